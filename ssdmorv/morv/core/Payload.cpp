@@ -1,0 +1,130 @@
+#include "morv/core/Payload.h"
+
+#include "morv/core/GlobalLogging.h"
+#include "morv/core/Memory.h"
+#include "morv/core/Status.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+uint8_t* createBuffer(uint64_t size, uint64_t alignment) {
+    void* address = nullptr;
+    if (posix_memalign(&address, alignment, size) != 0 || address == nullptr) {
+        MORV_LOG(fatal) << "Unable to allocate data with a size of " << size << " and alignment of "
+                        << alignment;
+        return nullptr;
+    }
+    std::memset(address, 0, size);
+    return static_cast<uint8_t*>(address);
+}
+
+uint8_t* createBuffer(uint64_t size) {
+    return createBuffer(size, 4096);
+}
+
+namespace morv {
+namespace core {
+
+Payload::BufferImplementation::BufferImplementation() : data(nullptr), size(0) {}
+
+Payload::BufferImplementation::BufferImplementation(uint32_t size, uint32_t alignment)
+    : data(nullptr), size(0) {
+    if (size == 0) {
+        return;
+    }
+    data = createBuffer(size, alignment);
+    if (data != nullptr) {
+        this->size = size;
+    }
+}
+
+Payload::BufferImplementation::~BufferImplementation() {
+    if (data != nullptr) {
+        // explicit_bzero: a wipe right before free that the compiler may not drop.
+        explicit_bzero(data, size);
+        std::free(data);
+    }
+}
+
+Payload::Payload() : buffer(std::make_shared<BufferImplementation>()) {}
+
+Payload::Payload(uint32_t size) : buffer(std::make_shared<BufferImplementation>(size, 4096)) {}
+
+Payload::Payload(uint32_t size, uint32_t alignment)
+    : buffer(std::make_shared<BufferImplementation>(size, alignment)) {}
+
+Payload::Payload(const void* bytes, uint32_t size)
+    : buffer(std::make_shared<BufferImplementation>(size, 4096)) {
+    memCopy(buffer->data, buffer->size, bytes, buffer->size == size ? size : 0);
+}
+
+uint8_t* Payload::getData() const {
+    return buffer->data;
+}
+
+uint32_t Payload::getSize() const {
+    return buffer->size;
+}
+
+uint8_t* Payload::at(uint32_t index) const {
+    if (index >= buffer->size) {
+        throw status::requestOutBounds();
+    }
+    return buffer->data + index;
+}
+
+uint8_t& Payload::operator[](uint32_t index) const {
+    return *at(index);
+}
+
+bool Payload::operator==(const Payload& other) const {
+    if (buffer->size != other.buffer->size) {
+        return false;
+    }
+    return buffer->size == 0 || std::memcmp(buffer->data, other.buffer->data, buffer->size) == 0;
+}
+
+bool Payload::operator!=(const Payload& other) const {
+    return !(*this == other);
+}
+
+bool Payload::isZero() const {
+    for (uint32_t i = 0; i < buffer->size; ++i) {
+        if (buffer->data[i] != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Payload::copyFrom(const Payload& other) {
+    uint32_t count = std::min(buffer->size, other.buffer->size);
+    memCopy(buffer->data, buffer->size, other.buffer->data, count);
+    return other.buffer->size <= buffer->size;
+}
+
+void Payload::append(const void* bytes, uint32_t size) {
+    std::shared_ptr<BufferImplementation> old = buffer;
+    if (size > std::numeric_limits<uint32_t>::max() - old->size) {
+        return;
+    }
+    uint32_t total = old->size + size;
+    buffer = std::make_shared<BufferImplementation>(total, 4096);
+    if (buffer->size != total) {
+        return;
+    }
+    memCopy(buffer->data, buffer->size, old->data, old->size);
+    memCopy(buffer->data + old->size, size, bytes, size);
+}
+
+void Payload::append(const Payload& other) {
+    append(other.getData(), other.getSize());
+}
+
+void Payload::clear() {
+    buffer = std::make_shared<BufferImplementation>();
+}
+
+}  // namespace core
+}  // namespace morv
