@@ -10,7 +10,9 @@
 
 uint8_t* createBuffer(uint64_t size, uint64_t alignment) {
     void* address = nullptr;
-    if (posix_memalign(&address, alignment, size) != 0 || address == nullptr) {
+    // A zero-byte request still gets an address of its own, so that an empty
+    // buffer can be told apart from a payload that has none.
+    if (posix_memalign(&address, alignment, size == 0 ? 1 : size) != 0 || address == nullptr) {
         MORV_LOG(fatal) << "Unable to allocate data with a size of " << size << " and alignment of "
                         << alignment;
         return nullptr;
@@ -30,9 +32,6 @@ Payload::BufferImplementation::BufferImplementation() : data(nullptr), size(0) {
 
 Payload::BufferImplementation::BufferImplementation(uint32_t size, uint32_t alignment)
     : data(nullptr), size(0) {
-    if (size == 0) {
-        return;
-    }
     data = createBuffer(size, alignment);
     if (data != nullptr) {
         this->size = size;

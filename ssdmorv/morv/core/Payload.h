@@ -16,8 +16,9 @@ namespace core {
 
 class Payload {
 public:
-    // The bytes behind one or more payloads. A buffer whose allocation failed
-    // holds no bytes and reports size 0.
+    // The bytes behind one or more payloads. Only the default constructor
+    // makes one without an address; a buffer whose allocation failed holds no
+    // bytes either and reports size 0.
     class BufferImplementation {
     public:
         BufferImplementation();

@@ -63,6 +63,11 @@ TEST(Payload, EmptyPayloadThrowsOutOfBoundsAndIsZero) {
     }
 }
 
+TEST(Payload, OnlyTheDefaultPayloadHasNoAddress) {
+    EXPECT_EQ(Payload().getData(), nullptr);
+    EXPECT_NE(Payload(0u).getData(), nullptr);
+}
+
 TEST(Payload, IndexingChecksTheBound) {
     Payload p(4);
     p[3] = 0x5A;
