@@ -1,0 +1,194 @@
+#include "morv/core/XmlConverter.h"
+
+#include <exception>
+#include <sstream>
+
+#include <boost/property_tree/ptree.hpp>
+#include <boost/property_tree/xml_parser.hpp>
+
+#include "morv/core/GlobalLogging.h"
+#include "morv/core/Payload.h"
+#include "morv/core/Strings.h"
+
+namespace morv {
+namespace core {
+namespace xml {
+
+namespace {
+
+using boost::property_tree::ptree;
+
+// The element as a T when it is one (ownership moves), else null (the
+// element stays where it was).
+template <typename T>
+std::unique_ptr<T> take(std::unique_ptr<XmlElement>& element) {
+    if (dynamic_cast<T*>(element.get()) == nullptr) {
+        return nullptr;
+    }
+    return std::unique_ptr<T>(static_cast<T*>(element.release()));
+}
+
+// Children of a Message or an Object go to the vector of their kind; a
+// Message, or anything that is no element, is dropped.
+template <typename Container>
+void addGroupedChild(std::unique_ptr<XmlElement> child, Container& container) {
+    if (auto list = take<XmlList>(child)) {
+        container.lists.push_back(std::move(list));
+    } else if (auto object = take<XmlObject>(child)) {
+        container.objects.push_back(std::move(object));
+    } else if (auto property = take<XmlProperty>(child)) {
+        container.properties.push_back(std::move(property));
+    }
+}
+
+template <typename Container>
+void readGroups(const Container& root, PropertyMap& properties) {
+    for (const auto& element : root.properties) {
+        std::unique_ptr<Property> property = xmlPropertyToProperty(*element);
+        if (property) {
+            setProperty(properties, *property);
+        }
+    }
+}
+
+// "hexValue": every "0x" goes; a zero number is one zero byte, anything else
+// the bytes its hexadecimal digits give, in text order.
+Payload hexValueBytes(std::string text) {
+    strings::replaceAll(text, "0x", "");
+    if (strings::toInt64(text) == 0) {
+        return Payload(1);
+    }
+    return strings::hexToPayload(text, "");
+}
+
+}  // namespace
+
+std::unique_ptr<XmlElement> XmlConverter::toXml(const std::string& text) {
+    try {
+        std::istringstream stream(text);
+        ptree tree;
+        boost::property_tree::read_xml(stream, tree, boost::property_tree::xml_parser::trim_whitespace);
+        if (tree.empty()) {
+            return nullptr;
+        }
+        const auto& first = tree.front();
+        return elementFromTree(first.second, first.first);
+    } catch (const std::exception&) {
+        MORV_LOG(error) << "Unable to convert the given xml string to an XmlElement";
+        MORV_LOG(error) << text;
+        return nullptr;
+    }
+}
+
+std::unique_ptr<XmlElement> XmlConverter::elementFromTree(const ptree& node, const std::string& name) {
+    if (name == XmlMessage::_type) {
+        auto message = std::make_unique<XmlMessage>();
+        readTreeAttributes(node, *message);
+        readMessageChildren(node, *message);
+        return message;
+    }
+    if (name == XmlList::_type) {
+        auto list = std::make_unique<XmlList>();
+        readTreeAttributes(node, *list);
+        readListChildren(node, *list);
+        return list;
+    }
+    if (name == XmlObject::_type) {
+        auto object = std::make_unique<XmlObject>();
+        readTreeAttributes(node, *object);
+        readObjectChildren(node, *object);
+        return object;
+    }
+    if (name == XmlProperty::_type) {
+        auto property = std::make_unique<XmlProperty>();
+        readTreeAttributes(node, *property);
+        return property;
+    }
+    return nullptr;
+}
+
+void XmlConverter::readTreeAttributes(const ptree& node, XmlElement& element) { element.setAttributes(node); }
+
+void XmlConverter::readMessageChildren(const ptree& node, XmlMessage& message) {
+    for (const auto& child : node) {
+        addGroupedChild(elementFromTree(child.second, child.first), message);
+    }
+}
+
+void XmlConverter::readObjectChildren(const ptree& node, XmlObject& object) {
+    for (const auto& child : node) {
+        addGroupedChild(elementFromTree(child.second, child.first), object);
+    }
+}
+
+void XmlConverter::readListChildren(const ptree& node, XmlList& list) {
+    for (const auto& child : node) {
+        std::unique_ptr<XmlElement> element = elementFromTree(child.second, child.first);
+        if (auto object = take<XmlObject>(element)) {
+            list.objects.push_back(std::move(object));
+        }
+    }
+}
+
+std::unique_ptr<Property> xmlPropertyToProperty(const XmlProperty& element) {
+    const std::string name = element.getAttribute(tags::Name);
+    const std::string description = element.getAttribute(tags::Description);
+    const std::string displayName = element.getAttribute(tags::DisplayName);
+    const std::string type = element.getAttribute(tags::Type);
+    const std::string value = element.getAttribute(tags::Value);
+    if (element.getAttribute(tags::Category) != categories::Attribute) {
+        return nullptr;
+    }
+
+    auto property = std::make_unique<Property>(name, displayName, type);
+    if (type == property_types::boolean()) {
+        property->setBoolean(strings::toBool(value));
+    } else if (type == property_types::sint16()) {
+        property->setSint16(static_cast<int16_t>(strings::toInt64(value)));
+    } else if (type == property_types::sint32()) {
+        property->setSint32(static_cast<int32_t>(strings::toInt64(value)));
+    } else if (type == property_types::sint64()) {
+        property->setSint64(strings::toInt64(value));
+    } else if (type == property_types::uint8()) {
+        // Unsigned types are read unsigned, so values of 2^63 and more survive.
+        property->setUint8(static_cast<uint8_t>(strings::toUint64(value)));
+    } else if (type == property_types::uint16()) {
+        property->setUint16(static_cast<uint16_t>(strings::toUint64(value)));
+    } else if (type == property_types::uint32()) {
+        property->setUint32(static_cast<uint32_t>(strings::toUint64(value)));
+    } else if (type == property_types::uint64()) {
+        property->setUint64(strings::toUint64(value));
+    } else if (type == property_types::string() || type == property_types::vectorOfStrings()) {
+        property->setString(value);
+    } else if (type == property_types::bytepointer() || type == property_types::list_uint64()) {
+        property->setPayload(strings::hexToPayload(value, ""));
+    } else if (type == property_types::hexValue()) {
+        property->setPayload(hexValueBytes(value));
+    } else {
+        return nullptr;
+    }
+    property->setDescription(description);
+    return property;
+}
+
+std::unique_ptr<PropertyMap> xmlObjectToProperties(const XmlElement* root) {
+    auto properties = std::make_unique<PropertyMap>();
+    if (const auto* object = dynamic_cast<const XmlObject*>(root)) {
+        readGroups(*object, *properties);
+    } else if (const auto* message = dynamic_cast<const XmlMessage*>(root)) {
+        readGroups(*message, *properties);
+    }
+    return properties;
+}
+
+std::vector<std::unique_ptr<PropertyMap>> xmlListToPropertyMaps(const XmlList& list) {
+    std::vector<std::unique_ptr<PropertyMap>> maps;
+    for (const auto& object : list.objects) {
+        maps.push_back(xmlObjectToProperties(object.get()));
+    }
+    return maps;
+}
+
+}  // namespace xml
+}  // namespace core
+}  // namespace morv

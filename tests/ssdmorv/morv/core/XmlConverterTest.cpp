@@ -1,0 +1,279 @@
+#include "morv/core/XmlConverter.h"
+
+#include <gtest/gtest.h>
+
+#include <boost/regex.hpp>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "morv/core/GlobalLogging.h"
+#include "morv/core/Payload.h"
+#include "morv/core/XmlConversions.h"
+
+namespace {
+
+using namespace morv::core;
+using namespace morv::core::xml;
+namespace gl = morv::core::global_logging;
+
+std::vector<uint8_t> bytesOf(const Payload& payload) {
+    return std::vector<uint8_t>(payload.getData(), payload.getData() + payload.getSize());
+}
+
+XmlProperty propertyElement(const std::string& category, const std::string& type, const std::string& value) {
+    XmlProperty element;
+    element.attributes["category"] = category;
+    element.attributes["name"] = "Key";
+    element.attributes["displayName"] = "Display";
+    element.attributes["type"] = type;
+    element.attributes["value"] = value;
+    return element;
+}
+
+TEST(XmlConverter, ReadsPropertyElementsByType) {
+    struct Case {
+        std::string category;
+        std::string type;
+        std::string value;
+        bool read;
+        std::vector<uint8_t> bytes;
+    };
+    const std::vector<uint8_t> allOnes(8, 0xFF);
+    const Case cases[] = {
+        {"attribute", "uint8", "300", true, {0x2C}},
+        {"attribute", "uint16", "0x10", true, {0x10, 0x00}},
+        {"attribute", "uint32", "4294967297", true, {0x01, 0x00, 0x00, 0x00}},
+        {"attribute", "uint64", "18446744073709551615", true, allOnes},
+        {"attribute", "uint64", "9223372036854775808", true, {0, 0, 0, 0, 0, 0, 0, 0x80}},
+        {"attribute", "uint8", "-1", true, {0xFF}},
+        {"attribute", "sint16", "-5", true, {0xFB, 0xFF}},
+        {"attribute", "sint32", "-1", true, {0xFF, 0xFF, 0xFF, 0xFF}},
+        {"attribute", "sint64", "-2", true, {0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
+        {"attribute", "boolean", "TrUe", true, {0x01}},
+        {"attribute", "boolean", "1", true, {0x00}},
+        {"attribute", "hexValue", "0x0", true, {0x00}},
+        {"attribute", "hexValue", "", true, {0x00}},
+        {"attribute", "hexValue", "0x1A2B", true, {0x1A, 0x2B}},
+        {"attribute", "bytepointer", "0A0B", true, {0x0A, 0x0B}},
+        {"attribute", "bytepointer", "", true, {}},
+        {"attribute", "list_uint64", "31007E", true, {0x31, 0x00, 0x7E}},
+        {"attribute", "string", "ABC", true, {0x41, 0x42, 0x43, 0x00}},
+        {"attribute", "vectorOfStrings", "a~b", true, {0x61, 0x7E, 0x62, 0x00}},
+        {"payload", "bytepointer", "00", false, {}},
+        {"", "string", "x", false, {}},
+        {"Attribute", "string", "x", false, {}},
+        {"attribute", "double", "1.5", false, {}},
+        {"attribute", "uint128", "5", false, {}},
+        {"attribute", "sint8", "5", false, {}},
+        {"attribute", "ulong", "5", false, {}},
+        {"attribute", "vectorOfPayloads", "", false, {}},
+        {"attribute", "String", "x", false, {}},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<Property> property = xmlPropertyToProperty(propertyElement(c.category, c.type, c.value));
+        ASSERT_EQ(property != nullptr, c.read) << c.category << " " << c.type << " " << c.value;
+        if (property) {
+            EXPECT_EQ(bytesOf(property->getValue()), c.bytes) << c.type << " " << c.value;
+            EXPECT_EQ(property->getKey(), "Key");
+            EXPECT_EQ(property->getDisplayName(), "Display");
+            EXPECT_EQ(property->getType(), c.type);
+            EXPECT_EQ(property->getDescription(), "");
+        }
+    }
+
+    XmlProperty described = propertyElement("attribute", "uint8", "1");
+    described.attributes["description"] = "Celsius";
+    EXPECT_EQ(xmlPropertyToProperty(described)->getDescription(), "Celsius");
+}
+
+TEST(XmlConverter, ReadsElementTrees) {
+    struct Case {
+        std::string text;
+        std::string expected;  // the tree written again; "" for no element
+    };
+    const Case cases[] = {
+        {"<Object category='attributeList'/>", "<Object category=\"attributeList\"></Object>"},
+        {"<?xml version=\"1.0\"?>\n<Message a=\"1\">\n  <Property b=\"&lt;&#65;\"/>\n</Message>",
+         "<Message a=\"1\"><Property b=\"&lt;A\"/></Message>"},
+        // Children grouped by kind; Messages and unknown elements are dropped.
+        {"<Object><Object/><Message/><List><Property/><Object x='1'/><List/></List><Other/><Property/>"
+         "<!-- note --></Object>",
+         "<Object><Property/><List><Object x=\"1\"></Object></List><Object></Object></Object>"},
+        {"<Property a='1'><Object/>text</Property>", "<Property a=\"1\"/>"},
+        {"<Object a='1' a='2'/>", "<Object a=\"2\"></Object>"},
+        {"<List/><Object/>", "<List></List>"},
+        {"<!-- first --><Object/>", ""},
+        {"<Other/>", ""},
+        {"<object/>", ""},
+        {"", ""},
+        {"   ", ""},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<XmlElement> element = XmlConverter::toXml(c.text);
+        std::string text;
+        if (element) {
+            element->writeXml(text);
+        }
+        EXPECT_EQ(text, c.expected) << c.text;
+    }
+}
+
+class XmlConverterLog : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gl::initGlobalLogging();
+        gl::clearStringLog();
+    }
+    void TearDown() override {
+        gl::disableStringLog();
+        gl::disableLogging();
+        gl::clearStringLog();
+    }
+    static std::string logText() {
+        auto log = gl::getStringLog();
+        auto* stream = dynamic_cast<std::stringstream*>(log.get());
+        return stream ? stream->str() : std::string();
+    }
+};
+
+TEST_F(XmlConverterLog, RejectedTextIsLoggedAndGivesNull) {
+    gl::enableLogging();
+    gl::enableStringLog();
+
+    EXPECT_EQ(XmlConverter::toXml("<Object"), nullptr);
+    const std::string log = logText();
+    const boost::regex expected(
+        R"(\d\d:\d\d:\d\d:\d{6} \[error\] XmlConverter\.cpp\(\d+\) toXml: Unable to convert the given xml string to an XmlElement\n)"
+        R"(\d\d:\d\d:\d\d:\d{6} \[error\] XmlConverter\.cpp\(\d+\) toXml: <Object\n)");
+    EXPECT_TRUE(boost::regex_match(log, expected)) << log;
+
+    // No element to read is not an error: nothing is logged.
+    gl::clearStringLog();
+    EXPECT_EQ(XmlConverter::toXml(""), nullptr);
+    EXPECT_EQ(XmlConverter::toXml("<!-- c --><Object/>"), nullptr);
+    EXPECT_EQ(logText(), "");
+}
+
+TEST_F(XmlConverterLog, RejectedTextThrowsNothingWithLoggingOff) {
+    EXPECT_NO_THROW(EXPECT_EQ(XmlConverter::toXml("<Object><Property></Object>"), nullptr));
+    EXPECT_NO_THROW(EXPECT_EQ(XmlConverter::toXml("plain text"), nullptr));
+    EXPECT_EQ(logText(), "");
+}
+
+std::unique_ptr<XmlElement> read(const std::string& text) { return XmlConverter::toXml(text); }
+
+TEST(XmlConverter, AttributeListsIntoPropertyMaps) {
+    const std::string document =
+        "<Object category='attributeList'>"
+        "<Property category='attribute' name='A' displayName='first' type='string' value='1'/>"
+        "<Property category='attribute' name='A' displayName='second' type='string' value='2'/>"
+        "<Property category='payload' name='payload' displayName='payload' type='bytepointer' value='00'/>"
+        "<Property category='attribute' name='D' displayName='d' type='double' value='1.5'/>"
+        "<Object><Property category='attribute' name='Nested' displayName='n' type='string' value='x'/></Object>"
+        "</Object>";
+    for (const std::string& root : {std::string("Object"), std::string("Message")}) {
+        std::string text = document;
+        text.replace(1, 6, root);
+        text.replace(text.size() - 7, 6, root);
+        std::unique_ptr<XmlElement> element = read(text);
+        ASSERT_NE(element, nullptr) << text;
+        std::unique_ptr<PropertyMap> properties = xmlObjectToProperties(element.get());
+        ASSERT_EQ(properties->size(), 1u) << root;
+        EXPECT_EQ(properties->at("A").getDisplayName(), "second");
+        EXPECT_EQ(properties->at("A").toString(), "2");
+    }
+
+    EXPECT_TRUE(xmlObjectToProperties(nullptr)->empty());
+    EXPECT_TRUE(xmlObjectToProperties(read("<List><Object><Property category='attribute' name='A' "
+                                           "displayName='a' type='string' value='1'/></Object></List>")
+                                          .get())
+                    ->empty());
+    EXPECT_TRUE(xmlObjectToProperties(
+                    read("<Property category='attribute' name='A' displayName='a' type='string' value='1'/>").get())
+                    ->empty());
+
+    std::unique_ptr<XmlElement> list =
+        read("<List><Object><Property category='attribute' name='A' displayName='a' type='uint8' value='7'/>"
+             "</Object><Object/></List>");
+    ASSERT_NE(list, nullptr);
+    std::vector<std::unique_ptr<PropertyMap>> maps = xmlListToPropertyMaps(static_cast<const XmlList&>(*list));
+    ASSERT_EQ(maps.size(), 2u);
+    EXPECT_EQ(maps[0]->at("A").toString(), "7");
+    EXPECT_TRUE(maps[1]->empty());
+}
+
+TEST(XmlConverter, AttributeListRoundTrip) {
+    PropertyMap properties;
+    Property wwid("WWID", "World Wide ID", property_types::uint64());
+    wwid.setUint64(0xFFFFFFFFFFFFFFFFull);
+    setProperty(properties, wwid);
+    Property model("ModelNumber", "Model <Number>", property_types::string());
+    model.setString("A&B \"x\" 'y'");
+    setProperty(properties, model);
+    Property temperature("Temperature", "Temperature", property_types::sint16());
+    temperature.setSint16(-40);
+    temperature.setDescription("Celsius");
+    setProperty(properties, temperature);
+    Property flag("Flag", "Flag", property_types::boolean());
+    flag.setBoolean(true);
+    setProperty(properties, flag);
+    Property raw("Raw", "Raw", property_types::bytepointer());
+    const uint8_t bytes[] = {0x00, 0xAB, 0x10};
+    raw.setValue(bytes, 3);
+    setProperty(properties, raw);
+    Property list("Names", "Names", property_types::vectorOfStrings());
+    list.setVectorOfStrings({"a", "b"});
+    setProperty(properties, list);
+
+    const std::string text = toXmlText(*propertiesToXmlObject(properties));
+    EXPECT_NE(text.find("name=\"WWID\" size=\"8\" type=\"uint64\" value=\"18446744073709551615\""), std::string::npos)
+        << text;
+    std::unique_ptr<XmlElement> element = XmlConverter::toXml(text);
+    ASSERT_NE(element, nullptr);
+    std::unique_ptr<PropertyMap> back = xmlObjectToProperties(element.get());
+    ASSERT_EQ(back->size(), properties.size());
+    for (const auto& entry : properties) {
+        const Property& original = entry.second;
+        const Property& copy = back->at(entry.first);
+        EXPECT_EQ(copy.getKey(), original.getKey());
+        EXPECT_EQ(copy.getDisplayName(), original.getDisplayName());
+        EXPECT_EQ(copy.getDescription(), original.getDescription());
+        EXPECT_EQ(copy.getType(), original.getType());
+        EXPECT_EQ(bytesOf(copy.getValue()), bytesOf(original.getValue())) << entry.first;
+    }
+}
+
+TEST(XmlConverter, ElementTreeRoundTrip) {
+    XmlMessage message;
+    message.attributes["category"] = "Output";
+    message.attributes["text"] = "<a & 'b'> \"c\" &lt;";
+    message.properties.push_back(std::make_unique<XmlProperty>());
+    message.properties.back()->attributes["name"] = "first";
+    message.properties.back()->attributes["value"] = "1 < 2";
+    message.properties.push_back(std::make_unique<XmlProperty>());
+    auto list = std::make_unique<XmlList>();
+    for (int i = 0; i < 2; ++i) {
+        auto object = std::make_unique<XmlObject>("item" + std::to_string(i), "d", "v&" + std::to_string(i));
+        object->addProperty("p", "q");
+        list->objects.push_back(std::move(object));
+    }
+    message.lists.push_back(std::move(list));
+    message.lists.push_back(std::make_unique<XmlList>());
+    auto outer = std::make_unique<XmlObject>();
+    auto inner = std::make_unique<XmlObject>();
+    inner->attributes["deep"] = "'''";
+    inner->objects.push_back(std::make_unique<XmlObject>());
+    outer->objects.push_back(std::move(inner));
+    message.objects.push_back(std::move(outer));
+
+    const std::string text = toXmlText(message);
+    std::unique_ptr<XmlElement> element = XmlConverter::toXml(text);
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(toXmlText(*element), text);
+    EXPECT_EQ(static_cast<XmlMessage&>(*element).attributes, message.attributes);
+}
+
+}  // namespace
