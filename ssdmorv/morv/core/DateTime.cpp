@@ -1,5 +1,7 @@
 #include "morv/core/DateTime.h"
 
+#include "morv/core/platform/Platform.h"
+
 #include <ctime>
 #include <unistd.h>
 
@@ -52,7 +54,8 @@ std::string currentDateTimeText(bool fileSafe) { return currentDateTimeText(file
 
 std::string currentDateTimeText() { return currentDateTimeText(false, true); }
 
-unsigned int sleepSeconds(unsigned int seconds) { return ::sleep(seconds); }
+// Through the platform, so that simulated runs never wait.
+unsigned int sleepSeconds(unsigned int seconds) { return platform::current().sleep(seconds); }
 
 }  // namespace core
 }  // namespace morv

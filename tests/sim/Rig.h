@@ -1,0 +1,32 @@
+// A simulated machine for one test: a fixture tree, a SimulatedPlatform on it,
+// installed as the current platform for the rig's lifetime. Later kits add
+// drives (addNvmeDrive, addSataDrive, addScsiDisk) that build their nodes and
+// sysfs entries in the tree and attach their models.
+#pragma once
+
+#include "morv/core/platform/Platform.h"
+#include "sim/FixtureTree.h"
+#include "sim/SimulatedPlatform.h"
+
+namespace morv {
+namespace sim {
+
+class Rig {
+public:
+    Rig();
+    ~Rig();
+
+    Rig(const Rig&) = delete;
+    Rig& operator=(const Rig&) = delete;
+
+    FixtureTree& tree();
+    SimulatedPlatform& platform();
+
+private:
+    FixtureTree fixture;
+    SimulatedPlatform simulated;
+    platform::ScopedPlatform installed;
+};
+
+}  // namespace sim
+}  // namespace morv
