@@ -1,11 +1,21 @@
 #include "morv/core/Command.h"
 
-#include "morv/core/XmlObject.h"
-
 namespace morv {
 namespace core {
 
+Command::Command(const std::string& commandSet, const std::string& name)
+    : commandSet(commandSet), name(name) {}
+
 Command::~Command() = default;
+
+void Command::copyFrom(const Command& other) {
+    commandSet = other.commandSet;
+    name = other.name;
+}
+
+std::string Command::getCommandSet() const { return commandSet; }
+
+std::string Command::getName() const { return name; }
 
 }  // namespace core
 }  // namespace morv

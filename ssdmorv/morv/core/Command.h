@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace morv {
 namespace core {
@@ -9,13 +10,28 @@ namespace xml {
 class XmlObject;
 }
 
-// The base of every command the toolkit can send.
+// The base of every command the toolkit can send. The command-set name decides
+// which command path of a device carries the command; the name is the
+// command's own. Each command set's base class implements clone, toString and
+// toXml; every class level that adds fields adds its own copyFrom and ends it
+// by calling the level above, so the two names here are always copied last.
 class Command {
 public:
+    Command(const std::string& commandSet, const std::string& name);
     virtual ~Command();
 
-    // A new Object describing the command, owned by the caller; never null.
+    // A new command equal to this one, of the command set's base class.
+    virtual std::unique_ptr<Command> clone() const = 0;
+    virtual std::string toString() const = 0;
     virtual std::unique_ptr<xml::XmlObject> toXml() const = 0;
+    virtual void copyFrom(const Command& other);
+
+    std::string getCommandSet() const;
+    std::string getName() const;
+
+private:
+    std::string commandSet;
+    std::string name;
 };
 
 }  // namespace core
