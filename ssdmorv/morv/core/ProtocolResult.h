@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace morv {
 namespace core {
@@ -9,13 +10,23 @@ namespace xml {
 class XmlObject;
 }
 
-// The base of the results that a command's protocol returns.
+// What a transfer returned at protocol level (task-file registers, sense
+// data, a completion entry). Each protocol's result class adds its own
+// copyFrom and ends it by calling this one.
 class ProtocolResult {
 public:
+    explicit ProtocolResult(const std::string& protocolName);
     virtual ~ProtocolResult();
 
-    // A new Object describing the result, owned by the caller; never null.
+    virtual std::unique_ptr<ProtocolResult> clone() const = 0;
+    virtual std::string toString() const = 0;
     virtual std::unique_ptr<xml::XmlObject> toXml() const = 0;
+    virtual void copyFrom(const ProtocolResult& other);
+
+    std::string getProtocolName() const;
+
+private:
+    std::string protocolName;
 };
 
 }  // namespace core

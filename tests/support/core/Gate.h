@@ -38,6 +38,23 @@ private:
     Gate& gate;
 };
 
+// Runs a function on its own thread and joins it when the scope ends.
+class Background {
+public:
+    template <typename Function>
+    explicit Background(Function function) : thread(function) {}
+    ~Background() {
+        if (thread.joinable()) {
+            thread.join();
+        }
+    }
+    Background(const Background&) = delete;
+    Background& operator=(const Background&) = delete;
+
+private:
+    std::thread thread;
+};
+
 // Polls a condition until it holds or the limit runs out.
 template <typename Predicate>
 bool eventually(Predicate predicate,

@@ -23,6 +23,7 @@ using morv::core::AsyncEngineCommand;
 using morv::core::CompletionInfo;
 using morv::core::Payload;
 using morv::core::PropertyMap;
+using morv::test::Background;
 using morv::test::eventually;
 using morv::test::Gate;
 using morv::test::GateOpener;
@@ -87,21 +88,6 @@ std::vector<uint8_t> littleEndian(uint32_t value) {
     return {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8),
             static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 24)};
 }
-
-// Runs a function on its own thread and joins it when the scope ends.
-class Background {
-public:
-    template <typename Function>
-    explicit Background(Function function) : thread(function) {}
-    ~Background() {
-        if (thread.joinable()) {
-            thread.join();
-        }
-    }
-
-private:
-    std::thread thread;
-};
 
 class AsyncEngineTest : public ::testing::Test {
 protected:
