@@ -80,6 +80,9 @@ TEST(XmlConversions, AttributeListDocument) {
 
 class TinyResult : public ProtocolResult {
 public:
+    TinyResult() : ProtocolResult("Tiny") {}
+    std::unique_ptr<ProtocolResult> clone() const override { return std::make_unique<TinyResult>(); }
+    std::string toString() const override { return "result"; }
     std::unique_ptr<XmlObject> toXml() const override {
         return std::make_unique<XmlObject>("result", "", "ok");
     }
@@ -87,6 +90,9 @@ public:
 
 class TinyCommand : public Command {
 public:
+    TinyCommand() : Command("Tiny", "TinyCommand") {}
+    std::unique_ptr<Command> clone() const override { return std::make_unique<TinyCommand>(); }
+    std::string toString() const override { return "command"; }
     std::unique_ptr<XmlObject> toXml() const override {
         return std::make_unique<XmlObject>("command", "", "go");
     }
