@@ -149,6 +149,55 @@ TEST(SystemPlatform, SocketPathsAreMovedBelowTheRootAndNeverCut) {
     ::close(server);
 }
 
+TEST(SystemPlatform, ReadsWritesAndAsynchronousIo) {
+    FixtureTree tree;
+    tree.file("/dev/nvme0n1", std::string("0123456789abcdef"));
+    SystemPlatform platform(tree.root());
+    int fd = platform.open("/dev/nvme0n1", O_RDWR);
+    ASSERT_GT(fd, 0);
+    EXPECT_EQ(platform.write(fd, "XY", 2), 2);
+    char head[4] = {};
+    EXPECT_EQ(platform.read(fd, head, 4), 4);
+    EXPECT_EQ(std::string(head, 4), "2345");
+    struct stat st {};
+    ASSERT_EQ(platform.fstat(fd, st), 0);
+    EXPECT_EQ(st.st_size, 16);
+
+    char buffer[6] = {};
+    struct aiocb request {};
+    request.aio_fildes = fd;
+    request.aio_buf = buffer;
+    request.aio_nbytes = sizeof buffer;
+    request.aio_offset = 10;
+    ASSERT_EQ(platform.aioRead(&request), 0);
+    const struct aiocb* list[] = {&request};
+    const struct timespec timeout = {5, 0};
+    while (platform.aioError(&request) == EINPROGRESS) {
+        platform.aioSuspend(list, 1, &timeout);
+    }
+    EXPECT_EQ(platform.aioError(&request), 0);
+    EXPECT_EQ(platform.aioReturn(&request), 6);
+    EXPECT_EQ(std::string(buffer, 6), "abcdef");
+
+    char replacement[2] = {'Q', 'R'};
+    struct aiocb writeRequest {};
+    writeRequest.aio_fildes = fd;
+    writeRequest.aio_buf = replacement;
+    writeRequest.aio_nbytes = 2;
+    writeRequest.aio_offset = 0;
+    ASSERT_EQ(platform.aioWrite(&writeRequest), 0);
+    const struct aiocb* writeList[] = {&writeRequest};
+    while (platform.aioError(&writeRequest) == EINPROGRESS) {
+        platform.aioSuspend(writeList, 1, &timeout);
+    }
+    EXPECT_EQ(platform.aioReturn(&writeRequest), 2);
+    EXPECT_EQ(platform.aioCancel(fd, nullptr), AIO_ALLDONE);
+    platform.close(fd);
+    std::string content;
+    ASSERT_TRUE(platform.readSmallFile("/dev/nvme0n1", content));
+    EXPECT_EQ(content, "QR23456789abcdef");
+}
+
 TEST(SystemPlatform, RunsProgramsWithoutAShell) {
     SystemPlatform platform;
     Names lines;

@@ -1,0 +1,65 @@
+// The connection to one Linux device node (SCSI generic, NVMe controller or
+// namespace, block, Open-Channel): its path, one descriptor opened for
+// synchronous read-write access, and the ioctl function that command paths
+// call with that descriptor. Every call reaches the system through the
+// installed platform.
+#pragma once
+
+#include "morv/core/Connection.h"
+
+#include <memory>
+#include <string>
+
+namespace morv {
+namespace connections {
+namespace path {
+
+// A function with the signature of the system's ioctl. Callers always pass
+// exactly one argument after the request (0 when the request takes none).
+using IoctlFunction = int (*)(int, unsigned long, ...);
+
+class Connection : public core::Connection {
+public:
+    explicit Connection(const std::string& path);
+    ~Connection() override;
+
+    // Opens the node unless it is open already (then nothing is logged).
+    core::Status open() override;
+    // Closes the descriptor when one is held; a failed close still forgets it.
+    core::Status close() override;
+    // The descriptor is above 0 and still valid in the process.
+    bool isOpen() override;
+    // Whether the disk behind the node carries partitions, read from sysfs:
+    // for /dev/sgN the disks under /sys/class/scsi_generic/sgN/device/block/,
+    // for another /dev/X the disk X when /sys/class/block/X exists. A disk has
+    // partitions when its directory holds an entry named after the disk plus
+    // more characters that has a "partition" file. Anything else, paths
+    // outside /dev/ included, has none.
+    core::Status checkForPartitions() override;
+    // Same class and path, never open.
+    std::unique_ptr<core::Connection> clone() const override;
+    using core::Connection::copyFrom;
+
+    virtual IoctlFunction getIoctlFunction();
+    // Copies the path only: neither the descriptor nor the ioctl function.
+    virtual void copyFrom(const Connection& other);
+
+    // The stored descriptor, 0 when none is held; not checked.
+    int getFileDescriptor() const;
+    std::string getPath() const;
+
+protected:
+    Connection(const std::string& path, IoctlFunction ioctlFunction);
+
+    // Opens the node with `flags` and stores the descriptor; on failure the
+    // status carries errno and the descriptor is 0. Logs nothing.
+    core::Status openNode(int flags);
+
+    int fileDescriptor;
+    std::string path;
+    IoctlFunction ioctlFunction;
+};
+
+}  // namespace path
+}  // namespace connections
+}  // namespace morv
