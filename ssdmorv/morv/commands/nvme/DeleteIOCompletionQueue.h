@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+#include "morv/commands/nvme/NonDataCommand.h"
+
+namespace morv {
+namespace commands {
+namespace nvme {
+
+class DeleteIOCompletionQueue : public NonDataCommand {
+public:
+    DeleteIOCompletionQueue();
+    ~DeleteIOCompletionQueue() override;
+
+    void setQueueIdentifier(uint16_t value);
+};
+
+}  // namespace nvme
+}  // namespace commands
+}  // namespace morv
