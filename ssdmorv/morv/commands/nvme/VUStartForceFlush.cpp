@@ -1,0 +1,16 @@
+#include "morv/commands/nvme/VUStartForceFlush.h"
+
+namespace morv {
+namespace commands {
+namespace nvme {
+
+VUStartForceFlush::VUStartForceFlush() : VendorSpecific("VUStartForceFlush") {
+    writeOpcode(getMutableNvmeCmd(), 0xF3);
+    getMutableFlags().dataNone = 1;
+}
+
+VUStartForceFlush::~VUStartForceFlush() = default;
+
+}  // namespace nvme
+}  // namespace commands
+}  // namespace morv

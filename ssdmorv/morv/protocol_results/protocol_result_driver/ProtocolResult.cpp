@@ -1,0 +1,51 @@
+#include "morv/protocol_results/protocol_result_driver/ProtocolResult.h"
+
+#include "morv/core/Property.h"
+#include "morv/core/Strings.h"
+#include "morv/core/XmlConversions.h"
+#include "morv/core/XmlObject.h"
+#include "morv/core/XmlProperty.h"
+
+namespace morv {
+namespace protocol_results {
+namespace driver {
+
+const std::string protocolName = "Driver";
+
+ProtocolResult::ProtocolResult() : core::ProtocolResult(protocol_results::driver::protocolName) {}
+
+ProtocolResult::~ProtocolResult() = default;
+
+std::unique_ptr<core::ProtocolResult> ProtocolResult::clone() const {
+    auto copy = std::make_unique<ProtocolResult>();
+    copy->copyFrom(*this);
+    return copy;
+}
+
+void ProtocolResult::copyFrom(const ProtocolResult& other) {
+    returnCode = other.returnCode;
+    core::ProtocolResult::copyFrom(static_cast<const core::ProtocolResult&>(other));
+}
+
+std::string ProtocolResult::toString() const {
+    return "Driver Protocol Result:\n  Return Code: " + core::strings::toString(returnCode) + "\n";
+}
+
+std::unique_ptr<core::xml::XmlObject> ProtocolResult::toXml() const {
+    namespace xml = core::xml;
+    auto object = std::make_unique<xml::XmlObject>();
+    object->attributes[xml::tags::Category] = xml::categories::ProtocolResult;
+    object->attributes[xml::tags::Name] = getProtocolName();
+    core::Property code("ReturnCode", "ReturnCode", core::property_types::sint32());
+    code.setSint32(returnCode);
+    object->properties.push_back(xml::propertyToXmlProperty(code));
+    return object;
+}
+
+int32_t ProtocolResult::getReturnCode() const { return returnCode; }
+
+void ProtocolResult::setReturnCode(int32_t code) { returnCode = code; }
+
+}  // namespace driver
+}  // namespace protocol_results
+}  // namespace morv
