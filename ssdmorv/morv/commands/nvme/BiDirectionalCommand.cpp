@@ -4,7 +4,9 @@ namespace morv {
 namespace commands {
 namespace nvme {
 
-BiDirectionalCommand::BiDirectionalCommand(const std::string& name) : Command(name) { getMutableFlags().dataBi = 1; }
+BiDirectionalCommand::BiDirectionalCommand(const std::string& name) : Command(name) {
+    getMutableFlags().dataBi = 1;
+}
 
 BiDirectionalCommand::~BiDirectionalCommand() = default;
 

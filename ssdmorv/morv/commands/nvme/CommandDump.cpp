@@ -28,8 +28,10 @@ std::string wideField(const SubmissionEntry& entry, unsigned lowDword, const cha
 
 std::string dumpNvmeCommandDword0(const SubmissionEntry& entry) {
     const uint16_t commandId = static_cast<uint16_t>(entry[2] | entry[3] << 8);
-    return line("    OPC:             0x", entry[0]) + line("    FUSE:            0x", entry[1] & 0x03u) +
-           line("    Reserved:        0x", entry[1] >> 2) + line("    CID:             0x", commandId);
+    return line("    OPC:             0x", entry[0]) +
+           line("    FUSE:            0x", entry[1] & 0x03u) +
+           line("    Reserved:        0x", entry[1] >> 2) +
+           line("    CID:             0x", commandId);
 }
 
 std::string dumpNvmeAdminCommand(const SubmissionEntry& entry) {

@@ -19,8 +19,12 @@ public:
         writeDword(this->getMutableNvmeCmd(), 10, count);
         this->setTransferByteCount(this->bytesOfZeroBasedDwords(count));
     }
-    void setDirectiveOperation(uint8_t value) { replaceBits(this->getMutableNvmeCmd(), 11, 7, 0, value); }
-    void setDirectiveType(uint8_t value) { replaceBits(this->getMutableNvmeCmd(), 11, 15, 8, value); }
+    void setDirectiveOperation(uint8_t value) {
+        replaceBits(this->getMutableNvmeCmd(), 11, 7, 0, value);
+    }
+    void setDirectiveType(uint8_t value) {
+        replaceBits(this->getMutableNvmeCmd(), 11, 15, 8, value);
+    }
     void setDirectiveSpecific(uint16_t value) {
         replaceBits(this->getMutableNvmeCmd(), 11, 31, 16, value);
     }

@@ -8,7 +8,8 @@ namespace morv {
 namespace commands {
 namespace nvme {
 
-// Firmware Commit. Its command name, shown in text, XML and command records, is "FirmwareActivate".
+// Firmware Commit. Its command name, shown in text, XML and command records, is
+// "FirmwareActivate".
 class FirmwareCommit : public NonDataCommand {
 public:
     FirmwareCommit();

@@ -13,10 +13,10 @@ public:
     FirmwareImageDownload();
     ~FirmwareImageDownload() override;
 
-    // Dwords in this piece (not 0-based): dword 10 gets n - 1, the transfer 4n bytes. 0 gives
-    // FFFFFFFFh and no data.
+    // Dwords in this chunk of the image (not 0-based): dword 10 gets n - 1, the transfer 4n bytes.
+    // 0 gives FFFFFFFFh and no data.
     void setNumberOfDwords(uint32_t value);
-    // Offset of this piece in dwords.
+    // Offset of this chunk in dwords.
     void setOffset(uint32_t value);
 };
 

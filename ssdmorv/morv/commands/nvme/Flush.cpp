@@ -4,9 +4,7 @@ namespace morv {
 namespace commands {
 namespace nvme {
 
-Flush::Flush() : NonDataCommand("Flush") {
-    writeOpcode(getMutableNvmeCmd(), 0x00);
-}
+Flush::Flush() : NonDataCommand("Flush") { writeOpcode(getMutableNvmeCmd(), 0x00); }
 
 Flush::~Flush() = default;
 

@@ -13,9 +13,7 @@ FormatNVM::FormatNVM() : NonDataCommand("FormatNVM") {
 
 FormatNVM::~FormatNVM() = default;
 
-void FormatNVM::setLbaFormat(uint8_t value) {
-    replaceBits(getMutableNvmeCmd(), 10, 3, 0, value);
-}
+void FormatNVM::setLbaFormat(uint8_t value) { replaceBits(getMutableNvmeCmd(), 10, 3, 0, value); }
 
 void FormatNVM::setMetadataSettings(uint8_t value) {
     replaceBits(getMutableNvmeCmd(), 10, 4, 4, value);

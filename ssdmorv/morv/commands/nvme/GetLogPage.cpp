@@ -40,9 +40,7 @@ void GetLogPage::setLogPageOffset(uint64_t value) {
     writeDwordPair(getMutableNvmeCmd(), 12, value);
 }
 
-void GetLogPage::setUuidIndex(uint8_t value) {
-    replaceBits(getMutableNvmeCmd(), 14, 6, 0, value);
-}
+void GetLogPage::setUuidIndex(uint8_t value) { replaceBits(getMutableNvmeCmd(), 14, 6, 0, value); }
 
 }  // namespace nvme
 }  // namespace commands

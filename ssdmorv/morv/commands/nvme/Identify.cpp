@@ -14,9 +14,7 @@ Identify::Identify() : ReadCommand("Identify") {
 
 Identify::~Identify() = default;
 
-void Identify::setCns(uint8_t value) {
-    replaceBits(getMutableNvmeCmd(), 10, 7, 0, value);
-}
+void Identify::setCns(uint8_t value) { replaceBits(getMutableNvmeCmd(), 10, 7, 0, value); }
 
 void Identify::setControllerIdentifier(uint16_t value) {
     replaceBits(getMutableNvmeCmd(), 10, 31, 16, value);
@@ -26,9 +24,7 @@ void Identify::setNvmSetIdentifier(uint16_t value) {
     replaceBits(getMutableNvmeCmd(), 11, 15, 0, value);
 }
 
-void Identify::setUuidIndex(uint8_t value) {
-    replaceBits(getMutableNvmeCmd(), 14, 6, 0, value);
-}
+void Identify::setUuidIndex(uint8_t value) { replaceBits(getMutableNvmeCmd(), 14, 6, 0, value); }
 
 }  // namespace nvme
 }  // namespace commands

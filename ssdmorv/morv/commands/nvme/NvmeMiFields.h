@@ -15,7 +15,9 @@ public:
     using Base::Base;
 
     // Bits 31:8 of dword 10 keep their values.
-    void setDword10LowByte(uint8_t value) { replaceBits(this->getMutableNvmeCmd(), 10, 7, 0, value); }
+    void setDword10LowByte(uint8_t value) {
+        replaceBits(this->getMutableNvmeCmd(), 10, 7, 0, value);
+    }
     // Dword 11 holds a 0-based dword count n; the transfer is n + 1 dwords.
     void setNumberOfDwords(uint32_t count) {
         writeDword(this->getMutableNvmeCmd(), 11, count);

@@ -4,9 +4,7 @@ namespace morv {
 namespace commands {
 namespace nvme {
 
-Read::Read() : ReadWriteFields<ReadCommand>("Read") {
-    writeOpcode(getMutableNvmeCmd(), 0x02);
-}
+Read::Read() : ReadWriteFields<ReadCommand>("Read") { writeOpcode(getMutableNvmeCmd(), 0x02); }
 
 Read::~Read() = default;
 

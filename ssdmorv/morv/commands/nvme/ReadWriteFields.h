@@ -61,8 +61,12 @@ class DatasetHintFields : public Base {
 public:
     using Base::Base;
 
-    void setAccessFrequency(uint8_t value) { replaceBits(this->getMutableNvmeCmd(), 13, 3, 0, value); }
-    void setAccessLatency(uint8_t value) { replaceBits(this->getMutableNvmeCmd(), 13, 5, 4, value); }
+    void setAccessFrequency(uint8_t value) {
+        replaceBits(this->getMutableNvmeCmd(), 13, 3, 0, value);
+    }
+    void setAccessLatency(uint8_t value) {
+        replaceBits(this->getMutableNvmeCmd(), 13, 5, 4, value);
+    }
     void setSequentialRequest(bool value) { replaceBit(this->getMutableNvmeCmd(), 13, 6, value); }
     void setIncompressible(bool value) { replaceBit(this->getMutableNvmeCmd(), 13, 7, value); }
 };

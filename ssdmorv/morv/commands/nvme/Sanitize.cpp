@@ -33,9 +33,7 @@ void Sanitize::setNoDeallocateAfterSanitize(bool value) {
     replaceBit(getMutableNvmeCmd(), 10, 9, value);
 }
 
-void Sanitize::setOverwritePattern(uint32_t value) {
-    writeDword(getMutableNvmeCmd(), 11, value);
-}
+void Sanitize::setOverwritePattern(uint32_t value) { writeDword(getMutableNvmeCmd(), 11, value); }
 
 }  // namespace nvme
 }  // namespace commands

@@ -19,7 +19,9 @@ public:
         replaceBits(this->getMutableNvmeCmd(), 10, 7, 0, value);
     }
     void setSpSpecific(uint16_t value) { replaceBits(this->getMutableNvmeCmd(), 10, 23, 8, value); }
-    void setSecurityProtocol(uint8_t value) { replaceBits(this->getMutableNvmeCmd(), 10, 31, 24, value); }
+    void setSecurityProtocol(uint8_t value) {
+        replaceBits(this->getMutableNvmeCmd(), 10, 31, 24, value);
+    }
 
 protected:
     // Dword 11 and the transfer both hold the length in bytes.

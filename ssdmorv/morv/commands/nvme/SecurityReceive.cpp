@@ -11,9 +11,7 @@ SecurityReceive::SecurityReceive() : SecurityFields<ReadCommand>("SecurityReceiv
 
 SecurityReceive::~SecurityReceive() = default;
 
-void SecurityReceive::setAllocationLength(uint32_t value) {
-    setLengthInBytes(value);
-}
+void SecurityReceive::setAllocationLength(uint32_t value) { setLengthInBytes(value); }
 
 }  // namespace nvme
 }  // namespace commands

@@ -11,9 +11,7 @@ SecuritySend::SecuritySend() : SecurityFields<WriteCommand>("SecuritySend") {
 
 SecuritySend::~SecuritySend() = default;
 
-void SecuritySend::setTransferLength(uint32_t value) {
-    setLengthInBytes(value);
-}
+void SecuritySend::setTransferLength(uint32_t value) { setLengthInBytes(value); }
 
 }  // namespace nvme
 }  // namespace commands

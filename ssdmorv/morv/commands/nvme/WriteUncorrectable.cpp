@@ -4,7 +4,8 @@ namespace morv {
 namespace commands {
 namespace nvme {
 
-WriteUncorrectable::WriteUncorrectable() : LbaRangeFields<NonDataCommand, false>("WriteUncorrectable") {
+WriteUncorrectable::WriteUncorrectable()
+    : LbaRangeFields<NonDataCommand, false>("WriteUncorrectable") {
     writeOpcode(getMutableNvmeCmd(), 0x04);
 }
 

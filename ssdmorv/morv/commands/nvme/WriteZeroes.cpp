@@ -12,9 +12,7 @@ WriteZeroes::WriteZeroes() : ProtectedLbaRangeFields<NonDataCommand, false>("Wri
 
 WriteZeroes::~WriteZeroes() = default;
 
-void WriteZeroes::setDeallocate(bool value) {
-    replaceBit(getMutableNvmeCmd(), 12, 25, value);
-}
+void WriteZeroes::setDeallocate(bool value) { replaceBit(getMutableNvmeCmd(), 12, 25, value); }
 
 }  // namespace nvme
 }  // namespace commands

@@ -6,7 +6,8 @@ namespace morv {
 namespace commands {
 namespace nvme {
 
-ZoneAppend::ZoneAppend() : ProtectionFields<LogicalBlockCountField<WriteCommand, true>>("ZoneAppend") {
+ZoneAppend::ZoneAppend()
+    : ProtectionFields<LogicalBlockCountField<WriteCommand, true>>("ZoneAppend") {
     writeOpcode(getMutableNvmeCmd(), 0x55);
 }
 

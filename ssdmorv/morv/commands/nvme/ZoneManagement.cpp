@@ -16,9 +16,7 @@ void ZoneManagement::setZoneSendAction(uint8_t value) {
     replaceBits(getMutableNvmeCmd(), 13, 7, 0, value);
 }
 
-void ZoneManagement::setSelectAll(bool value) {
-    replaceBit(getMutableNvmeCmd(), 13, 8, value);
-}
+void ZoneManagement::setSelectAll(bool value) { replaceBit(getMutableNvmeCmd(), 13, 8, value); }
 
 void ZoneManagement::setZoneSendActionSpecificOption(bool value) {
     replaceBit(getMutableNvmeCmd(), 13, 9, value);

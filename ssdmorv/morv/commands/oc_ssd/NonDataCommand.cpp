@@ -4,7 +4,9 @@ namespace morv {
 namespace commands {
 namespace oc_ssd {
 
-NonDataCommand::NonDataCommand(const std::string& name) : Command(name) { getMutableFlags().dataNone = 1; }
+NonDataCommand::NonDataCommand(const std::string& name) : Command(name) {
+    getMutableFlags().dataNone = 1;
+}
 
 NonDataCommand::~NonDataCommand() = default;
 

@@ -4,7 +4,9 @@ namespace morv {
 namespace commands {
 namespace oc_ssd {
 
-WriteCommand::WriteCommand(const std::string& name) : Command(name) { getMutableFlags().dataOut = 1; }
+WriteCommand::WriteCommand(const std::string& name) : Command(name) {
+    getMutableFlags().dataOut = 1;
+}
 
 WriteCommand::~WriteCommand() = default;
 

@@ -82,22 +82,22 @@ core::Status decodeCompletionStatus(const uint8_t* entry) {
     const int statusCodeType = (statusField >> 9) & 0x07;
 
     switch (statusCodeType) {
-    case 0:
-        if (statusCode == 0) {
-            return core::status::completedSuccessfully();
-        }
-        return fromTable(genericRows, GENERIC_STATUS_CATEGORY, statusCode);
-    case 1:
-        if (statusCode >= 0xC0) {
-            return vendorSpecificStatus(static_cast<uint8_t>(statusCode));
-        }
-        return fromTable(commandSpecificRows, COMMAND_SPECIFIC_STATUS_CATEGORY, statusCode);
-    case 2:
-        return fromTable(mediaErrorRows, MEDIA_ERROR_STATUS_CATEGORY, statusCode);
-    case 3:
-        return fromTable(pathRelatedRows, PATH_RELATED_STATUS_CATEGORY, statusCode);
-    default:
-        return core::status::nvmeCommandReportedProblem();
+        case 0:
+            if (statusCode == 0) {
+                return core::status::completedSuccessfully();
+            }
+            return fromTable(genericRows, GENERIC_STATUS_CATEGORY, statusCode);
+        case 1:
+            if (statusCode >= 0xC0) {
+                return vendorSpecificStatus(static_cast<uint8_t>(statusCode));
+            }
+            return fromTable(commandSpecificRows, COMMAND_SPECIFIC_STATUS_CATEGORY, statusCode);
+        case 2:
+            return fromTable(mediaErrorRows, MEDIA_ERROR_STATUS_CATEGORY, statusCode);
+        case 3:
+            return fromTable(pathRelatedRows, PATH_RELATED_STATUS_CATEGORY, statusCode);
+        default:
+            return core::status::nvmeCommandReportedProblem();
     }
 }
 

@@ -1,9 +1,8 @@
-#include "morv/commands/block/Command.h"
-
 #include <gtest/gtest.h>
 
 #include <typeinfo>
 
+#include "morv/commands/block/Command.h"
 #include "morv/commands/block/Read.h"
 #include "morv/commands/block/Write.h"
 #include "morv/core/XmlObject.h"

@@ -1,7 +1,7 @@
-#include "morv/commands/linux_nvme_driver/Command.h"
-
 #include <gtest/gtest.h>
 #include <sys/ioctl.h>
+
+#include "morv/commands/linux_nvme_driver/Command.h"
 // After sys/ioctl.h, which defines the request-number macros it uses.
 #include <linux/nvme_ioctl.h>
 
@@ -38,7 +38,8 @@ TEST(DriverCommand, TextShowsTheCodeInDecimal) {
               "Linux NVMe Driver Command:\n  Name: NVMe Subsystem Reset\n    IOCTL Code: 20037\n");
     Command plain("Anything");
     EXPECT_EQ(plain.getIoctlCode(), 0u);
-    EXPECT_EQ(plain.toString(), "Linux NVMe Driver Command:\n  Name: Anything\n    IOCTL Code: 0\n");
+    EXPECT_EQ(plain.toString(),
+              "Linux NVMe Driver Command:\n  Name: Anything\n    IOCTL Code: 0\n");
 }
 
 TEST(DriverCommand, CloneIsAPlainCommandWithTheCode) {

@@ -1,10 +1,9 @@
-#include "morv/commands/nvme/Command.h"
-
 #include <gtest/gtest.h>
 
 #include <typeinfo>
 
 #include "morv/commands/nvme/AdminCommand.h"
+#include "morv/commands/nvme/Command.h"
 #include "morv/commands/nvme/FirmwareCommit.h"
 #include "morv/commands/nvme/Identify.h"
 #include "morv/commands/nvme/SubmissionEntry.h"
@@ -76,7 +75,7 @@ TEST(NvmeCommand, VendorSpecificThresholdDependsOnTheAdminFlag) {
         bool vendorSpecific;
     };
     const Case cases[] = {
-        {true, 0xC0, true},  {true, 0xBF, false}, {true, 0xFF, true},  {true, 0x80, false},
+        {true, 0xC0, true},  {true, 0xBF, false},  {true, 0xFF, true},  {true, 0x80, false},
         {false, 0x80, true}, {false, 0x7F, false}, {false, 0xC0, true}, {false, 0x00, false},
     };
     for (const Case& c : cases) {

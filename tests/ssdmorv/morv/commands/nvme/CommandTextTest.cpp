@@ -88,8 +88,7 @@ TEST(NvmeCommandText, WideFieldsShowAllDigitsThenBothHalves) {
     EXPECT_TRUE(hasLine(text, "  PRP Entry 1:       0x123456789ABCDEF0 (1311768467463790320)"));
     EXPECT_TRUE(hasLine(text, "    DWord 6 (PRP1):  0x9ABCDEF0 (2596069104)"));
     EXPECT_TRUE(hasLine(text, "    DWord 7 (PRP1):  0x12345678 (305419896)"));
-    EXPECT_TRUE(
-        hasLine(text, "  Metadata Pointer:  0xFFFFFFFFFFFFFFFF (18446744073709551615)"));
+    EXPECT_TRUE(hasLine(text, "  Metadata Pointer:  0xFFFFFFFFFFFFFFFF (18446744073709551615)"));
     EXPECT_TRUE(hasLine(text, "  DWord 11 (NDM):    0xFFFFFFFF (4294967295)"));
 }
 

@@ -40,8 +40,8 @@ TEST(NvmeIoCommands, ConstructorsBuildTheirCommand) {
         {"Flush", NVME_MAKE(Flush), "Flush", 0x00, 0, None, 0, false},
         {"Write", NVME_MAKE(Write), "Write", 0x01, 0, Out, 0, false},
         {"Read", NVME_MAKE(Read), "Read", 0x02, 0, In, 0, false},
-        {"WriteUncorrectable", NVME_MAKE(WriteUncorrectable), "WriteUncorrectable", 0x04, 0, None, 0,
-         false},
+        {"WriteUncorrectable", NVME_MAKE(WriteUncorrectable), "WriteUncorrectable", 0x04, 0, None,
+         0, false},
         {"Compare", NVME_MAKE(Compare), "Compare", 0x05, 0, Out, 0, false},
         {"WriteZeroes", NVME_MAKE(WriteZeroes), "WriteZeroes", 0x08, 0, None, 0, false},
         {"DatasetManagement", NVME_MAKE(DatasetManagement), "DatasetManagement", 0x09, 0, Out, 0,
@@ -51,8 +51,8 @@ TEST(NvmeIoCommands, ConstructorsBuildTheirCommand) {
          16, false},
         {"ReservationReport", NVME_MAKE(ReservationReport), "ReservationReport", 0x0E, 0, In, 0,
          false},
-        {"ReservationAcquire", NVME_MAKE(ReservationAcquire), "ReservationAcquire", 0x11, 0, Out, 16,
-         false},
+        {"ReservationAcquire", NVME_MAKE(ReservationAcquire), "ReservationAcquire", 0x11, 0, Out,
+         16, false},
         {"ReservationRelease", NVME_MAKE(ReservationRelease), "ReservationRelease", 0x15, 0, Out, 8,
          false},
         {"ZoneAppend", NVME_MAKE(ZoneAppend), "ZoneAppend", 0x55, 0, Out, 0, false},
@@ -66,16 +66,18 @@ TEST(NvmeIoCommands, ConstructorsBuildTheirCommand) {
 
 TEST(NvmeVendorCommands, ConstructorsBuildTheirCommand) {
     const Construct rows[] = {
-        {"VUNonDataCommand", NVME_MAKE(VUNonDataCommand), "VUNonDataCommand", 0xC0, 1, None, 0, true},
-        {"VUReadCommand", NVME_MAKE(VUReadCommand), "VUReadCommand", 0xC2, 1, In, 0, true},
-        {"VUChangeDefinition", NVME_MAKE(VUChangeDefinition), "VUChangeDefinition", 0xCD, 1, Out, 512,
+        {"VUNonDataCommand", NVME_MAKE(VUNonDataCommand), "VUNonDataCommand", 0xC0, 1, None, 0,
          true},
+        {"VUReadCommand", NVME_MAKE(VUReadCommand), "VUReadCommand", 0xC2, 1, In, 0, true},
+        {"VUChangeDefinition", NVME_MAKE(VUChangeDefinition), "VUChangeDefinition", 0xCD, 1, Out,
+         512, true},
         {"TestCmdWrite", NVME_MAKE(TestCmdWrite), "TestCmdWrite", 0xE1, 1, Out, 0, true},
         {"TestCmdRead", NVME_MAKE(TestCmdRead), "TestCmdRead", 0xE2, 1, In, 0, true},
         {"EyeDiagram", NVME_MAKE(EyeDiagram), "EyeDiagram", 0xF2, 1, In, 4096, true},
         {"VUStartForceFlush", NVME_MAKE(VUStartForceFlush), "VUStartForceFlush", 0xF3, 1, None, 0,
          true},
-        {"VUStopForceFlush", NVME_MAKE(VUStopForceFlush), "VUStopForceFlush", 0xF4, 1, None, 0, true},
+        {"VUStopForceFlush", NVME_MAKE(VUStopForceFlush), "VUStopForceFlush", 0xF4, 1, None, 0,
+         true},
     };
     for (const Construct& row : rows) {
         checkConstruct(row);

@@ -137,7 +137,8 @@ TEST(OcSsdCommands, CloneCarriesListsMetadataAndEntry) {
 TEST(OcSsdCommands, TextAddsTheMetadataSize) {
     Geometry geometry;
     const std::string text = geometry.toString();
-    const std::string tail = "  Asynchronous              : False\nMetadata Size:       0x00000000 (0)\n";
+    const std::string tail =
+        "  Asynchronous              : False\nMetadata Size:       0x00000000 (0)\n";
     ASSERT_GE(text.size(), tail.size());
     EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
     EXPECT_EQ(text.rfind("Geometry\n0000: E2 00 00 00", 0), 0u);

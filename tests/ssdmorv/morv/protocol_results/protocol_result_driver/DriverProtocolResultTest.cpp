@@ -1,11 +1,10 @@
-#include "morv/protocol_results/protocol_result_driver/ProtocolResult.h"
-
 #include <gtest/gtest.h>
 
 #include <typeinfo>
 
 #include "morv/core/XmlObject.h"
 #include "morv/core/XmlProperty.h"
+#include "morv/protocol_results/protocol_result_driver/ProtocolResult.h"
 
 namespace {
 

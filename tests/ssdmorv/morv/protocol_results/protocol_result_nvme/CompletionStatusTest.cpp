@@ -1,11 +1,11 @@
-#include "morv/protocol_results/protocol_result_nvme/CompletionStatus.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "morv/protocol_results/protocol_result_nvme/CompletionStatus.h"
 
 namespace {
 

@@ -1,5 +1,3 @@
-#include "morv/protocol_results/protocol_result_nvme/ProtocolResult.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 
 #include "morv/core/XmlObject.h"
 #include "morv/core/XmlProperty.h"
+#include "morv/protocol_results/protocol_result_nvme/ProtocolResult.h"
 
 namespace {
 
@@ -70,8 +69,8 @@ TEST(NvmeProtocolResult, ShortEntryHasNoStatusToReport) {
 
 TEST(NvmeProtocolResult, BreakdownOfACommandSpecificStatus) {
     ProtocolResult result;
-    result.setCompletionQueueEntry(entryOf(
-        {0x01, 0, 0, 0, 0, 0, 0, 0, 0x05, 0, 0, 0, 0x12, 0x00, 0x17, 0x02}));
+    result.setCompletionQueueEntry(
+        entryOf({0x01, 0, 0, 0, 0, 0, 0, 0, 0x05, 0, 0, 0, 0x12, 0x00, 0x17, 0x02}));
     EXPECT_EQ(result.toString(), firmwareResetEntryText);
     const morv::core::Status status = result.getStatus();
     EXPECT_EQ(status.getCategory(), 22);
@@ -118,14 +117,15 @@ TEST(NvmeProtocolResult, SuccessHasNoStatusMessage) {
 TEST(NvmeProtocolResult, ShortEntryPrintsOnlyItsRawBytes) {
     ProtocolResult result;
     result.setCompletionQueueEntry(entryOf({0x41, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x42}));
-    EXPECT_EQ(result.toString(),
-              "Completion Queue\n\nRaw:\n0000: 41 00 00 00 00 00 00 00  00 00 00 42  A..........B\n");
+    EXPECT_EQ(
+        result.toString(),
+        "Completion Queue\n\nRaw:\n0000: 41 00 00 00 00 00 00 00  00 00 00 42  A..........B\n");
 }
 
 TEST(NvmeProtocolResult, CloneSharesTheEntryAndRendersTheSame) {
     ProtocolResult result;
-    result.setCompletionQueueEntry(entryOf(
-        {0x01, 0, 0, 0, 0, 0, 0, 0, 0x05, 0, 0, 0, 0x12, 0x00, 0x17, 0x02}));
+    result.setCompletionQueueEntry(
+        entryOf({0x01, 0, 0, 0, 0, 0, 0, 0, 0x05, 0, 0, 0, 0x12, 0x00, 0x17, 0x02}));
     std::unique_ptr<morv::core::ProtocolResult> clone = result.clone();
     ASSERT_EQ(typeid(*clone), typeid(ProtocolResult));
     const ProtocolResult& copy = static_cast<const ProtocolResult&>(*clone);
@@ -133,7 +133,8 @@ TEST(NvmeProtocolResult, CloneSharesTheEntryAndRendersTheSame) {
     EXPECT_EQ(copy.toString(), result.toString());
     EXPECT_EQ(copy.getCompletionQueueEntry().getData(), result.getCompletionQueueEntry().getData());
     EXPECT_EQ(copy.toXml()->properties[0]->getAttribute("value"),
-              "0100000000000000050000001200" "1702");
+              "0100000000000000050000001200"
+              "1702");
 }
 
 }  // namespace
