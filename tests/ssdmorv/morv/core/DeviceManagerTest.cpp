@@ -140,7 +140,8 @@ TEST(DeviceManager, ExtensionsMayRemoveFoundDevices) {
 
 TEST(DeviceManager, ProductIdentifiersAreSharedWithFindersAndDevices) {
     DeviceManager manager;
-    manager.addProductIdentifier(morv::test::FakeProductIdentifier(IdentifierScript{"vaxel"}));
+    manager.addProductIdentifier(
+        morv::test::FakeProductIdentifier(IdentifierScript{"vaxel", {}, false}));
     manager.addDeviceFinder(FakeDeviceFinder("SG", {drive("/dev/sg0")}));
     manager.addDeviceFinderExtension(
         morv::test::FakeDeviceFinderExtension("x", 1, std::make_shared<std::vector<std::string>>()));
