@@ -1,0 +1,105 @@
+#include "morv/features/product_identifiers/product_identifiers_vaxelssd/DetectorEngine.h"
+
+#include "morv/core/AttributeHelpers.h"
+#include "morv/core/DeviceAttributes.h"
+#include "morv/core/Strings.h"
+
+namespace morv {
+namespace features {
+namespace product_identifiers {
+namespace vaxel_ssd {
+namespace catalog {
+
+namespace {
+
+std::string readUpperCase(const core::PropertyMap& properties, const core::Property& definition) {
+    const auto entry = core::findProperty(properties, definition.getKey());
+    if (entry == properties.end() || entry->second.getSize() == 0) {
+        return std::string();
+    }
+    const core::Payload& value = entry->second.getValue();
+    std::string text(reinterpret_cast<const char*>(value.getData()), value.getSize() - 1);
+    // Only a to z change: bytes from 128 up stay as the drive reported them.
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return text;
+}
+
+bool holds(const Entry& entry, const Identity& identity) {
+    switch (entry.kind) {
+        case TestKind::modelEquals:
+            return identity.model == entry.text;
+        case TestKind::modelPrefix:
+            return core::strings::startsWith(identity.model, entry.text, true);
+        case TestKind::modelContains:
+            return core::strings::contains(identity.model, entry.text, true);
+        case TestKind::serialPrefix:
+            return core::strings::startsWith(identity.serial, entry.text, true);
+        case TestKind::firmwarePrefix:
+            return core::strings::startsWith(identity.firmware, entry.text, true);
+    }
+    return false;
+}
+
+}  // namespace
+
+Identity readIdentity(const core::PropertyMap& properties) {
+    Identity identity;
+    identity.firmware = readUpperCase(properties, core::attributes::Firmware());
+    identity.model = readUpperCase(properties, core::attributes::ModelNumber());
+    identity.serial = readUpperCase(properties, core::attributes::SerialNumber());
+    return identity;
+}
+
+const Block* findMatch(const Detector& detector, const Identity& identity) {
+    for (const Block& block : detector.blocks) {
+        for (const Entry& entry : block.entries) {
+            if (!holds(entry, identity)) {
+                continue;
+            }
+            // A pattern that does not compile or fails while matching is
+            // simply no match.
+            if (block.serialPattern && !core::strings::regexMatch(identity.serial, block.serialPattern)) {
+                continue;
+            }
+            return &block;
+        }
+    }
+    return nullptr;
+}
+
+void runDetector(const Detector& detector, core::Device& device) {
+    core::PropertyMap& properties = device.getProperties();
+    const Block* block = findMatch(detector, readIdentity(properties));
+    if (!block) {
+        return;
+    }
+    const Record& record = block->record;
+    setBoolProperty(properties, core::attributes::Vaxel(), true);
+    setStringProperty(device, core::attributes::Product(), *detector.product);
+    setStringProperty(device, core::attributes::ProductFamily(), record.family);
+    if (record.oem) {
+        setStringProperty(device, core::attributes::OEM(), *record.oem);
+    }
+    if (record.configId) {
+        setStringProperty(device, core::attributes::ConfigID(), record.configId);
+    }
+    if (record.flag == Flag::lsi) {
+        setBoolProperty(properties, core::attributes::LSI(), true);
+    } else if (record.flag == Flag::multiComponentDevice) {
+        setBoolProperty(properties, core::attributes::MultiComponentDevice(), true);
+    }
+    setStringProperty(device, core::attributes::ProductProtocol(), *detector.protocol);
+    if (record.formFactor) {
+        setStringProperty(device, core::attributes::FormFactor(), *record.formFactor);
+    }
+}
+
+}  // namespace catalog
+}  // namespace vaxel_ssd
+}  // namespace product_identifiers
+}  // namespace features
+}  // namespace morv

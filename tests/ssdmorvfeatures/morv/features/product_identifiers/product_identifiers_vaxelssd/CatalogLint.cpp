@@ -1,0 +1,382 @@
+#include "ssdmorvfeatures/morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogLint.h"
+
+#include <cstring>
+#include <map>
+#include <set>
+
+#include <boost/regex.hpp>
+
+#include "morv/core/Strings.h"
+#include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogConstants.h"
+#include "morv/features/product_identifiers/product_identifiers_vaxelssd/SeriesTexts.h"
+
+namespace morv {
+namespace features {
+namespace product_identifiers {
+namespace vaxel_ssd {
+namespace lint {
+
+namespace {
+
+using catalog::Block;
+using catalog::Entry;
+
+std::string where(const Detector& detector, size_t block) {
+    return *detector.product + " block " + std::to_string(block + 1);
+}
+
+std::string quoted(const char* text) { return text ? "\"" + std::string(text) + "\"" : "(null)"; }
+
+void checkText(const char* text, const std::string& place, Problems& problems) {
+    if (!text || !*text) {
+        problems.push_back(place + ": empty entry");
+        return;
+    }
+    const size_t length = std::strlen(text);
+    for (size_t i = 0; i < length; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c > 0x7E) {
+            problems.push_back(place + ": non-printable byte in " + quoted(text));
+            return;
+        }
+        if (c >= 'a' && c <= 'z') {
+            problems.push_back(place + ": lower-case letter in " + quoted(text));
+            return;
+        }
+    }
+    if (text[0] == ' ' || text[length - 1] == ' ') {
+        problems.push_back(place + ": blank at an end of " + quoted(text));
+    }
+}
+
+bool compiles(const char* pattern) {
+    try {
+        boost::regex compiled(pattern);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool sameConstant(const std::string* expected, const std::string* actual) {
+    return expected == nullptr ? actual == nullptr : actual != nullptr && *expected == *actual;
+}
+
+std::string nameOf(const std::string* constant) { return constant ? *constant : "none"; }
+
+const DetectorShape* findShape(const std::vector<DetectorShape>& shapes, const std::string& line) {
+    for (const DetectorShape& shape : shapes) {
+        if (shape.line && *shape.line == line) {
+            return &shape;
+        }
+    }
+    return nullptr;
+}
+
+bool isModelKind(TestKind kind) {
+    return kind == TestKind::modelEquals || kind == TestKind::modelPrefix || kind == TestKind::modelContains;
+}
+
+struct Use {
+    size_t detector;
+    size_t block;
+    const char* text;
+    TestKind kind;
+};
+
+std::vector<Use> usesOf(const Detectors& detectors) {
+    std::vector<Use> uses;
+    for (size_t d = 0; d < detectors.size(); ++d) {
+        for (size_t b = 0; b < detectors[d]->blocks.size(); ++b) {
+            for (const Entry& entry : detectors[d]->blocks.begin()[b].entries) {
+                if (entry.text) {
+                    uses.push_back({d, b, entry.text, entry.kind});
+                }
+            }
+        }
+    }
+    return uses;
+}
+
+void checkBlockShape(const Detector& detector, size_t index, const BlockShape& shape,
+                     std::map<int, std::string>& seriesTexts, Problems& problems) {
+    const Block& block = detector.blocks.begin()[index];
+    const std::string place = where(detector, index);
+    int covered = 0;
+    for (const EntryShape& group : shape.entries) {
+        int found = 0;
+        for (const Entry& entry : block.entries) {
+            const int length = entry.text ? static_cast<int>(std::strlen(entry.text)) : 0;
+            if (entry.kind == group.kind && length >= group.minLength && length <= group.maxLength) {
+                ++found;
+            }
+        }
+        if (found != group.count) {
+            problems.push_back(place + ": " + std::to_string(found) + " entries of a kind with length " +
+                               std::to_string(group.minLength) + "-" + std::to_string(group.maxLength) +
+                               ", expected " + std::to_string(group.count));
+        }
+        covered += group.count;
+    }
+    if (covered != static_cast<int>(block.entries.size())) {
+        problems.push_back(place + ": " + std::to_string(block.entries.size()) + " entries, shape gives " +
+                           std::to_string(covered));
+    }
+    if (shape.serialPattern != (block.serialPattern != nullptr)) {
+        problems.push_back(place + ": serial pattern " + (shape.serialPattern ? "missing" : "not expected"));
+    }
+    const std::string family = block.record.family ? block.record.family : "";
+    if (shape.series == 0) {
+        if (family != series_texts::genericFamily) {
+            problems.push_back(place + ": family \"" + family + "\" is not the generic family text");
+        }
+    } else {
+        const auto known = seriesTexts.find(shape.series);
+        if (known == seriesTexts.end()) {
+            const int next = seriesTexts.empty() ? 1 : seriesTexts.rbegin()->first + 1;
+            if (shape.series != next) {
+                problems.push_back(place + ": series text " + std::to_string(shape.series) +
+                                   " first used before series text " + std::to_string(next));
+            }
+            seriesTexts[shape.series] = family;
+        } else if (known->second != family) {
+            problems.push_back(place + ": series text " + std::to_string(shape.series) + " differs from its " +
+                               "first use");
+        }
+    }
+    if (!sameConstant(shape.oem, block.record.oem)) {
+        problems.push_back(place + ": OEM " + nameOf(block.record.oem) + ", expected " + nameOf(shape.oem));
+    }
+    if (shape.configId != (block.record.configId != nullptr)) {
+        problems.push_back(place + ": ConfigID " + (shape.configId ? "missing" : "not expected"));
+    }
+    if (shape.flag != block.record.flag) {
+        problems.push_back(place + ": wrong LSI/MultiComponentDevice flag");
+    }
+    if (!sameConstant(shape.formFactor, block.record.formFactor)) {
+        problems.push_back(place + ": FormFactor " + nameOf(block.record.formFactor) + ", expected " +
+                           nameOf(shape.formFactor));
+    }
+}
+
+}  // namespace
+
+Problems checkEntries(const Detectors& detectors) {
+    const std::set<std::string> writtenProtocols = {protocols::ATA, protocols::NVME, protocols::SCSI,
+                                                    protocols::UART};
+    const std::set<std::string> unwrittenFormFactors = {form_factor::AIC, form_factor::EDSFF_1U_Long,
+                                                        form_factor::EDSFF_Short, form_factor::SFF};
+    Problems problems;
+    for (const Detector* detector : detectors) {
+        if (!detector->product || !detector->protocol) {
+            problems.push_back("a detector without product or protocol");
+            continue;
+        }
+        if (*detector->product == products::Sigur || !writtenProtocols.count(*detector->protocol)) {
+            problems.push_back(*detector->product + ": product or protocol the catalog never writes");
+        }
+        for (size_t b = 0; b < detector->blocks.size(); ++b) {
+            const Block& block = detector->blocks.begin()[b];
+            const std::string place = where(*detector, b);
+            if (block.entries.size() == 0) {
+                problems.push_back(place + ": no entries");
+            }
+            for (const Entry& entry : block.entries) {
+                checkText(entry.text, place, problems);
+            }
+            if (block.serialPattern && (!*block.serialPattern || !compiles(block.serialPattern))) {
+                problems.push_back(place + ": serial pattern " + quoted(block.serialPattern) + " does not compile");
+            }
+            if (!block.record.family || !*block.record.family) {
+                problems.push_back(place + ": no family text");
+            }
+            if (block.record.configId) {
+                checkText(block.record.configId, place + " ConfigID", problems);
+            }
+            if (block.record.formFactor && unwrittenFormFactors.count(*block.record.formFactor)) {
+                problems.push_back(place + ": form factor the catalog never writes");
+            }
+        }
+    }
+    return problems;
+}
+
+Problems checkShapes(const Detectors& detectors, const std::vector<DetectorShape>& shapes) {
+    Problems problems;
+    std::set<std::string> lines;
+    for (const Detector* detector : detectors) {
+        lines.insert(*detector->product);
+    }
+    std::set<std::string> shaped;
+    for (const DetectorShape& shape : shapes) {
+        if (!shape.line || !lines.count(*shape.line)) {
+            problems.push_back("shape row for a line without detector: " + nameOf(shape.line));
+        } else if (!shaped.insert(*shape.line).second) {
+            problems.push_back(*shape.line + ": two shape rows");
+        }
+    }
+    for (const Detector* detector : detectors) {
+        const DetectorShape* shape = findShape(shapes, *detector->product);
+        if (!shape) {
+            if (detector->blocks.size() > 0) {
+                problems.push_back(*detector->product + ": has data but no shape row");
+            }
+            continue;
+        }
+        if (shape->blocks.size() != detector->blocks.size()) {
+            problems.push_back(*detector->product + ": " + std::to_string(detector->blocks.size()) +
+                               " blocks, expected " + std::to_string(shape->blocks.size()));
+            continue;
+        }
+        std::map<int, std::string> seriesTexts;
+        for (size_t b = 0; b < shape->blocks.size(); ++b) {
+            checkBlockShape(*detector, b, shape->blocks[b], seriesTexts, problems);
+        }
+        std::set<std::string> distinct;
+        for (const auto& series : seriesTexts) {
+            if (!distinct.insert(series.second).second || series.second == series_texts::genericFamily) {
+                problems.push_back(*detector->product + ": series text " + std::to_string(series.first) +
+                                   " repeats another");
+            }
+        }
+    }
+    return problems;
+}
+
+Problems checkExactModels(const Detectors& detectors, const std::vector<DetectorShape>& shapes,
+                          const std::vector<SharedModels>& shared) {
+    Problems problems;
+    std::map<std::string, std::vector<Use>> byText;
+    for (const Use& use : usesOf(detectors)) {
+        if (use.kind == TestKind::modelEquals) {
+            byText[use.text].push_back(use);
+        }
+    }
+    std::vector<int> repeats(detectors.size(), 0);
+    std::vector<int> sharedCounts(shared.size(), 0);
+    for (const auto& text : byText) {
+        std::map<size_t, int> perDetector;
+        for (const Use& use : text.second) {
+            ++perDetector[use.detector];
+        }
+        for (const auto& count : perDetector) {
+            repeats[count.first] += count.second - 1;
+        }
+        if (perDetector.size() == 1) {
+            continue;
+        }
+        const std::string& first = *detectors[perDetector.begin()->first]->product;
+        const std::string& second = *detectors[perDetector.rbegin()->first]->product;
+        size_t declared = shared.size();
+        for (size_t s = 0; s < shared.size(); ++s) {
+            if (*shared[s].first == first && *shared[s].second == second) {
+                declared = s;
+            }
+        }
+        if (perDetector.size() > 2 || declared == shared.size()) {
+            problems.push_back("\"" + text.first + "\" is an exact model of " + first + " and " + second);
+            continue;
+        }
+        ++sharedCounts[declared];
+        if (shared[declared].patternGuarded) {
+            for (const Use& use : text.second) {
+                if (!detectors[use.detector]->blocks.begin()[use.block].serialPattern) {
+                    problems.push_back("\"" + text.first + "\" shared without a serial pattern in " +
+                                       where(*detectors[use.detector], use.block));
+                }
+            }
+        }
+    }
+    for (size_t d = 0; d < detectors.size(); ++d) {
+        const DetectorShape* shape = findShape(shapes, *detectors[d]->product);
+        const int allowed = shape ? shape->repeatedEntries : 0;
+        if (repeats[d] != allowed) {
+            problems.push_back(*detectors[d]->product + ": " + std::to_string(repeats[d]) +
+                               " repeated exact models, expected " + std::to_string(allowed));
+        }
+    }
+    for (size_t s = 0; s < shared.size(); ++s) {
+        bool bothHaveData = true;
+        for (const std::string* line : {shared[s].first, shared[s].second}) {
+            bool hasData = false;
+            for (const Detector* detector : detectors) {
+                hasData = hasData || (*detector->product == *line && detector->blocks.size() > 0);
+            }
+            bothHaveData = bothHaveData && hasData;
+        }
+        if (bothHaveData && sharedCounts[s] != shared[s].count) {
+            problems.push_back(*shared[s].first + " and " + *shared[s].second + " share " +
+                               std::to_string(sharedCounts[s]) + " exact models, expected " +
+                               std::to_string(shared[s].count));
+        }
+    }
+    return problems;
+}
+
+Problems checkPrefixes(const Detectors& detectors) {
+    Problems problems;
+    const std::vector<Use> uses = usesOf(detectors);
+    for (const Use& general : uses) {
+        for (const Use& other : uses) {
+            if (general.detector == other.detector) {
+                continue;
+            }
+            bool holds = false;
+            if (general.kind == TestKind::modelPrefix && isModelKind(other.kind)) {
+                holds = core::strings::startsWith(other.text, general.text, true);
+            } else if (general.kind == TestKind::modelContains && isModelKind(other.kind)) {
+                holds = core::strings::contains(other.text, general.text, true);
+            } else if (general.kind == other.kind &&
+                       (general.kind == TestKind::serialPrefix || general.kind == TestKind::firmwarePrefix)) {
+                holds = core::strings::startsWith(other.text, general.text, true);
+            }
+            if (holds) {
+                problems.push_back(where(*detectors[general.detector], general.block) + " entry " +
+                                   quoted(general.text) + " holds for " + where(*detectors[other.detector], other.block) +
+                                   " entry " + quoted(other.text));
+            }
+        }
+    }
+    return problems;
+}
+
+Problems checkSharedSeries(const Detectors& detectors, const std::vector<DetectorShape>& shapes,
+                           const std::vector<SharedSeries>& shared) {
+    Problems problems;
+    for (const SharedSeries& group : shared) {
+        std::map<std::string, std::string> texts;  // member -> text
+        for (const auto& member : group.members) {
+            const std::string label = *member.first + " series " + std::to_string(member.second);
+            const DetectorShape* shape = findShape(shapes, *member.first);
+            const Detector* detector = nullptr;
+            for (const Detector* candidate : detectors) {
+                detector = *candidate->product == *member.first ? candidate : detector;
+            }
+            if (!detector || !shape || detector->blocks.size() != shape->blocks.size()) {
+                continue;  // no data yet, or checkShapes reports it
+            }
+            bool found = false;
+            for (size_t b = 0; b < shape->blocks.size() && !found; ++b) {
+                if (shape->blocks[b].series == member.second) {
+                    texts[label] = detector->blocks.begin()[b].record.family;
+                    found = true;
+                }
+            }
+            if (!found) {
+                problems.push_back(label + ": no block writes it");
+            }
+        }
+        for (const auto& text : texts) {
+            if (text.second != texts.begin()->second) {
+                problems.push_back(text.first + " differs from " + texts.begin()->first);
+            }
+        }
+    }
+    return problems;
+}
+
+}  // namespace lint
+}  // namespace vaxel_ssd
+}  // namespace product_identifiers
+}  // namespace features
+}  // namespace morv

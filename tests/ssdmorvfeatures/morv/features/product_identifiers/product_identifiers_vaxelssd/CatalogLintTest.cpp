@@ -1,0 +1,345 @@
+#include "ssdmorvfeatures/morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogLint.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogConstants.h"
+#include "morv/features/product_identifiers/product_identifiers_vaxelssd/ProductIdentifier_VaxelSSD.h"
+#include "morv/features/product_identifiers/product_identifiers_vaxelssd/SeriesTexts.h"
+#include "ssdmorvfeatures/morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogShapes.h"
+
+namespace morv {
+namespace features {
+namespace product_identifiers {
+namespace vaxel_ssd {
+namespace lint {
+namespace {
+
+using catalog::Block;
+using catalog::Entry;
+using catalog::Record;
+
+const char* const generic = series_texts::genericFamily;
+
+struct FixtureBlock {
+    std::vector<Entry> entries;
+    const char* pattern;
+    Record record;
+};
+
+// Owns the arrays that small synthetic detectors point into.
+class Fixture {
+public:
+    Fixture& add(const std::string& product, const std::string& protocol, std::vector<FixtureBlock> blocks) {
+        std::vector<Block>& stored = blockStore.emplace_back();
+        for (FixtureBlock& block : blocks) {
+            const std::vector<Entry>& entries = entryStore.emplace_back(std::move(block.entries));
+            stored.push_back({{entries.data(), entries.size()}, block.pattern, block.record});
+        }
+        detectorStore.push_back({&product, &protocol, {stored.data(), stored.size()}});
+        detectors.push_back(&detectorStore.back());
+        return *this;
+    }
+
+    Detectors detectors;
+
+private:
+    std::deque<std::vector<Entry>> entryStore;
+    std::deque<std::vector<Block>> blockStore;
+    std::deque<catalog::Detector> detectorStore;
+};
+
+Record plainRecord(const char* family = "Vaxel Test Series") {
+    return {family, &oems::Generic, nullptr, Flag::none, nullptr};
+}
+
+FixtureBlock equalsBlock(std::vector<const char*> models, Record record = plainRecord(), const char* pattern = nullptr) {
+    FixtureBlock block{{}, pattern, record};
+    for (const char* model : models) {
+        block.entries.push_back({TestKind::modelEquals, model});
+    }
+    return block;
+}
+
+Detectors realCatalog() {
+    Detectors detectors;
+    for (const auto& call : ProductIdentifier::catalogOrder()) {
+        detectors.push_back(call.detector);
+    }
+    return detectors;
+}
+
+std::string joined(const Problems& problems) {
+    std::string text;
+    for (const std::string& problem : problems) {
+        text += problem + "\n";
+    }
+    return text;
+}
+
+TEST(CatalogLintTest, RealCatalogPasses) {
+    const Detectors detectors = realCatalog();
+    const auto shapes = catalogShapes();
+    EXPECT_EQ("", joined(checkEntries(detectors)));
+    EXPECT_EQ("", joined(checkShapes(detectors, shapes)));
+    EXPECT_EQ("", joined(checkExactModels(detectors, shapes, sharedExactModels())));
+    EXPECT_EQ("", joined(checkPrefixes(detectors)));
+    EXPECT_EQ("", joined(checkSharedSeries(detectors, shapes, sharedSeriesTexts())));
+}
+
+TEST(CatalogLintTest, EntriesRejectsEachFault) {
+    const struct {
+        const char* fault;
+        std::function<void(Fixture&)> build;
+    } cases[] = {
+        {"none", [](Fixture& f) { f.add(products::Kakar, protocols::NVME, {equalsBlock({"VAXEL K1"})}); }},
+        {"empty entry", [](Fixture& f) { f.add(products::Kakar, protocols::NVME, {equalsBlock({""})}); }},
+        {"lower case", [](Fixture& f) { f.add(products::Kakar, protocols::NVME, {equalsBlock({"VAXEL k1"})}); }},
+        {"tab", [](Fixture& f) { f.add(products::Kakar, protocols::NVME, {equalsBlock({"VAXEL\tK1"})}); }},
+        {"high byte", [](Fixture& f) { f.add(products::Kakar, protocols::NVME, {equalsBlock({"VAXEL \xC9"})}); }},
+        {"leading blank", [](Fixture& f) { f.add(products::Kakar, protocols::NVME, {equalsBlock({" VAXEL K1"})}); }},
+        {"trailing blank", [](Fixture& f) { f.add(products::Kakar, protocols::NVME, {equalsBlock({"VAXEL K1 "})}); }},
+        {"no entries", [](Fixture& f) { f.add(products::Kakar, protocols::NVME, {equalsBlock({})}); }},
+        {"bad pattern",
+         [](Fixture& f) { f.add(products::Kakar, protocols::NVME, {equalsBlock({"VAXEL K1"}, plainRecord(), "([A-")}); }},
+        {"no family",
+         [](Fixture& f) { f.add(products::Kakar, protocols::NVME, {equalsBlock({"VAXEL K1"}, plainRecord(""))}); }},
+        {"Sigur", [](Fixture& f) { f.add(products::Sigur, protocols::NVME, {equalsBlock({"VAXEL K1"})}); }},
+        {"SXP", [](Fixture& f) { f.add(products::Kakar, protocols::SXP, {equalsBlock({"VAXEL K1"})}); }},
+        {"SFF",
+         [](Fixture& f) {
+             f.add(products::Kakar, protocols::NVME,
+                   {equalsBlock({"VAXEL K1"}, {"Vaxel X", nullptr, nullptr, Flag::none, &form_factor::SFF})});
+         }},
+        {"lower-case ConfigID",
+         [](Fixture& f) {
+             f.add(products::Kakar, protocols::NVME,
+                   {equalsBlock({"VAXEL K1"}, {"Vaxel X", nullptr, "abc1_512", Flag::none, nullptr})});
+         }},
+    };
+    for (const auto& c : cases) {
+        Fixture fixture;
+        c.build(fixture);
+        const Problems problems = checkEntries(fixture.detectors);
+        EXPECT_EQ(std::string(c.fault) == "none", problems.empty()) << c.fault << "\n" << joined(problems);
+    }
+}
+
+TEST(CatalogLintTest, ShapesRejectEachMismatch) {
+    // Kakar: block 1 has two 8-character exact models and writes series 1 with
+    // Gisor, a ConfigID, LSI and M_2; block 2 a prefix, generic family, no OEM.
+    const auto kakar = [](Fixture& f, Record first, Record second, const char* firstModel = "VAXEL K1",
+                          const char* pattern = nullptr) {
+        f.add(products::Kakar, protocols::NVME,
+              {equalsBlock({firstModel, "VAXEL K2"}, first, pattern),
+               {{{TestKind::modelPrefix, "VAXEL KP"}}, nullptr, second}});
+    };
+    const Record good1 = {"Vaxel K Series", &oems::Gisor, "ABC1_512", Flag::lsi, &form_factor::M_2};
+    const Record good2 = {generic, nullptr, nullptr, Flag::none, nullptr};
+    const std::vector<DetectorShape> shapes = {
+        {&products::Kakar,
+         {{{{TestKind::modelEquals, 2, 8, 8}}, false, 1, &oems::Gisor, true, Flag::lsi, &form_factor::M_2},
+          {{{TestKind::modelPrefix, 1, 8, 8}}, false, 0, nullptr, false, Flag::none, nullptr}},
+         0}};
+    const struct {
+        const char* fault;
+        std::function<void(Fixture&)> build;
+        std::vector<DetectorShape> shapes;
+    } cases[] = {
+        {"none", [&](Fixture& f) { kakar(f, good1, good2); }, shapes},
+        {"no shape row", [&](Fixture& f) { kakar(f, good1, good2); }, {}},
+        {"row without detector", [&](Fixture& f) { kakar(f, good1, good2); },
+         {shapes[0], {&products::Zosor, {}, 0}}},
+        {"row for a detector without data", [&](Fixture& f) { f.add(products::Kakar, protocols::NVME, {}); },
+         shapes},
+        {"entry length", [&](Fixture& f) { kakar(f, good1, good2, "VAXEL K10"); }, shapes},
+        {"entry kind",
+         [&](Fixture& f) {
+             f.add(products::Kakar, protocols::NVME,
+                   {equalsBlock({"VAXEL K1", "VAXEL K2"}, good1), equalsBlock({"VAXEL KP"}, good2)});
+         },
+         shapes},
+        {"extra block",
+         [&](Fixture& f) {
+             f.add(products::Kakar, protocols::NVME,
+                   {equalsBlock({"VAXEL K1", "VAXEL K2"}, good1), {{{TestKind::modelPrefix, "VAXEL KP"}}, nullptr, good2},
+                    equalsBlock({"VAXEL K3"}, good2)});
+         },
+         shapes},
+        {"pattern", [&](Fixture& f) { kakar(f, good1, good2, "VAXEL K1", "S.*"); }, shapes},
+        {"OEM", [&](Fixture& f) { kakar(f, {"Vaxel K Series", &oems::Taken, "ABC1_512", Flag::lsi, &form_factor::M_2}, good2); },
+         shapes},
+        {"ConfigID", [&](Fixture& f) { kakar(f, {"Vaxel K Series", &oems::Gisor, nullptr, Flag::lsi, &form_factor::M_2}, good2); },
+         shapes},
+        {"flag",
+         [&](Fixture& f) {
+             kakar(f, {"Vaxel K Series", &oems::Gisor, "ABC1_512", Flag::multiComponentDevice, &form_factor::M_2}, good2);
+         },
+         shapes},
+        {"form factor",
+         [&](Fixture& f) { kakar(f, {"Vaxel K Series", &oems::Gisor, "ABC1_512", Flag::lsi, &form_factor::M2}, good2); },
+         shapes},
+        {"generic family expected",
+         [&](Fixture& f) { kakar(f, good1, {"Vaxel K Series", nullptr, nullptr, Flag::none, nullptr}); }, shapes},
+        {"series text is the generic one",
+         [&](Fixture& f) { kakar(f, {generic, &oems::Gisor, "ABC1_512", Flag::lsi, &form_factor::M_2}, good2); },
+         shapes},
+    };
+    for (const auto& c : cases) {
+        Fixture fixture;
+        c.build(fixture);
+        const Problems problems = checkShapes(fixture.detectors, c.shapes);
+        EXPECT_EQ(std::string(c.fault) == "none", problems.empty()) << c.fault << "\n" << joined(problems);
+    }
+
+    // Series texts are numbered by first use and keep one text per number.
+    const BlockShape one = {{{TestKind::modelEquals, 1, 8, 8}}, false, 1, &oems::Generic, false, Flag::none, nullptr};
+    BlockShape two = one;
+    two.series = 2;
+    const struct {
+        const char* fault;
+        std::vector<BlockShape> blocks;
+        const char* secondFamily;
+    } series[] = {
+        {"none", {one, two}, "Vaxel Other Series"},
+        {"none", {one, one}, "Vaxel Test Series"},
+        {"same number, other text", {one, one}, "Vaxel Other Series"},
+        {"other number, same text", {one, two}, "Vaxel Test Series"},
+        {"numbered out of order", {two, one}, "Vaxel Other Series"},
+    };
+    for (const auto& c : series) {
+        Fixture fixture;
+        fixture.add(products::Kakar, protocols::NVME,
+                    {equalsBlock({"VAXEL K1"}), equalsBlock({"VAXEL K2"}, plainRecord(c.secondFamily))});
+        const Problems problems = checkShapes(fixture.detectors, {{&products::Kakar, c.blocks, 0}});
+        EXPECT_EQ(std::string(c.fault) == "none", problems.empty()) << c.fault << "\n" << joined(problems);
+    }
+}
+
+TEST(CatalogLintTest, ExactModelsBelongToOneDetector) {
+    const std::vector<SharedModels> shared = {{&products::Mifas, &products::Basas, 1, true},
+                                              {&products::Falon, &products::Vitis, 1, false}};
+    const struct {
+        const char* fault;
+        std::function<void(Fixture&)> build;
+        int allowedRepeats;
+    } cases[] = {
+        {"none",
+         [](Fixture& f) {
+             f.add(products::Mifas, protocols::ATA, {equalsBlock({"VAXEL M1", "VAXEL M2"}, plainRecord(), "M.*")});
+             f.add(products::Basas, protocols::ATA, {equalsBlock({"VAXEL M1"}, plainRecord(), "B.*")});
+             f.add(products::Falon, protocols::NVME, {equalsBlock({"VAXEL F1"})});
+             f.add(products::Vitis, protocols::NVME, {equalsBlock({"VAXEL F1", "VAXEL V1"})});
+         },
+         0},
+        {"none: only one of a pair has data yet",
+         [](Fixture& f) {
+             f.add(products::Mifas, protocols::ATA, {equalsBlock({"VAXEL M1"}, plainRecord(), "M.*")});
+             f.add(products::Basas, protocols::ATA, {});
+         },
+         0},
+        {"undeclared pair",
+         [](Fixture& f) {
+             f.add(products::Kakar, protocols::NVME, {equalsBlock({"VAXEL K1"})});
+             f.add(products::Zosor, protocols::ATA, {equalsBlock({"VAXEL K1"})});
+         },
+         0},
+        {"declared count differs",
+         [](Fixture& f) {
+             f.add(products::Falon, protocols::NVME, {equalsBlock({"VAXEL F1", "VAXEL F2"})});
+             f.add(products::Vitis, protocols::NVME, {equalsBlock({"VAXEL F1", "VAXEL F2"})});
+         },
+         0},
+        {"shared without a guard",
+         [](Fixture& f) {
+             f.add(products::Mifas, protocols::ATA, {equalsBlock({"VAXEL M1"}, plainRecord(), "M.*")});
+             f.add(products::Basas, protocols::ATA, {equalsBlock({"VAXEL M1"})});
+         },
+         0},
+        {"repeat inside one detector",
+         [](Fixture& f) {
+             f.add(products::Kakar, protocols::NVME, {equalsBlock({"VAXEL K1"}), equalsBlock({"VAXEL K1"})});
+         },
+         0},
+        {"none: declared repeat",
+         [](Fixture& f) {
+             f.add(products::Kakar, protocols::NVME, {equalsBlock({"VAXEL K1"}), equalsBlock({"VAXEL K1"})});
+         },
+         1},
+    };
+    for (const auto& c : cases) {
+        Fixture fixture;
+        c.build(fixture);
+        const std::vector<DetectorShape> shapes = {{&products::Kakar, {}, c.allowedRepeats}};
+        const Problems problems = checkExactModels(fixture.detectors, shapes, shared);
+        EXPECT_EQ(std::string(c.fault).rfind("none", 0) == 0, problems.empty()) << c.fault << "\n" << joined(problems);
+    }
+}
+
+TEST(CatalogLintTest, PrefixesHoldForNoOtherDetectorsEntries) {
+    const auto pair = [](Fixture& f, Entry first, Entry second) {
+        f.add(products::Kakar, protocols::NVME, {{{first}, nullptr, plainRecord()}});
+        f.add(products::Zosor, protocols::ATA, {{{second}, nullptr, plainRecord()}});
+    };
+    const struct {
+        const char* fault;
+        Entry first;
+        Entry second;
+    } cases[] = {
+        {"none", {TestKind::modelPrefix, "VAXEL KP"}, {TestKind::modelEquals, "VAXEL ZP1"}},
+        {"none", {TestKind::serialPrefix, "4G"}, {TestKind::modelEquals, "4G1"}},
+        {"none", {TestKind::modelContains, "MID"}, {TestKind::serialPrefix, "MID1"}},
+        {"prefix holds for an exact model", {TestKind::modelPrefix, "VAXEL KP"}, {TestKind::modelEquals, "VAXEL KP1"}},
+        {"exact model under a later prefix", {TestKind::modelEquals, "VAXEL KP1"}, {TestKind::modelPrefix, "VAXEL KP"}},
+        {"prefix holds for a prefix", {TestKind::modelPrefix, "VAXEL K"}, {TestKind::modelPrefix, "VAXEL KP"}},
+        {"contains holds for an exact model", {TestKind::modelContains, "MID"}, {TestKind::modelEquals, "VAXEL MID 1"}},
+        {"contains holds for a contains", {TestKind::modelContains, "ID"}, {TestKind::modelContains, "MID"}},
+        {"serial prefix begins another", {TestKind::serialPrefix, "4G"}, {TestKind::serialPrefix, "4G*R***"}},
+        {"firmware prefix begins another", {TestKind::firmwarePrefix, "9D"}, {TestKind::firmwarePrefix, "9DR0"}},
+    };
+    for (const auto& c : cases) {
+        Fixture fixture;
+        pair(fixture, c.first, c.second);
+        const Problems problems = checkPrefixes(fixture.detectors);
+        EXPECT_EQ(std::string(c.fault) == "none", problems.empty()) << c.fault << "\n" << joined(problems);
+    }
+    // Inside one detector a prefix may cover its own entries.
+    Fixture own;
+    own.add(products::Kakar, protocols::NVME,
+            {{{{TestKind::modelPrefix, "VAXEL KP"}, {TestKind::modelEquals, "VAXEL KP1"}}, nullptr, plainRecord()}});
+    EXPECT_TRUE(checkPrefixes(own.detectors).empty());
+}
+
+TEST(CatalogLintTest, SharedSeriesTextsAreOneText) {
+    const BlockShape block = {{{TestKind::modelEquals, 1, 8, 8}}, false, 1, &oems::Generic, false, Flag::none, nullptr};
+    const std::vector<DetectorShape> shapes = {{&products::Sovik, {block}, 0}, {&products::Tazir, {block}, 0}};
+    const std::vector<SharedSeries> shared = {{{{&products::Sovik, 1}, {&products::Tazir, 1}}}};
+    const struct {
+        const char* fault;
+        const char* tazirFamily;
+        std::vector<SharedSeries> shared;
+    } cases[] = {
+        {"none", "Vaxel Shared Series", shared},
+        {"none: not declared", "Vaxel Own Series", {}},
+        {"differs", "Vaxel Own Series", shared},
+        {"no such series", "Vaxel Shared Series", {{{{&products::Sovik, 2}, {&products::Tazir, 1}}}}},
+    };
+    for (const auto& c : cases) {
+        Fixture fixture;
+        fixture.add(products::Sovik, protocols::ATA, {equalsBlock({"VAXEL S1"}, plainRecord("Vaxel Shared Series"))});
+        fixture.add(products::Tazir, protocols::ATA, {equalsBlock({"VAXEL T1"}, plainRecord(c.tazirFamily))});
+        const Problems problems = checkSharedSeries(fixture.detectors, shapes, c.shared);
+        EXPECT_EQ(std::string(c.fault).rfind("none", 0) == 0, problems.empty()) << c.fault << "\n" << joined(problems);
+    }
+}
+
+}  // namespace
+}  // namespace lint
+}  // namespace vaxel_ssd
+}  // namespace product_identifiers
+}  // namespace features
+}  // namespace morv

@@ -1,0 +1,37 @@
+#include "ssdmorvfeatures/morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogShapes.h"
+
+#include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogConstants.h"
+
+namespace morv {
+namespace features {
+namespace product_identifiers {
+namespace vaxel_ssd {
+namespace lint {
+
+std::vector<DetectorShape> catalogShapes() {
+    std::vector<DetectorShape> shapes;
+    for (const auto& part : {shapesPartA(), shapesPartB(), shapesPartC(), shapesPartD(), shapesPartE()}) {
+        shapes.insert(shapes.end(), part.begin(), part.end());
+    }
+    return shapes;
+}
+
+std::vector<SharedModels> sharedExactModels() {
+    return {
+        {&products::Falon, &products::Vitis, 1, false},
+        {&products::Mifas, &products::Basas, 20, true},
+        {&products::Vepan, &products::Resir, 1, false},
+    };
+}
+
+std::vector<SharedSeries> sharedSeriesTexts() {
+    // Each catalog part adds the groups its lines share, e.g.
+    // {{{&products::Sovik, 1}, {&products::Tazir, 1}, {&products::Laror, 1}}}.
+    return {};
+}
+
+}  // namespace lint
+}  // namespace vaxel_ssd
+}  // namespace product_identifiers
+}  // namespace features
+}  // namespace morv
