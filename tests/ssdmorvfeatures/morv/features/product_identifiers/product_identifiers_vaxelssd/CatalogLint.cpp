@@ -27,9 +27,11 @@ std::string where(const Detector& detector, size_t block) {
 
 std::string quoted(const char* text) { return text ? "\"" + std::string(text) + "\"" : "(null)"; }
 
-void checkText(const char* text, const std::string& place, Problems& problems) {
+// Entries must be able to equal an upper-cased identity; other texts need only
+// be printable.
+void checkText(const char* text, const std::string& place, Problems& problems, bool entry = true) {
     if (!text || !*text) {
-        problems.push_back(place + ": empty entry");
+        problems.push_back(place + ": empty text");
         return;
     }
     const size_t length = std::strlen(text);
@@ -39,12 +41,12 @@ void checkText(const char* text, const std::string& place, Problems& problems) {
             problems.push_back(place + ": non-printable byte in " + quoted(text));
             return;
         }
-        if (c >= 'a' && c <= 'z') {
+        if (entry && c >= 'a' && c <= 'z') {
             problems.push_back(place + ": lower-case letter in " + quoted(text));
             return;
         }
     }
-    if (text[0] == ' ' || text[length - 1] == ' ') {
+    if (entry && (text[0] == ' ' || text[length - 1] == ' ')) {
         problems.push_back(place + ": blank at an end of " + quoted(text));
     }
 }
@@ -191,7 +193,7 @@ Problems checkEntries(const Detectors& detectors) {
                 problems.push_back(place + ": no family text");
             }
             if (block.record.configId) {
-                checkText(block.record.configId, place + " ConfigID", problems);
+                checkText(block.record.configId, place + " ConfigID", problems, false);
             }
             if (block.record.formFactor && unwrittenFormFactors.count(*block.record.formFactor)) {
                 problems.push_back(place + ": form factor the catalog never writes");

@@ -115,10 +115,10 @@ TEST(CatalogLintTest, EntriesRejectsEachFault) {
              f.add(products::Kakar, protocols::NVME,
                    {equalsBlock({"VAXEL K1"}, {"Vaxel X", nullptr, nullptr, Flag::none, &form_factor::SFF})});
          }},
-        {"lower-case ConfigID",
+        {"empty ConfigID",
          [](Fixture& f) {
              f.add(products::Kakar, protocols::NVME,
-                   {equalsBlock({"VAXEL K1"}, {"Vaxel X", nullptr, "abc1_512", Flag::none, nullptr})});
+                   {equalsBlock({"VAXEL K1"}, {"Vaxel X", nullptr, "", Flag::none, nullptr})});
          }},
     };
     for (const auto& c : cases) {
