@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+#include "morv/commands/ata/DMAWriteCommand.h"
+
+namespace morv {
+namespace commands {
+namespace ata {
+
+// WRITE LOG DMA EXT: pages of a general-purpose log.
+class WriteLogDMAExtended : public DMAWriteCommand {
+public:
+    WriteLogDMAExtended();
+
+    // Pages of 512 bytes; 0 moves nothing.
+    void setPageCount(uint16_t count);
+    void setPageNumber(uint16_t value);
+    void setLogAddress(uint8_t value);
+};
+
+}  // namespace ata
+}  // namespace commands
+}  // namespace morv
