@@ -1,0 +1,11 @@
+#include "morv/commands/scsi/GenericCommand.h"
+
+namespace morv {
+namespace commands {
+namespace scsi {
+
+GenericCommand::GenericCommand() : Command("GenericCommand") {}
+
+}  // namespace scsi
+}  // namespace commands
+}  // namespace morv
