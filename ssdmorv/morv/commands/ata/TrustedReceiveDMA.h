@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+#include "morv/commands/ata/DMAReadCommand.h"
+
+namespace morv {
+namespace commands {
+namespace ata {
+
+// TRUSTED RECEIVE DMA. The security protocol data travels in the data blocks.
+class TrustedReceiveDMA : public DMAReadCommand {
+public:
+    TrustedReceiveDMA();
+
+    void setSecurityProtocol(uint8_t value);
+    void setSpSpecific(uint16_t value);
+    // In blocks: Count and LBA Low; 0 moves nothing.
+    void setTransferLength(uint16_t count);
+};
+
+}  // namespace ata
+}  // namespace commands
+}  // namespace morv

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+#include "morv/commands/scsi/WriteCommand.h"
+
+namespace morv {
+namespace commands {
+namespace scsi {
+
+// WRITE (12).
+class Write12 : public WriteCommand {
+public:
+    Write12();
+
+    void setWrProtect(uint8_t value);
+    void setDpo(bool enable);
+    void setFua(bool enable);
+    void setFuaNv(bool enable);
+    void setLba(uint32_t address);
+    void setTransferLength(uint32_t length);
+    void setGroupNumber(uint8_t value);
+    void setControl(uint8_t value);
+};
+
+}  // namespace scsi
+}  // namespace commands
+}  // namespace morv
