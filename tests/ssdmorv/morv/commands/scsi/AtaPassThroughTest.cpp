@@ -7,6 +7,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include "ssdmorv/morv/commands/scsi/ScsiLeafTable.h"
+
 #include "morv/commands/ata/CheckPowerMode.h"
 #include "morv/commands/ata/DownloadMicrocode.h"
 #include "morv/commands/ata/IdentifyDevice.h"
@@ -20,10 +22,7 @@ namespace {
 namespace ata = morv::commands::ata;
 namespace scsi = morv::commands::scsi;
 
-std::vector<uint8_t> cdbOf(const scsi::Command& command) {
-    const morv::core::Payload& cdb = command.getCdb();
-    return std::vector<uint8_t>(cdb.getData(), cdb.getData() + cdb.getSize());
-}
+using scsi_leaf_table::cdbOf;
 
 // A 48-bit command with the registers of the DMA example.
 ata::Command fortyEightBit(uint8_t commandByte) {

@@ -1,11 +1,9 @@
 // The block access commands.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
-#include <string>
-#include <typeinfo>
 #include <vector>
+
+#include "ssdmorv/morv/commands/scsi/ScsiLeafTable.h"
 
 #include "morv/commands/scsi/CompareAndWrite.h"
 #include "morv/commands/scsi/Read10.h"
@@ -33,73 +31,32 @@ namespace {
 
 namespace scsi = morv::commands::scsi;
 
-enum Direction { In, Out };
-
-struct Row {
-    std::function<std::unique_ptr<scsi::Command>()> make;
-    const char* name;
-    Direction direction;
-    std::vector<uint8_t> cdb;
-};
-
-template <typename T>
-std::function<std::unique_ptr<scsi::Command>()> make() {
-    return [] { return std::unique_ptr<scsi::Command>(new T()); };
-}
-
-std::vector<uint8_t> cdbOf(const scsi::Command& command) {
-    const morv::core::Payload& cdb = command.getCdb();
-    return std::vector<uint8_t>(cdb.getData(), cdb.getData() + cdb.getSize());
-}
-
-std::vector<uint8_t> zeros(size_t length, std::initializer_list<std::pair<size_t, uint8_t>> set) {
-    std::vector<uint8_t> bytes(length, 0);
-    for (const auto& entry : set) {
-        bytes[entry.first] = entry.second;
-    }
-    return bytes;
-}
+using namespace scsi_leaf_table;
 
 TEST(ScsiBlockCommands, ConstructorsCreateTheirCdb) {
-    const Row rows[] = {
-        {make<scsi::Read6>(), "Read6", In, zeros(6, {{0, 0x08}})},
-        {make<scsi::Read10>(), "Read10", In, zeros(10, {{0, 0x28}})},
-        {make<scsi::Read12>(), "Read12", In, zeros(12, {{0, 0xA8}})},
-        {make<scsi::Read16>(), "Read16", In, zeros(16, {{0, 0x88}})},
-        {make<scsi::Read32>(), "Read32", In, zeros(32, {{0, 0x7F}, {7, 0x18}, {8, 0x00}, {9, 0x09}})},
-        {make<scsi::Write6>(), "Write6", Out, zeros(6, {{0, 0x0A}})},
-        {make<scsi::Write10>(), "Write10", Out, zeros(10, {{0, 0x2A}})},
-        {make<scsi::Write12>(), "Write12", Out, zeros(12, {{0, 0xAA}})},
-        {make<scsi::Write16>(), "Write16", Out, zeros(16, {{0, 0x8A}})},
-        {make<scsi::Write32>(), "Write32", Out, zeros(32, {{0, 0x7F}, {7, 0x18}, {8, 0x00}, {9, 0x0B}})},
-        {make<scsi::WriteAtomic16>(), "WriteAtomic16", Out, zeros(16, {{0, 0x9C}})},
-        {make<scsi::WriteAtomic32>(), "WriteAtomic32", Out, zeros(32, {{0, 0x7F}, {7, 0x18}, {9, 0x0F}})},
-        {make<scsi::CompareAndWrite>(), "CompareAndWrite", Out, zeros(16, {{0, 0x89}})},
-        {make<scsi::Verify10>(), "Verify10", In, zeros(10, {{0, 0x2F}})},
-        {make<scsi::ReadLong10>(), "ReadLong10", In, zeros(10, {{0, 0x3E}})},
-        {make<scsi::ReadLong16>(), "ReadLong16", In, zeros(16, {{0, 0x9E}, {1, 0x11}})},
-        {make<scsi::WriteLong10>(), "WriteLong10", Out, zeros(10, {{0, 0x3F}})},
-        {make<scsi::WriteLong16>(), "WriteLong16", Out, zeros(16, {{0, 0x9F}, {1, 0x11}})},
-        {make<scsi::SynchronizeCache10>(), "SynchronizeCache10", In, zeros(10, {{0, 0x35}})},
-        {make<scsi::SynchronizeCache16>(), "SynchronizeCache16", In, zeros(16, {{0, 0x91}})},
-        {make<scsi::Unmap>(), "Unmap", Out, zeros(10, {{0, 0x42}})},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        std::unique_ptr<scsi::Command> command = row.make();
-        EXPECT_EQ(command->getName(), row.name);
-        EXPECT_EQ(command->getCommandSet(), "SCSI");
-        EXPECT_EQ(cdbOf(*command), row.cdb);
-        EXPECT_EQ(command->getFlags().dataIn, row.direction == In ? 1 : 0);
-        EXPECT_EQ(command->getFlags().dataOut, row.direction == Out ? 1 : 0);
-        EXPECT_EQ(command->getFlags().dataNone, 0);
-        EXPECT_EQ(command->getTransferBlocks(), 0u);
-        EXPECT_EQ(command->getTransferBytes(), 0u);
-        EXPECT_EQ(command->getLba(), 0u);
-        std::unique_ptr<morv::core::Command> clone = command->clone();
-        EXPECT_EQ(typeid(*clone), typeid(scsi::Command));
-        EXPECT_EQ(clone->toString(), command->toString());
-    }
+    checkConstructors({
+        {make<scsi::Read6>(), "Read6", In, zeros(6, {{0, 0x08}}), 0, 0},
+        {make<scsi::Read10>(), "Read10", In, zeros(10, {{0, 0x28}}), 0, 0},
+        {make<scsi::Read12>(), "Read12", In, zeros(12, {{0, 0xA8}}), 0, 0},
+        {make<scsi::Read16>(), "Read16", In, zeros(16, {{0, 0x88}}), 0, 0},
+        {make<scsi::Read32>(), "Read32", In, zeros(32, {{0, 0x7F}, {7, 0x18}, {8, 0x00}, {9, 0x09}}), 0, 0},
+        {make<scsi::Write6>(), "Write6", Out, zeros(6, {{0, 0x0A}}), 0, 0},
+        {make<scsi::Write10>(), "Write10", Out, zeros(10, {{0, 0x2A}}), 0, 0},
+        {make<scsi::Write12>(), "Write12", Out, zeros(12, {{0, 0xAA}}), 0, 0},
+        {make<scsi::Write16>(), "Write16", Out, zeros(16, {{0, 0x8A}}), 0, 0},
+        {make<scsi::Write32>(), "Write32", Out, zeros(32, {{0, 0x7F}, {7, 0x18}, {8, 0x00}, {9, 0x0B}}), 0, 0},
+        {make<scsi::WriteAtomic16>(), "WriteAtomic16", Out, zeros(16, {{0, 0x9C}}), 0, 0},
+        {make<scsi::WriteAtomic32>(), "WriteAtomic32", Out, zeros(32, {{0, 0x7F}, {7, 0x18}, {9, 0x0F}}), 0, 0},
+        {make<scsi::CompareAndWrite>(), "CompareAndWrite", Out, zeros(16, {{0, 0x89}}), 0, 0},
+        {make<scsi::Verify10>(), "Verify10", In, zeros(10, {{0, 0x2F}}), 0, 0},
+        {make<scsi::ReadLong10>(), "ReadLong10", In, zeros(10, {{0, 0x3E}}), 0, 0},
+        {make<scsi::ReadLong16>(), "ReadLong16", In, zeros(16, {{0, 0x9E}, {1, 0x11}}), 0, 0},
+        {make<scsi::WriteLong10>(), "WriteLong10", Out, zeros(10, {{0, 0x3F}}), 0, 0},
+        {make<scsi::WriteLong16>(), "WriteLong16", Out, zeros(16, {{0, 0x9F}, {1, 0x11}}), 0, 0},
+        {make<scsi::SynchronizeCache10>(), "SynchronizeCache10", In, zeros(10, {{0, 0x35}}), 0, 0},
+        {make<scsi::SynchronizeCache16>(), "SynchronizeCache16", In, zeros(16, {{0, 0x91}}), 0, 0},
+        {make<scsi::Unmap>(), "Unmap", Out, zeros(10, {{0, 0x42}}), 0, 0},
+    });
 }
 
 TEST(ScsiBlockCommands, LbaSettersWriteBigEndianAndKeepTheWholeValue) {

@@ -1,11 +1,9 @@
 // The device information, management and buffer commands.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
-#include <string>
-#include <typeinfo>
 #include <vector>
+
+#include "ssdmorv/morv/commands/scsi/ScsiLeafTable.h"
 
 #include "morv/commands/scsi/FormatUnit.h"
 #include "morv/commands/scsi/Inquiry.h"
@@ -31,76 +29,31 @@ namespace {
 
 namespace scsi = morv::commands::scsi;
 
-enum Direction { In, Out, None };
-
-struct Row {
-    std::function<std::unique_ptr<scsi::Command>()> make;
-    const char* name;
-    Direction direction;
-    std::vector<uint8_t> cdb;
-    uint32_t transferBlocks;
-    uint64_t transferBytes;
-};
-
-template <typename T>
-std::function<std::unique_ptr<scsi::Command>()> make() {
-    return [] { return std::unique_ptr<scsi::Command>(new T()); };
-}
-
-std::vector<uint8_t> cdbOf(const scsi::Command& command) {
-    const morv::core::Payload& cdb = command.getCdb();
-    return std::vector<uint8_t>(cdb.getData(), cdb.getData() + cdb.getSize());
-}
-
-std::vector<uint8_t> zeros(size_t length, std::initializer_list<std::pair<size_t, uint8_t>> set) {
-    std::vector<uint8_t> bytes(length, 0);
-    for (const auto& entry : set) {
-        bytes[entry.first] = entry.second;
-    }
-    return bytes;
-}
-
-// Transcribed from the constructor table: class, kind, CDB, and sizes.
-const Row rows[] = {
-    {make<scsi::Inquiry>(), "Inquiry", In, zeros(6, {{0, 0x12}}), 0, 0},
-    {make<scsi::LogSense>(), "LogSense", In, zeros(10, {{0, 0x4D}}), 0, 0},
-    {make<scsi::ModeSense10>(), "ModeSense10", In, zeros(10, {{0, 0x5A}}), 0, 0},
-    {make<scsi::ModeSelect10>(), "ModeSelect10", Out, zeros(10, {{0, 0x55}}), 0, 0},
-    {make<scsi::ReadCapacity10>(), "ReadCapacity10", In, zeros(10, {{0, 0x25}}), 0, 8},
-    {make<scsi::ReadCapacity16>(), "ReadCapacity16", In, zeros(16, {{0, 0x9E}, {1, 0x10}}), 0, 32},
-    {make<scsi::ReadDefectData10>(), "ReadDefectData10", In, zeros(10, {{0, 0x37}}), 0, 0},
-    {make<scsi::ReadDefectData12>(), "ReadDefectData12", In, zeros(12, {{0, 0xB7}}), 0, 0},
-    {make<scsi::RequestSense>(), "RequestSense", In, {0x03, 0, 0, 0, 0xFF, 0}, 1, 0},
-    {make<scsi::TestUnit>(), "TestUnit", None, zeros(6, {}), 0, 0},
-    {make<scsi::Rezero>(), "Rezero", None, zeros(6, {{0, 0x01}}), 0, 0},
-    {make<scsi::StartStopUnit>(), "StartStopUnit", None, zeros(6, {{0, 0x1B}}), 0, 0},
-    {make<scsi::SendDiagnostic>(), "SendDiagnostic", None, zeros(6, {{0, 0x1D}}), 0, 0},
-    {make<scsi::FormatUnit>(), "FormatUnit", Out, zeros(6, {{0, 0x04}}), 0, 0},
-    {make<scsi::Sanitize>(), "Sanitize", Out, zeros(10, {{0, 0x48}}), 0, 0},
-    {make<scsi::SecurityProtocolIn>(), "SecurityProtocolIn", In, zeros(12, {{0, 0xA2}}), 0, 0},
-    {make<scsi::SecurityProtocolOut>(), "SecurityProtocolOut", Out, zeros(12, {{0, 0xB5}}), 0, 0},
-    {make<scsi::ReadBuffer>(), "ReadBuffer", In, zeros(10, {{0, 0x3C}}), 0, 0},
-    {make<scsi::WriteBuffer>(), "WriteBuffer", Out, zeros(10, {{0, 0x3B}}), 0, 0},
-};
+using namespace scsi_leaf_table;
 
 TEST(ScsiInformationCommands, ConstructorsCreateTheirCdb) {
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        std::unique_ptr<scsi::Command> command = row.make();
-        EXPECT_EQ(command->getName(), row.name);
-        EXPECT_EQ(command->getCommandSet(), "SCSI");
-        EXPECT_EQ(cdbOf(*command), row.cdb);
-        EXPECT_EQ(command->getFlags().dataIn, row.direction == In ? 1 : 0);
-        EXPECT_EQ(command->getFlags().dataOut, row.direction == Out ? 1 : 0);
-        EXPECT_EQ(command->getFlags().dataNone, row.direction == None ? 1 : 0);
-        EXPECT_EQ(command->getTransferBlocks(), row.transferBlocks);
-        EXPECT_EQ(command->getTransferBytes(), row.transferBytes);
-        EXPECT_EQ(command->getLba(), 0u);
-
-        std::unique_ptr<morv::core::Command> clone = command->clone();
-        EXPECT_EQ(typeid(*clone), typeid(scsi::Command));
-        EXPECT_EQ(clone->toString(), command->toString());
-    }
+    // Transcribed from the constructor table: class, kind, CDB, and sizes.
+    checkConstructors({
+        {make<scsi::Inquiry>(), "Inquiry", In, zeros(6, {{0, 0x12}}), 0, 0},
+        {make<scsi::LogSense>(), "LogSense", In, zeros(10, {{0, 0x4D}}), 0, 0},
+        {make<scsi::ModeSense10>(), "ModeSense10", In, zeros(10, {{0, 0x5A}}), 0, 0},
+        {make<scsi::ModeSelect10>(), "ModeSelect10", Out, zeros(10, {{0, 0x55}}), 0, 0},
+        {make<scsi::ReadCapacity10>(), "ReadCapacity10", In, zeros(10, {{0, 0x25}}), 0, 8},
+        {make<scsi::ReadCapacity16>(), "ReadCapacity16", In, zeros(16, {{0, 0x9E}, {1, 0x10}}), 0, 32},
+        {make<scsi::ReadDefectData10>(), "ReadDefectData10", In, zeros(10, {{0, 0x37}}), 0, 0},
+        {make<scsi::ReadDefectData12>(), "ReadDefectData12", In, zeros(12, {{0, 0xB7}}), 0, 0},
+        {make<scsi::RequestSense>(), "RequestSense", In, {0x03, 0, 0, 0, 0xFF, 0}, 1, 0},
+        {make<scsi::TestUnit>(), "TestUnit", None, zeros(6, {}), 0, 0},
+        {make<scsi::Rezero>(), "Rezero", None, zeros(6, {{0, 0x01}}), 0, 0},
+        {make<scsi::StartStopUnit>(), "StartStopUnit", None, zeros(6, {{0, 0x1B}}), 0, 0},
+        {make<scsi::SendDiagnostic>(), "SendDiagnostic", None, zeros(6, {{0, 0x1D}}), 0, 0},
+        {make<scsi::FormatUnit>(), "FormatUnit", Out, zeros(6, {{0, 0x04}}), 0, 0},
+        {make<scsi::Sanitize>(), "Sanitize", Out, zeros(10, {{0, 0x48}}), 0, 0},
+        {make<scsi::SecurityProtocolIn>(), "SecurityProtocolIn", In, zeros(12, {{0, 0xA2}}), 0, 0},
+        {make<scsi::SecurityProtocolOut>(), "SecurityProtocolOut", Out, zeros(12, {{0, 0xB5}}), 0, 0},
+        {make<scsi::ReadBuffer>(), "ReadBuffer", In, zeros(10, {{0, 0x3C}}), 0, 0},
+        {make<scsi::WriteBuffer>(), "WriteBuffer", Out, zeros(10, {{0, 0x3B}}), 0, 0},
+    });
 }
 
 TEST(ScsiInformationCommands, LengthSettersWriteTheCdbAndTheByteCount) {
