@@ -3,40 +3,79 @@
 // nothing between calls.
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
+#include <memory>
 #include <string>
 
+#include "mapping.h"
+#include "morv/core/Property.h"
+#include "morv/core/PropertyMap.h"
 #include "morv/core/Status.h"
+#include "morv/core/Strings.h"
+#include "morv/core/XmlConversions.h"
+#include "morv/core/XmlConverter.h"
+#include "morv/features/firmware_update/FirmwareUpdateAttributes.h"
 #include "payload_store.h"
 
 #define FIRMPACK_EXPORT extern "C" __attribute__((visibility("default")))
 
 namespace {
 
-// The text of a (pointer, length) argument, up to its first NUL.
-std::string textArgument(const char* characters, uint32_t length) {
-    if (characters == nullptr) {
-        return std::string();
-    }
-    return std::string(characters, strnlen(characters, length));
+namespace core = morv::core;
+namespace configuration = morv::features::firmware_update::attributes;
+
+// The module's date as yyyymmdd, its version and its audience (every OEM).
+constexpr uint64_t moduleDate = 20180124;
+const char* const moduleVersion = "1.0.0";
+const char* const moduleAudience = "";
+constexpr uint8_t moduleType = 0;
+
+// Writes a property map as an attribute-list document into the caller's
+// buffer: 37 and the size needed when it does not fit, else 0.
+int copyOutDocument(const core::PropertyMap& properties, char* buffer, size_t* bufferSize) {
+    const std::unique_ptr<core::xml::XmlObject> document = core::xml::propertiesToXmlObject(properties);
+    uint64_t size = *bufferSize;
+    const core::Status status = core::strings::copyToCharBuffer(core::xml::toXmlText(*document), buffer, size);
+    *bufferSize = static_cast<size_t>(size);
+    return status.getCode();
 }
 
 }  // namespace
 
-FIRMPACK_EXPORT int GetFirmwareConfigurationAttributes(const char*, uint32_t, char*, size_t*) {
-    return morv::core::status::invalidArguments().getCode();
+FIRMPACK_EXPORT int GetFirmwareConfigurationAttributes(const char*, uint32_t, char* buffer, size_t* bufferSize) {
+    if (buffer == nullptr || bufferSize == nullptr) {
+        return core::status::invalidArguments().getCode();
+    }
+    core::PropertyMap properties;
+    core::setProperty(properties, core::Property(configuration::Date(), moduleDate));
+    core::setProperty(properties, core::Property(configuration::Version(), std::string(moduleVersion)));
+    core::setProperty(properties, core::Property(configuration::Audience(), std::string(moduleAudience)));
+    core::setProperty(properties, core::Property(configuration::ModuleType(), moduleType));
+    return copyOutDocument(properties, buffer, bufferSize);
 }
 
-FIRMPACK_EXPORT int GetTargetFirmwareMappingAttributes(const char*, uint32_t, char*, size_t*) {
-    return morv::core::status::invalidArguments().getCode();
+FIRMPACK_EXPORT int GetTargetFirmwareMappingAttributes(const char* attributes, uint32_t length, char* buffer,
+                                                       size_t* bufferSize) {
+    if (buffer == nullptr || bufferSize == nullptr || attributes == nullptr) {
+        return core::status::invalidArguments().getCode();
+    }
+    const std::unique_ptr<core::xml::XmlElement> document =
+        core::xml::XmlConverter::toXml(core::strings::fromCharArray(attributes, length));
+    if (!document) {
+        return core::status::invalidArguments().getCode();
+    }
+    const core::PropertyMap mapping = [&document] {
+        const std::unique_ptr<core::PropertyMap> device = core::xml::xmlObjectToProperties(document.get());
+        return firmpack::mapTargetFirmware(*device);
+    }();
+    return copyOutDocument(mapping, buffer, bufferSize);
 }
 
 FIRMPACK_EXPORT int GetTargetFirmwareBinary(const char* key, uint32_t keyLength, uint8_t* buffer,
                                             uint32_t* bufferSize) {
     if (key == nullptr || bufferSize == nullptr) {
-        return morv::core::status::invalidArguments().getCode();
+        return core::status::invalidArguments().getCode();
     }
     int32_t size = 0;
-    const uint8_t* image = firmpack::findFirmwarePayload(textArgument(key, keyLength), size);
+    const uint8_t* image = firmpack::findFirmwarePayload(core::strings::fromCharArray(key, keyLength), size);
     return firmpack::copyFirmwarePayload(image, size, buffer, bufferSize).getCode();
 }

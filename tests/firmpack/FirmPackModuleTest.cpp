@@ -2,14 +2,22 @@
 // and drives its three entry points.
 #include <dlfcn.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "morv/core/GlobalLogging.h"
+#include "morv/core/Property.h"
+#include "morv/core/PropertyMap.h"
+#include "morv/core/XmlConversions.h"
+#include "morv/core/XmlConverter.h"
 #include "payload_image.h"
 
 namespace {
@@ -32,13 +40,201 @@ F entry(const char* name) {
 
 class FirmPackModule : public ::testing::Test {
 protected:
+    // The tool sets up its log before it loads any module.
+    static void SetUpTestSuite() { morv::core::global_logging::initGlobalLogging(); }
+
     void SetUp() override {
         ASSERT_NE(module(), nullptr) << dlerror();
+        configuration = entry<DocumentFunction>("GetFirmwareConfigurationAttributes");
+        mapping = entry<DocumentFunction>("GetTargetFirmwareMappingAttributes");
         binary = entry<BinaryFunction>("GetTargetFirmwareBinary");
+        ASSERT_NE(configuration, nullptr);
+        ASSERT_NE(mapping, nullptr);
         ASSERT_NE(binary, nullptr);
     }
+    DocumentFunction configuration = nullptr;
+    DocumentFunction mapping = nullptr;
     BinaryFunction binary = nullptr;
 };
+
+// Everything the process writes to stdout and stderr while `run` runs.
+template <typename F>
+std::string consoleOutputOf(F run) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    FILE* capture = std::tmpfile();
+    const int savedOut = dup(1);
+    const int savedErr = dup(2);
+    dup2(fileno(capture), 1);
+    dup2(fileno(capture), 2);
+    run();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    dup2(savedOut, 1);
+    dup2(savedErr, 2);
+    close(savedOut);
+    close(savedErr);
+    std::string text;
+    std::rewind(capture);
+    for (int c; (c = std::fgetc(capture)) != EOF;) {
+        text += static_cast<char>(c);
+    }
+    std::fclose(capture);
+    return text;
+}
+
+morv::core::PropertyMap readDocument(const std::string& text) {
+    const auto root = morv::core::xml::XmlConverter::toXml(text);
+    EXPECT_NE(root, nullptr) << text;
+    return *morv::core::xml::xmlObjectToProperties(root.get());
+}
+
+std::vector<uint8_t> valueBytes(const morv::core::Property& property) {
+    const auto& value = property.getValue();
+    return std::vector<uint8_t>(value.getData(), value.getData() + value.getSize());
+}
+
+// Type name and value bytes of one entry; "absent" when the map lacks it.
+std::string describe(const morv::core::PropertyMap& map, const std::string& key) {
+    const auto entry = map.find(key);
+    if (entry == map.end()) {
+        return "absent";
+    }
+    std::string text = entry->second.getType() + ":";
+    char hex[4];
+    for (uint8_t byte : valueBytes(entry->second)) {
+        std::snprintf(hex, sizeof hex, "%02X", byte);
+        text += hex;
+    }
+    return text;
+}
+
+std::string documentOf(const morv::core::PropertyMap& properties) {
+    return morv::core::xml::toXmlText(*morv::core::xml::propertiesToXmlObject(properties));
+}
+
+TEST_F(FirmPackModule, ConfigurationDocument) {
+    std::vector<char> buffer(4096, 'x');
+    size_t size = buffer.size();
+    ASSERT_EQ(configuration(nullptr, 0, buffer.data(), &size), 0);
+    const std::string text(buffer.data());
+    EXPECT_EQ(size, text.size() + 1);
+    EXPECT_EQ(text.rfind("<?xml", 0), 0u) << text;
+    EXPECT_EQ(buffer[size], 'x');
+
+    const morv::core::PropertyMap read = readDocument(text);
+    EXPECT_EQ(read.size(), 4u);
+    EXPECT_EQ(describe(read, "Date"), "uint64:9CEC330100000000");  // 20180124
+    EXPECT_EQ(describe(read, "Version"), "string:312E302E3000");
+    EXPECT_EQ(describe(read, "Audience"), "string:00");
+    EXPECT_EQ(describe(read, "ModuleType"), "uint8:00");
+    EXPECT_EQ(read.at("ModuleType").getDisplayName(), "Module Type");
+}
+
+TEST_F(FirmPackModule, ConfigurationNegotiatesSize) {
+    std::vector<char> small(10, 'x');
+    size_t size = small.size();
+    ASSERT_EQ(configuration(nullptr, 0, small.data(), &size), 37);
+    EXPECT_EQ(small, std::vector<char>(10, 'x'));
+    const size_t needed = size;
+    EXPECT_GT(needed, 10u);
+
+    std::vector<char> exact(needed, 'x');
+    size = needed;
+    ASSERT_EQ(configuration(nullptr, 0, exact.data(), &size), 0);
+    EXPECT_EQ(size, needed);
+    EXPECT_EQ(exact.back(), '\0');
+    EXPECT_EQ(std::strlen(exact.data()), needed - 1);
+}
+
+TEST_F(FirmPackModule, ConfigurationRefusesNullArguments) {
+    char buffer[4096];
+    size_t size = sizeof buffer;
+    EXPECT_EQ(configuration(nullptr, 0, nullptr, &size), 36);
+    EXPECT_EQ(size, sizeof buffer);
+    EXPECT_EQ(configuration(nullptr, 0, buffer, nullptr), 36);
+}
+
+TEST_F(FirmPackModule, MappingOfDriveWithoutProductIsTheStartingDecision) {
+    namespace core = morv::core;
+    core::PropertyMap drive;
+    core::setProperty(drive, core::Property(core::Property("modelnumber", "Model Number", "string"),
+                                            std::string("SYNTHETIC MODEL")));
+    core::setProperty(drive, core::Property(core::Property("Firmware", "Firmware", "string"), std::string("QZVX0R01")));
+    const std::string document = documentOf(drive);
+
+    std::vector<char> buffer(8192, 'x');
+    size_t size = buffer.size();
+    int code = -1;
+    const std::string console = consoleOutputOf([&] {
+        code = mapping(document.c_str(), static_cast<uint32_t>(document.size()), buffer.data(), &size);
+    });
+    ASSERT_EQ(code, 0);
+    EXPECT_EQ(console, "");
+    EXPECT_EQ(size, std::strlen(buffer.data()) + 1);
+
+    const core::PropertyMap read = readDocument(buffer.data());
+    EXPECT_EQ(read.size(), 4u);
+    EXPECT_EQ(describe(read, "Source"), "string:00");
+    EXPECT_EQ(describe(read, "Destination"), "string:00");
+    EXPECT_EQ(describe(read, "Package"), "vectorOfStrings:00");
+    EXPECT_EQ(describe(read, "Status"), "uint64:4000000000000000");
+}
+
+TEST_F(FirmPackModule, MappingReadsTheTextUpToItsFirstNul) {
+    const std::string document = documentOf(morv::core::PropertyMap());
+    const std::string followedByJunk = document + std::string(1, '\0') + "<<not xml";
+    std::vector<char> buffer(4096, 'x');
+    size_t size = buffer.size();
+    EXPECT_EQ(mapping(followedByJunk.data(), static_cast<uint32_t>(followedByJunk.size()), buffer.data(), &size), 0);
+
+    const std::string nulFirst = std::string(1, '\0') + document;
+    size = buffer.size();
+    EXPECT_EQ(mapping(nulFirst.data(), static_cast<uint32_t>(nulFirst.size()), buffer.data(), &size), 36);
+    EXPECT_EQ(size, buffer.size());
+}
+
+TEST_F(FirmPackModule, MappingRefusesUnreadableInput) {
+    const std::string document = documentOf(morv::core::PropertyMap());
+    const struct {
+        const char* text;
+        uint32_t length;
+        bool withBuffer;
+        bool withSize;
+    } cases[] = {
+        {document.c_str(), 0, true, true},
+        {"not xml at all", 14, true, true},
+        {"<Object", 7, true, true},
+        {nullptr, 10, true, true},
+        {document.c_str(), static_cast<uint32_t>(document.size()), false, true},
+        {document.c_str(), static_cast<uint32_t>(document.size()), true, false},
+    };
+    for (const auto& c : cases) {
+        std::vector<char> buffer(4096, 'x');
+        size_t size = buffer.size();
+        int code = -1;
+        const std::string console = consoleOutputOf([&] {
+            code = mapping(c.text, c.length, c.withBuffer ? buffer.data() : nullptr, c.withSize ? &size : nullptr);
+        });
+        EXPECT_EQ(code, 36) << (c.text ? c.text : "(null)");
+        EXPECT_EQ(size, buffer.size());
+        EXPECT_EQ(buffer, std::vector<char>(4096, 'x'));
+        EXPECT_EQ(console, "");
+    }
+}
+
+TEST_F(FirmPackModule, MappingNegotiatesSize) {
+    const std::string document = documentOf(morv::core::PropertyMap());
+    std::vector<char> small(16, 'x');
+    size_t size = small.size();
+    ASSERT_EQ(mapping(document.c_str(), static_cast<uint32_t>(document.size()), small.data(), &size), 37);
+    EXPECT_EQ(small, std::vector<char>(16, 'x'));
+    std::vector<char> exact(size, 'x');
+    const size_t needed = size;
+    ASSERT_EQ(mapping(document.c_str(), static_cast<uint32_t>(document.size()), exact.data(), &size), 0);
+    EXPECT_EQ(size, needed);
+    EXPECT_EQ(std::strlen(exact.data()), needed - 1);
+}
 
 TEST_F(FirmPackModule, ExportsOnlyItsEntryPoints) {
     EXPECT_NE(dlsym(module(), "GetFirmwareConfigurationAttributes"), nullptr);
@@ -73,6 +269,12 @@ TEST_F(FirmPackModule, BinaryNegotiatesSizeAndCopiesTheImage) {
         EXPECT_EQ(binary(firstKey.c_str(), static_cast<uint32_t>(firstKey.size()), nullptr, &size), 37);
         EXPECT_EQ(size, imageSize);
     }
+    // The tool's first call offers a real 1024-byte buffer.
+    std::vector<uint8_t> first(1024, 0xEE);
+    uint32_t firstSize = 1024;
+    EXPECT_EQ(binary(firstKey.c_str(), static_cast<uint32_t>(firstKey.size()), first.data(), &firstSize), 37);
+    EXPECT_EQ(firstSize, imageSize);
+    EXPECT_EQ(first, std::vector<uint8_t>(1024, 0xEE));
 
     std::vector<uint8_t> exact(imageSize, 0xEE);
     uint32_t size = imageSize;
