@@ -6,7 +6,12 @@
 
 #include "morv/core/platform/Platform.h"
 #include "sim/FixtureTree.h"
+#include "sim/SimSatDrive.h"
+#include "sim/SimScsiDisk.h"
 #include "sim/SimulatedPlatform.h"
+
+#include <memory>
+#include <vector>
 
 namespace morv {
 namespace sim {
@@ -22,10 +27,16 @@ public:
     FixtureTree& tree();
     SimulatedPlatform& platform();
 
+    // A SCSI disk or a SATA drive (behind a SAT layer) at /dev/sg<number>,
+    // attached.
+    SimScsiDisk& addScsiDisk(unsigned number);
+    SimSatDrive& addSataDrive(unsigned number);
+
 private:
     FixtureTree fixture;
     SimulatedPlatform simulated;
     platform::ScopedPlatform installed;
+    std::vector<std::shared_ptr<SimDevice>> sgDevices;
 };
 
 }  // namespace sim

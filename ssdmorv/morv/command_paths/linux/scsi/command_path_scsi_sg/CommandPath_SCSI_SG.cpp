@@ -1,0 +1,297 @@
+#include "morv/command_paths/linux/scsi/command_path_scsi_sg/CommandPath_SCSI_SG.h"
+
+#include <scsi/sg.h>
+
+#include <cerrno>
+#include <cstring>
+#include <limits>
+
+#include <boost/date_time/posix_time/posix_time.hpp>
+
+#include "morv/commands/scsi/Command.h"
+#include "morv/commands/scsi/RequestSense.h"
+#include "morv/connections/linux/connection_path.h"
+#include "morv/core/CommandResult.h"
+#include "morv/core/GlobalLogging.h"
+#include "morv/core/Globals.h"
+#include "morv/core/Memory.h"
+#include "morv/core/Strings.h"
+#include "morv/core/platform/Platform.h"
+#include "morv/protocol_results/protocol_result_scsi/Constants.h"
+#include "morv/protocol_results/protocol_result_scsi/ProtocolResult.h"
+#include "morv/protocol_results/protocol_result_scsi/SenseData.h"
+
+namespace morv {
+namespace command_paths {
+namespace scsi {
+namespace sg {
+
+const std::string commandPathName = "scsi::sg";
+
+namespace {
+
+namespace constants = protocol_results::scsi::constants;
+
+static_assert(sizeof(sg_io_hdr_t) == 88, "sg_io_hdr is 88 bytes on this platform");
+static_assert(SG_IO == 0x2285, "SG_IO request code");
+
+constexpr uint32_t defaultSectorSize = 512;
+constexpr uint64_t largestTransfer = 0xFFFFFFFFULL;
+// Fixed and descriptor format of deferred errors: the failure belongs to an
+// earlier command, but it is still a failure the caller must see.
+constexpr uint8_t responseCodeDeferredFixed = 0x71;
+constexpr uint8_t responseCodeDeferredDescriptor = 0x73;
+// The additional sense code that NO SENSE carries when a drive reports a
+// problem it has not otherwise classified.
+constexpr uint8_t additionalSenseCodeNoSenseProblem = 0x06;
+// Host adapter and driver verdicts (driver_status low nibble).
+constexpr unsigned hostTimeOut = 0x03;
+constexpr unsigned driverTimeOut = 0x06;
+constexpr unsigned driverSense = 0x08;
+constexpr unsigned driverStatusMask = 0x0F;
+// Sense data decodes only from 14 bytes on.
+constexpr uint32_t smallestSenseData = 14;
+// masked_status is the SCSI status shifted right by one.
+constexpr unsigned maskedCheckCondition = 0x01;
+
+boost::posix_time::ptime now() { return boost::posix_time::microsec_clock::local_time(); }
+
+core::Status systemError(int errorNumber) { return core::Status(1, errorNumber, core::errorText(errorNumber)); }
+
+std::string hexByte(unsigned value) { return "0x" + core::strings::toHexString(static_cast<uint32_t>(value), 2); }
+
+// The node's descriptor, or 0 when the connection has none to offer.
+int descriptorOf(const std::shared_ptr<core::Connection>& connection) {
+    auto* node = dynamic_cast<connections::path::Connection*>(connection.get());
+    return node == nullptr ? 0 : node->getFileDescriptor();
+}
+
+int directionOf(const commands::scsi::Flags& flags) {
+    if (flags.dataIn != 0) {
+        return SG_DXFER_FROM_DEV;
+    }
+    if (flags.dataOut != 0) {
+        return SG_DXFER_TO_DEV;
+    }
+    if (flags.dataNone != 0) {
+        return SG_DXFER_NONE;
+    }
+    return 0;
+}
+
+// The status of a command that came back CHECK CONDITION.
+core::Status checkConditionStatus(const core::Payload& sense) {
+    protocol_results::scsi::SenseData senseData(sense);
+    const uint8_t responseCode = senseData.getResponseCode();
+    const uint8_t senseKey = senseData.getSenseKey();
+    const uint8_t additionalSenseCode = senseData.getAdditionalSenseCode();
+    bool problem = false;
+    if (responseCode == responseCodeDeferredFixed || responseCode == responseCodeDeferredDescriptor) {
+        problem = true;
+    } else if (responseCode == constants::ResponseCode_CheckCondition ||
+               responseCode == constants::ResponseCode_CheckConditionError) {
+        switch (senseKey) {
+        case constants::SenseKey_NoSense:
+            problem = additionalSenseCode == additionalSenseCodeNoSenseProblem;
+            break;
+        case constants::SenseKey_RecoveredError:
+            problem = false;
+            break;
+        case constants::SenseKey_AbortedCommand:
+            problem = additionalSenseCode != constants::AdditionalSenseCode_NoAdditionalSenseInformation;
+            break;
+        default:
+            problem = true;
+            break;
+        }
+    }
+    if (!problem) {
+        return core::Status();
+    }
+    MORV_LOG(error) << "Sense error. Response Code = " << static_cast<unsigned>(responseCode)
+                    << ". Sense Key = " << static_cast<unsigned>(senseKey) << ".";
+    return core::status::scsiCommandReportedProblem();
+}
+
+}  // namespace
+
+CommandPath::CommandPath(std::shared_ptr<core::Connection> connection)
+    : core::CommandPath(std::move(connection), commandPathName) {}
+
+CommandPath::~CommandPath() = default;
+
+std::unique_ptr<core::CommandPath> CommandPath::clone() const {
+    auto copy = std::make_unique<CommandPath>(getConnection());
+    copy->copyFrom(*this);
+    return copy;
+}
+
+void CommandPath::copyFrom(const CommandPath& other) {
+    core::CommandPath::copyFrom(static_cast<const core::CommandPath&>(other));
+}
+
+uint32_t CommandPath::readSectorSize(const core::PropertyMap& properties) {
+    auto found = core::findProperty(properties, "SectorSize");
+    if (found == properties.end()) {
+        return defaultSectorSize;
+    }
+    const core::Payload& value = found->second.getValue();
+    uint32_t size = value.getSize() < 4 ? value.getSize() : 4;
+    uint32_t result = 0;
+    for (uint32_t i = 0; i < size; ++i) {
+        result |= static_cast<uint32_t>(value.getData()[i]) << (8 * i);
+    }
+    return result == 0 ? defaultSectorSize : result;
+}
+
+core::CommandResult CommandPath::sendCommand(const core::Command& command, const core::Payload& payload,
+                                             core::PropertyMap& properties) {
+    return sendWithSectorSize(command, payload, readSectorSize(properties));
+}
+
+core::CommandResult CommandPath::sendWithSectorSize(const core::Command& command, const core::Payload& payload,
+                                                    uint32_t sectorSize) {
+    core::CommandResult record;
+    MORV_LOG(debug) << "Sending command: " << command.toString();
+
+    const auto* scsiCommand = dynamic_cast<const commands::scsi::Command*>(&command);
+    if (command.getCommandSet() != commands::scsi::commandSetName || scsiCommand == nullptr) {
+        MORV_LOG(error) << "A non-SCSI command was sent.";
+        record.setStatus(core::status::onlyScsiCommandsSupported());
+        return record;
+    }
+    if (sectorSize == 0) {
+        sectorSize = defaultSectorSize;
+    }
+
+    record.setCommand(command);
+    record.setInputPayload(payload);
+
+    // Worked out in 64 bits: a length that the request's 32-bit field cannot
+    // hold is refused, never cut down to some other transfer.
+    uint64_t length = 0;
+    if (scsiCommand->getTransferBlocks() != 0) {
+        length = static_cast<uint64_t>(scsiCommand->getTransferBlocks()) * sectorSize;
+    } else {
+        length = scsiCommand->getTransferBytes();
+    }
+    if (length > largestTransfer) {
+        MORV_LOG(warning) << "The SCSI command wants to send more than 0xFFFFFFFF bytes of data. Refusing it.";
+        record.setStatus(core::status::invalidArguments());
+        return record;
+    }
+    const uint32_t transferLength = static_cast<uint32_t>(length);
+
+    core::Payload data = transferLength == 0 ? core::Payload() : core::Payload(transferLength);
+    const uint32_t copied = payload.getSize() < transferLength ? payload.getSize() : transferLength;
+    if (copied > 0) {
+        memCopy(data.getData(), transferLength, payload.getData(), copied);
+    }
+    if (payload.getSize() > transferLength) {
+        MORV_LOG(debug) << "Not all input payload data was used. Input size = " << payload.getSize()
+                        << " and Transfer size = " << transferLength;
+    }
+
+    core::Payload sense(senseBufferSize);
+    const core::Payload& cdb = scsiCommand->getCdb();
+    sg_io_hdr_t header;
+    std::memset(&header, 0, sizeof header);
+    header.interface_id = 'S';
+    header.dxfer_direction = directionOf(scsiCommand->getFlags());
+    header.cmd_len = static_cast<unsigned char>(cdb.getSize());
+    header.mx_sb_len = static_cast<unsigned char>(senseBufferSize);
+    header.dxfer_len = transferLength;
+    header.dxferp = transferLength == 0 ? nullptr : data.getData();
+    header.cmdp = cdb.getData();
+    header.sbp = sense.getData();
+    const int64_t milliseconds = getTimeoutSeconds() * 1000;
+    header.timeout = milliseconds > std::numeric_limits<unsigned int>::max()
+                         ? std::numeric_limits<unsigned int>::max()
+                         : static_cast<unsigned int>(milliseconds);
+
+    const boost::posix_time::ptime start = now();
+    record.setStartTime(start);
+
+    const int descriptor = descriptorOf(getConnection());
+    int returned;
+    int errorNumber;
+    if (descriptor <= 0) {
+        // 0 means no descriptor (and would be standard input): never sent.
+        returned = -1;
+        errorNumber = EBADF;
+    } else {
+        errno = 0;
+        returned = platform::current().ioctl(descriptor, SG_IO, &header);
+        errorNumber = errno != 0 ? errno : EIO;
+    }
+    if (returned != 0) {
+        core::Status status = systemError(errorNumber);
+        record.setOutputPayload(core::Payload());
+        MORV_LOG(error) << "IOCTL failed: " << status.getCode() << " = " << status.getMessage();
+        record.setStatus(status);
+        return record;
+    }
+
+    // The host adapter or the driver may fail the transfer (a time-out, a
+    // reset, a lost link) while the ioctl itself succeeds; the SCSI status
+    // is then meaningless.
+    const unsigned driverStatus = header.driver_status & driverStatusMask;
+    if (header.host_status != 0 || (driverStatus != 0 && driverStatus != driverSense)) {
+        const bool timedOut = header.host_status == hostTimeOut || driverStatus == driverTimeOut;
+        core::Status status = systemError(timedOut ? ETIMEDOUT : EIO);
+        record.setOutputPayload(core::Payload());
+        MORV_LOG(error) << "SG_IO transport error: host_status=" << hexByte(header.host_status)
+                        << ", driver_status=" << hexByte(header.driver_status);
+        record.setStatus(status);
+        return record;
+    }
+
+    const boost::posix_time::ptime end = now();
+    record.setEndTime(end);
+    record.setDuration(end - start);
+    record.setOutputPayload(data);
+    protocol_results::scsi::ProtocolResult protocolResult;
+    protocolResult.setSenseBuffer(sense);
+    record.setProtocolResult(protocolResult);
+    MORV_LOG(debug) << protocolResult.toString();
+
+    core::Status status;
+    const unsigned maskedStatus = header.masked_status;
+    if (maskedStatus == maskedCheckCondition) {
+        status = checkConditionStatus(sense);
+    } else if (maskedStatus >= 2) {
+        MORV_LOG(error) << "IOCTL structure masked status = " << maskedStatus;
+        status = core::Status(9, static_cast<int>(maskedStatus), "Driver reported an error in the masked status.");
+    }
+    if (status == core::status::completedSuccessfully()) {
+        MORV_LOG(debug) << "No error detected when sending command";
+    }
+    record.setStatus(status);
+    return record;
+}
+
+bool CommandPath::test(core::PropertyMap& properties) {
+    MORV_TRACE_SCOPE();
+    commands::scsi::RequestSense requestSense;
+    core::CommandResult record = sendCommand(requestSense, core::Payload(), properties);
+    bool answer = false;
+    if (record.getProtocolResult() && record.getStatus() == core::status::completedSuccessfully()) {
+        const core::Payload& output = record.getOutputPayload();
+        if (output.getSize() >= smallestSenseData) {
+            protocol_results::scsi::SenseData senseData(output);
+            MORV_LOG(debug) << "Sense data found in output buffer: " << senseData.toString();
+            const uint8_t responseCode = senseData.getResponseCode();
+            const uint8_t senseKey = senseData.getSenseKey();
+            answer = (responseCode == constants::ResponseCode_CheckCondition ||
+                      responseCode == constants::ResponseCode_CheckConditionError) &&
+                     (senseKey == constants::SenseKey_NoSense || senseKey == constants::SenseKey_RecoveredError);
+        }
+    }
+    MORV_LOG(debug) << "Test result: " << core::strings::boolToString(answer);
+    return answer;
+}
+
+}  // namespace sg
+}  // namespace scsi
+}  // namespace command_paths
+}  // namespace morv
