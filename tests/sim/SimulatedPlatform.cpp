@@ -1,6 +1,7 @@
 #include "sim/SimulatedPlatform.h"
 
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -132,6 +133,169 @@ bool SimulatedPlatform::run(const std::vector<std::string>& argv, std::vector<st
     lines.insert(lines.end(), found->second.lines.begin(), found->second.lines.end());
     exitStatus = found->second.exitStatus;
     return true;
+}
+
+void SimulatedPlatform::injectNextAio(const AioInjection& injection) {
+    std::lock_guard<std::mutex> lock(mutex);
+    aioInjections.push_back(injection);
+}
+
+void SimulatedPlatform::performHeld(HeldAio& held) {
+    held.result = held.write ? ::pwrite(held.fd, held.buffer, held.bytes, held.offset)
+                             : ::pread(held.fd, held.buffer, held.bytes, held.offset);
+    held.error = held.result < 0 ? errno : 0;
+    held.state = HeldAio::State::done;
+}
+
+void SimulatedPlatform::completeHeldAio() {
+    std::lock_guard<std::mutex> lock(mutex);
+    for (auto& entry : heldAio) {
+        if (entry.second.state == HeldAio::State::held) {
+            events.push_back("aio late completion");
+            performHeld(entry.second);
+        }
+    }
+}
+
+int SimulatedPlatform::submitAio(struct aiocb* request, bool write) {
+    std::unique_lock<std::mutex> lock(mutex);
+    events.push_back(std::string(write ? "aio_write " : "aio_read ") + std::to_string(request->aio_fildes) +
+                     " offset " + std::to_string(request->aio_offset) + " bytes " +
+                     std::to_string(request->aio_nbytes));
+    AioInjection injection;
+    if (!aioInjections.empty()) {
+        injection = aioInjections.front();
+        aioInjections.erase(aioInjections.begin());
+    }
+    if (injection.submitErrno != 0) {
+        errno = injection.submitErrno;
+        return -1;
+    }
+    if (injection.waitTimesOut) {
+        HeldAio held;
+        held.write = write;
+        held.fd = request->aio_fildes;
+        held.buffer = const_cast<void*>(request->aio_buf);
+        held.bytes = request->aio_nbytes;
+        held.offset = request->aio_offset;
+        held.cancelAnswer = injection.cancelAnswer;
+        heldAio[request] = held;
+        return 0;
+    }
+    heldAio.erase(request);
+    aioErrorValues.erase(request);
+    if (injection.errorValue != 0) {
+        aioErrorValues[request] = injection.errorValue;
+    }
+    lock.unlock();
+    return write ? SystemPlatform::aioWrite(request) : SystemPlatform::aioRead(request);
+}
+
+int SimulatedPlatform::aioRead(struct aiocb* request) {
+    return submitAio(request, false);
+}
+
+int SimulatedPlatform::aioWrite(struct aiocb* request) {
+    return submitAio(request, true);
+}
+
+int SimulatedPlatform::aioSuspend(const struct aiocb* const list[], int count, const struct timespec* timeout) {
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        events.push_back(timeout == nullptr ? std::string("aio_suspend untimed")
+                                            : "aio_suspend " + std::to_string(timeout->tv_sec) + "s");
+        bool anyHeld = false;
+        for (int i = 0; i < count; ++i) {
+            auto found = heldAio.find(list[i]);
+            if (found != heldAio.end() && found->second.state == HeldAio::State::held) {
+                anyHeld = true;
+                if (timeout == nullptr) {
+                    performHeld(found->second);
+                }
+            }
+        }
+        if (anyHeld && timeout != nullptr) {
+            errno = EAGAIN;
+            return -1;
+        }
+        if (anyHeld) {
+            return 0;
+        }
+    }
+    return SystemPlatform::aioSuspend(list, count, timeout);
+}
+
+int SimulatedPlatform::aioError(const struct aiocb* request) {
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        auto held = heldAio.find(request);
+        if (held != heldAio.end()) {
+            switch (held->second.state) {
+            case HeldAio::State::held:
+                return EINPROGRESS;
+            case HeldAio::State::cancelled:
+                return ECANCELED;
+            case HeldAio::State::done:
+                return held->second.error;
+            }
+        }
+    }
+    const int real = SystemPlatform::aioError(request);
+    std::lock_guard<std::mutex> lock(mutex);
+    auto injected = aioErrorValues.find(request);
+    if (injected != aioErrorValues.end() && real != EINPROGRESS) {
+        return injected->second;
+    }
+    return real;
+}
+
+ssize_t SimulatedPlatform::aioReturn(struct aiocb* request) {
+    std::unique_lock<std::mutex> lock(mutex);
+    auto held = heldAio.find(request);
+    if (held != heldAio.end()) {
+        ssize_t result = -1;
+        if (held->second.state == HeldAio::State::done) {
+            result = held->second.result;
+        } else if (held->second.state == HeldAio::State::held) {
+            errno = EINVAL;
+            events.push_back("aio_return -1");
+            return -1;
+        }
+        heldAio.erase(held);
+        events.push_back("aio_return " + std::to_string(result));
+        return result;
+    }
+    const bool injected = aioErrorValues.erase(request) > 0;
+    lock.unlock();
+    ssize_t result = SystemPlatform::aioReturn(request);
+    if (injected) {
+        result = -1;
+    }
+    lock.lock();
+    events.push_back("aio_return " + std::to_string(result));
+    return result;
+}
+
+int SimulatedPlatform::aioCancel(int fd, struct aiocb* request) {
+    std::unique_lock<std::mutex> lock(mutex);
+    auto held = heldAio.find(request);
+    if (held != heldAio.end()) {
+        int answer = held->second.cancelAnswer;
+        if (held->second.state != HeldAio::State::held) {
+            answer = AIO_ALLDONE;
+        } else if (answer == AIO_CANCELED) {
+            held->second.state = HeldAio::State::cancelled;
+        } else if (answer == AIO_ALLDONE) {
+            performHeld(held->second);
+        }
+        events.push_back("aio_cancel " + std::to_string(answer));
+        return answer;
+    }
+    lock.unlock();
+    const int answer = SystemPlatform::aioCancel(fd, request);
+    lock.lock();
+    events.push_back("aio_cancel " + std::to_string(answer));
+    return answer;
 }
 
 unsigned int SimulatedPlatform::sleep(unsigned int seconds) {

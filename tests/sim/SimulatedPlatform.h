@@ -9,6 +9,8 @@
 #include "sim/FixtureTree.h"
 #include "sim/SimDevice.h"
 
+#include <aio.h>
+
 #include <map>
 #include <memory>
 #include <mutex>
@@ -41,6 +43,24 @@ public:
     // an answer cannot be started (run returns false).
     void answerRun(const std::vector<std::string>& argv, const RunAnswer& answer);
 
+    // Asynchronous I/O runs for real on the fixture files. An injection
+    // changes the next request submitted: its submission fails with
+    // `submitErrno`; or (`waitTimesOut`) it is held, a timed wait on it gives
+    // EAGAIN, aio_cancel answers `cancelAnswer` (AIO_CANCELED ends it,
+    // AIO_ALLDONE and an untimed wait perform it); or it runs and aio_error
+    // reports `errorValue`.
+    struct AioInjection {
+        int submitErrno = 0;
+        bool waitTimesOut = false;
+        int cancelAnswer = AIO_NOTCANCELED;
+        int errorValue = 0;
+    };
+    void injectNextAio(const AioInjection& injection);
+    // Performs every request still held into the buffer it was given, as a
+    // late completion would: a caller that released the buffer early shows
+    // up under the address sanitizer.
+    void completeHeldAio();
+
     std::vector<OpenCall> opens() const;
     std::vector<int> closes() const;
     std::vector<std::vector<std::string>> runs() const;
@@ -54,10 +74,32 @@ public:
     int ioctl(int fd, unsigned long request, void* argument) override;
     bool run(const std::vector<std::string>& argv, std::vector<std::string>& lines, int& exitStatus,
              bool mergeStderr) override;
+    int aioRead(struct aiocb* request) override;
+    int aioWrite(struct aiocb* request) override;
+    int aioSuspend(const struct aiocb* const list[], int count, const struct timespec* timeout) override;
+    int aioError(const struct aiocb* request) override;
+    ssize_t aioReturn(struct aiocb* request) override;
+    int aioCancel(int fd, struct aiocb* request) override;
     unsigned int sleep(unsigned int seconds) override;
 
 private:
+    // A request kept back by an injected time-out, with what it needs to be
+    // performed later.
+    struct HeldAio {
+        enum class State { held, cancelled, done } state = State::held;
+        bool write = false;
+        int fd = 0;
+        void* buffer = nullptr;
+        size_t bytes = 0;
+        off_t offset = 0;
+        ssize_t result = 0;
+        int error = 0;
+        int cancelAnswer = AIO_NOTCANCELED;
+    };
+
     std::shared_ptr<SimDevice> deviceFor(const std::string& path);
+    int submitAio(struct aiocb* request, bool write);
+    static void performHeld(HeldAio& held);
 
     mutable std::mutex mutex;
     std::mutex deviceMutex;
@@ -69,6 +111,9 @@ private:
     std::vector<std::vector<std::string>> runCalls;
     std::vector<unsigned int> sleepCalls;
     std::vector<std::string> events;
+    std::vector<AioInjection> aioInjections;
+    std::map<const struct aiocb*, HeldAio> heldAio;
+    std::map<const struct aiocb*, int> aioErrorValues;
 };
 
 }  // namespace sim

@@ -1,0 +1,218 @@
+#include "morv/command_paths/linux/oc_ssd/command_path_oc_ssd/CommandPath_OC_SSD.h"
+
+#include <cerrno>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include <boost/date_time/posix_time/posix_time.hpp>
+
+#include "morv/command_paths/linux/oc_ssd/command_path_oc_ssd/NvmPassthruVio.h"
+#include "morv/commands/oc_ssd/Command.h"
+#include "morv/commands/oc_ssd/Geometry.h"
+#include "morv/connections/linux/connection_path.h"
+#include "morv/core/CommandResult.h"
+#include "morv/core/GlobalLogging.h"
+#include "morv/core/Globals.h"
+#include "morv/core/Memory.h"
+#include "morv/core/Strings.h"
+#include "morv/core/platform/Platform.h"
+#include "morv/protocol_results/protocol_result_nvme/ProtocolResult.h"
+
+namespace morv {
+namespace command_paths {
+namespace oc_ssd {
+
+const std::string commandPathName = "oc_ssd";
+
+namespace {
+
+constexpr uint32_t defaultSectorSize = 512;
+constexpr uint64_t largestTransfer = 0xFFFFFFFFULL;
+// Status Code (bits 7:0) and Status Code Type (bits 10:8) of the ioctl result.
+constexpr uint32_t statusFieldMask = 0x7FF;
+constexpr uint32_t dword3StatusMask = 0x0FFE0000;
+
+boost::posix_time::ptime now() { return boost::posix_time::microsec_clock::local_time(); }
+
+core::Status systemError(int errorNumber) { return core::Status(1, errorNumber, core::errorText(errorNumber)); }
+
+uint32_t readSectorSize(const core::PropertyMap& properties) {
+    auto found = core::findProperty(properties, "SectorSize");
+    if (found == properties.end()) {
+        return defaultSectorSize;
+    }
+    const core::Payload& value = found->second.getValue();
+    uint32_t size = value.getSize() < 4 ? value.getSize() : 4;
+    uint32_t result = 0;
+    for (uint32_t i = 0; i < size; ++i) {
+        result |= static_cast<uint32_t>(value.getData()[i]) << (8 * i);
+    }
+    return result == 0 ? defaultSectorSize : result;
+}
+
+int descriptorOf(const std::shared_ptr<core::Connection>& connection) {
+    auto* node = dynamic_cast<connections::path::Connection*>(connection.get());
+    return node == nullptr ? 0 : node->getFileDescriptor();
+}
+
+core::Status refuse(const std::string& why) {
+    MORV_LOG(error) << why << " Refusing it.";
+    return core::status::invalidArguments();
+}
+
+}  // namespace
+
+CommandPath::CommandPath(std::shared_ptr<core::Connection> connection)
+    : core::CommandPath(std::move(connection), commandPathName) {}
+
+CommandPath::~CommandPath() = default;
+
+std::unique_ptr<core::CommandPath> CommandPath::clone() const {
+    auto copy = std::make_unique<CommandPath>(getConnection());
+    copy->copyFrom(*this);
+    return copy;
+}
+
+void CommandPath::copyFrom(const CommandPath& other) {
+    core::CommandPath::copyFrom(static_cast<const core::CommandPath&>(other));
+}
+
+core::CommandResult CommandPath::sendCommand(const core::Command& command, const core::Payload& payload,
+                                             core::PropertyMap& properties) {
+    core::CommandResult record;
+    record.setCommand(command);
+    record.setInputPayload(payload);
+    MORV_LOG(debug) << "Sending command: " << command.toString();
+
+    const auto* ocCommand = dynamic_cast<const commands::oc_ssd::Command*>(&command);
+    if (command.getCommandSet() != commands::oc_ssd::commandSetName || ocCommand == nullptr) {
+        MORV_LOG(error) << "A non-Open-Channel SSD command was sent.";
+        record.setStatus(core::status::unsupportedCommand());
+        return record;
+    }
+
+    const commands::nvme::Flags& flags = ocCommand->getFlags();
+    const commands::nvme::SubmissionEntry& entry = ocCommand->getNvmeCmd();
+    const bool sendsData = flags.dataOut != 0 || flags.dataBi != 0;
+    const bool returnsData = flags.dataIn != 0 || flags.dataBi != 0;
+
+    // Worked out in 64 bits: a size the request's 32-bit fields cannot hold
+    // is refused, never cut down to another transfer.
+    uint64_t length = static_cast<uint64_t>(ocCommand->getTransferBlocks()) * readSectorSize(properties);
+    if (length == 0) {
+        length = ocCommand->getTransferBytes();
+    }
+    // Kept alive until the ioctl returns: the driver reads and writes them.
+    core::Payload metadata = ocCommand->getMetadata();
+    const std::vector<uint64_t> addresses = ocCommand->getLbaList();
+    const uint16_t nppas = static_cast<uint16_t>(commands::nvme::readDword(entry, 12) & 0xFFFF);
+
+    if (length > largestTransfer) {
+        record.setStatus(refuse("The Open-Channel command wants to move more than 0xFFFFFFFF bytes of data."));
+        return record;
+    }
+    const uint32_t dataSize = static_cast<uint32_t>(length);
+    if (sendsData && payload.getSize() > dataSize) {
+        record.setStatus(refuse("The input payload is larger than the data buffer."));
+        return record;
+    }
+    if (nppas != 0 && addresses.size() < static_cast<size_t>(nppas) + 1) {
+        // The driver would read past the end of the list.
+        record.setStatus(refuse("The address list holds " + std::to_string(addresses.size()) +
+                                " addresses, fewer than the command names."));
+        return record;
+    }
+
+    core::Payload data(dataSize);
+    if (sendsData && payload.getSize() > 0) {
+        memCopy(data.getData(), dataSize, payload.getData(), payload.getSize());
+    }
+
+    nvm_passthru_vio request;
+    std::memset(&request, 0, sizeof request);
+    std::memcpy(&request, entry.data(), entry.size());
+    request.metadata = reinterpret_cast<uint64_t>(metadata.getData());
+    request.metadata_len = metadata.getSize();
+    request.addr = reinterpret_cast<uint64_t>(data.getData());
+    request.data_len = dataSize;
+    if (nppas != 0) {
+        request.ppa_list = reinterpret_cast<uint64_t>(addresses.data());
+    } else if (!addresses.empty()) {
+        request.ppa_list = addresses.front();
+    } else {
+        request.ppa_list = 0;
+    }
+    const int64_t milliseconds = getTimeoutSeconds() * 1000;
+    request.timeout_ms = milliseconds > std::numeric_limits<uint32_t>::max()
+                             ? std::numeric_limits<uint32_t>::max()
+                             : static_cast<uint32_t>(milliseconds);
+    MORV_LOG(debug) << "pVio->data_len:     " << request.data_len;
+    MORV_LOG(debug) << "pVio->metadata_len: " << request.metadata_len;
+    MORV_LOG(debug) << "pVio->timeout_ms:   " << request.timeout_ms;
+
+    const boost::posix_time::ptime start = now();
+    record.setStartTime(start);
+    unsigned long requestCode;
+    if (flags.admin != 0) {
+        MORV_LOG(debug) << "Calling ioctl (NVME_NVM_IOCTL_ADMIN_VIO)";
+        requestCode = NVME_NVM_IOCTL_ADMIN_VIO;
+    } else {
+        MORV_LOG(debug) << "Calling ioctl (NVME_NVM_IOCTL_IO_VIO)";
+        requestCode = NVME_NVM_IOCTL_IO_VIO;
+    }
+    const int descriptor = descriptorOf(getConnection());
+    int returned;
+    int errorNumber = 0;
+    if (descriptor <= 0) {
+        // 0 means no descriptor (and would be standard input): never sent.
+        returned = -1;
+        errorNumber = EBADF;
+    } else {
+        errno = 0;
+        returned = platform::current().ioctl(descriptor, requestCode, &request);
+        errorNumber = errno != 0 ? errno : EIO;
+    }
+    const boost::posix_time::ptime end = now();
+    record.setDuration(end - start);
+    record.setEndTime(end);
+
+    if (returned < 0) {
+        core::Status status = systemError(errorNumber);
+        MORV_LOG(error) << "IOCTL failed: " << status.getCode() << " = " << status.getMessage();
+        record.setStatus(status);
+        return record;
+    }
+
+    if (returnsData) {
+        record.setOutputPayload(data);
+    }
+    core::Payload completion(16);
+    core::writeLittleEndian32(request.result, completion.getData(), 0);
+    core::writeLittleEndian32((static_cast<uint32_t>(returned) << 17) & dword3StatusMask, completion.getData(), 12);
+    protocol_results::nvme::ProtocolResult result;
+    result.setCompletionQueueEntry(completion);
+    record.setProtocolResult(result);
+    MORV_LOG(debug) << result.toString();
+
+    if ((static_cast<uint32_t>(returned) & statusFieldMask) != 0) {
+        MORV_LOG(error) << "Status reported an issue";
+        record.setStatus(core::status::nvmeCommandReportedProblem());
+    } else {
+        MORV_LOG(debug) << "No error detected when sending command";
+    }
+    return record;
+}
+
+bool CommandPath::test(core::PropertyMap& properties) {
+    MORV_TRACE_SCOPE();
+    commands::oc_ssd::Geometry geometry;
+    core::CommandResult record = sendCommand(geometry, core::Payload(), properties);
+    const bool answer = record.getStatus() == core::status::completedSuccessfully();
+    MORV_LOG(debug) << "Test result: " << core::strings::boolToString(answer);
+    return answer;
+}
+
+}  // namespace oc_ssd
+}  // namespace command_paths
+}  // namespace morv
