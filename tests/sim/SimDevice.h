@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <mutex>
 #include <vector>
 
 namespace morv {
@@ -36,6 +37,11 @@ public:
     // (it is still recorded). Injections queue up, one per call.
     void failNextIoctl(int errorNumber);
 
+    // Whether the platform may hand this device several calls at once (a
+    // model that blocks in a call, as a controller holding asynchronous
+    // event requests does). Such a model guards its own state.
+    virtual bool acceptsConcurrentCalls() const;
+
 protected:
     // The size of the structure that `request` points at; by default the size
     // encoded in the request code (0 for old-style codes such as SG_IO, whose
@@ -46,6 +52,7 @@ protected:
     virtual int respond(unsigned long request, void* argument, Call& call);
 
 private:
+    mutable std::mutex journalMutex;
     std::vector<Call> journal;
     std::deque<int> injectedErrors;
 };

@@ -116,6 +116,9 @@ int SimulatedPlatform::ioctl(int fd, unsigned long request, void* argument) {
     }
     std::shared_ptr<SimDevice> device = found->second;
     lock.unlock();
+    if (device->acceptsConcurrentCalls()) {
+        return device->ioctl(request, argument);
+    }
     // One call at a time reaches the simulated drives, as through one queue.
     std::lock_guard<std::mutex> deviceLock(deviceMutex);
     return device->ioctl(request, argument);
