@@ -35,5 +35,31 @@ SimSatDrive& Rig::addSataDrive(unsigned number) {
     return *drive;
 }
 
+SimNvmeController& Rig::addNvmeDrive(unsigned number) {
+    return addNvmeDrive(number, {SimNvmeNamespace{}});
+}
+
+SimNvmeController& Rig::addNvmeDrive(unsigned number, const std::vector<SimNvmeNamespace>& namespaces) {
+    auto controller = std::make_shared<SimNvmeController>();
+    controller->setNamespaces(namespaces);
+    const std::string name = "/dev/nvme" + std::to_string(number);
+    fixture.node(name);
+    simulated.attach(name, controller->node(0));
+    for (const SimNvmeNamespace& each : namespaces) {
+        const std::string namespaceNode = name + "n" + std::to_string(each.nsid);
+        fixture.node(namespaceNode);
+        simulated.attach(namespaceNode, controller->node(each.nsid));
+    }
+    nvmeControllers.push_back(controller);
+    return *controller;
+}
+
+SimNvmeController& Rig::addNvmeController(const std::vector<SimNvmeNamespace>& namespaces) {
+    auto controller = std::make_shared<SimNvmeController>();
+    controller->setNamespaces(namespaces);
+    nvmeControllers.push_back(controller);
+    return *controller;
+}
+
 }  // namespace sim
 }  // namespace morv

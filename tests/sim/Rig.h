@@ -8,6 +8,7 @@
 #include "sim/FixtureTree.h"
 #include "sim/SimSatDrive.h"
 #include "sim/SimScsiDisk.h"
+#include "sim/SimNvmeController.h"
 #include "sim/SimulatedPlatform.h"
 
 #include <memory>
@@ -31,12 +32,19 @@ public:
     // attached.
     SimScsiDisk& addScsiDisk(unsigned number);
     SimSatDrive& addSataDrive(unsigned number);
+    // An NVMe controller /dev/nvme<number> with a node /dev/nvme<number>n<nsid>
+    // per namespace (one namespace, nsid 1, unless given), attached.
+    SimNvmeController& addNvmeDrive(unsigned number = 0);
+    SimNvmeController& addNvmeDrive(unsigned number, const std::vector<SimNvmeNamespace>& namespaces);
+    // A controller without nodes (for the user-space driver server).
+    SimNvmeController& addNvmeController(const std::vector<SimNvmeNamespace>& namespaces = {SimNvmeNamespace{}});
 
 private:
     FixtureTree fixture;
     SimulatedPlatform simulated;
     platform::ScopedPlatform installed;
     std::vector<std::shared_ptr<SimDevice>> sgDevices;
+    std::vector<std::shared_ptr<SimNvmeController>> nvmeControllers;
 };
 
 }  // namespace sim

@@ -1,0 +1,161 @@
+// A simulated NVMe controller with its namespaces. One node device per node
+// (the controller node, nsid 0, and one per namespace) hands the ioctls made
+// on it to the controller, which decodes the 72- or 80-byte pass-through
+// request and answers Identify (controller and namespace), Get Log Page,
+// Get/Set Features, Firmware Image Download (kept by offset), Firmware
+// Commit, Format NVM and Asynchronous Event Requests, the namespace-id
+// request, the two resets and the block-size request of a namespace node.
+// Every call is journalled by its node (request code, request bytes as they
+// arrived, data-out bytes).
+#pragma once
+
+#include <array>
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "sim/SimDevice.h"
+
+namespace morv {
+namespace sim {
+
+struct SimLbaFormat {
+    uint16_t metadataSize = 0;  // MS
+    uint8_t dataSizeShift = 9;  // LBADS: the block holds 2^LBADS data bytes
+    uint8_t relativePerformance = 0;
+};
+
+struct SimNvmeNamespace {
+    uint32_t nsid = 1;
+    uint64_t size = 0x200000;  // NSZE, NCAP and NUSE, in blocks
+    uint8_t formattedLbaSize = 0;  // FLBAS
+    uint8_t dataProtectionCapabilities = 0;  // DPC
+    uint8_t dataProtectionSettings = 0;  // DPS
+    std::vector<SimLbaFormat> lbaFormats{SimLbaFormat{0, 9, 0}, SimLbaFormat{0, 12, 0}};
+    // The answer to BLKBSZGET on the namespace node.
+    int blockSize = 4096;
+};
+
+class SimNvmeController {
+public:
+    // Identify Controller fields.
+    struct Identity {
+        uint16_t vendorId = 0x1E3B;
+        std::string serialNumber = "SIMSERIAL0001";  // SN, 20 bytes
+        std::string modelNumber = "SIM NVME CONTROLLER";  // MN, 40 bytes
+        std::string firmwareRevision = "SIMFW001";  // FR, 8 bytes
+        uint16_t controllerId = 1;  // CNTLID
+        uint32_t version = 0x00010300;  // VER
+        uint16_t optionalAdminCommands = 0x0006;  // OACS: format, firmware
+        uint8_t firmwareUpdates = 0x02;  // FRMW
+        uint8_t logPageAttributes = 0x02;  // LPA
+        uint32_t sanitizeCapabilities = 0;  // SANICAP
+        uint32_t numberOfNamespaces = 1;  // NN
+        uint16_t optionalNvmCommands = 0;  // ONCS
+        uint8_t formatNvmAttributes = 0;  // FNA
+        // Bytes placed at the vendor-specific area, offset 3072.
+        std::vector<uint8_t> vendorArea;
+    };
+
+    struct FirmwareCommit {
+        uint32_t dword10;
+        uint8_t slot() const { return static_cast<uint8_t>(dword10 & 0x7); }
+        uint8_t action() const { return static_cast<uint8_t>((dword10 >> 3) & 0x7); }
+    };
+    struct Format {
+        uint32_t nsid;
+        uint32_t dword10;
+    };
+
+    SimNvmeController();
+    ~SimNvmeController();
+
+    SimNvmeController(const SimNvmeController&) = delete;
+    SimNvmeController& operator=(const SimNvmeController&) = delete;
+
+    // Set-up (before the controller is used).
+    Identity& identity();
+    // Replaces the namespace list; NN follows it when it was not changed.
+    void setNamespaces(const std::vector<SimNvmeNamespace>& namespaces);
+    const std::vector<SimNvmeNamespace>& namespaces() const;
+
+    // The node device for the controller node (nsid 0) or a namespace node.
+    std::shared_ptr<SimDevice> node(uint32_t nsid);
+
+    // Data builders (also used by tests to state what the host should see).
+    std::array<uint8_t, 4096> identifyControllerData() const;
+    // All zero for an unknown nsid.
+    std::array<uint8_t, 4096> identifyNamespaceData(uint32_t nsid) const;
+
+    // Knobs.
+    // The 64-bit-result requests fail with EINVAL, as on an older kernel.
+    void refuse64BitRequests(bool refuse = true);
+    // What the pass-through ioctl returns for this opcode (the NVMe status,
+    // e.g. 0x4002), instead of 0.
+    void setReturnValue(bool admin, uint8_t opcode, int value);
+    // The result the controller posts (Dword 0, and Dword 1 where the
+    // request has room for it) for this opcode, instead of the computed one.
+    void setCompletionResult(bool admin, uint8_t opcode, uint64_t result);
+    // Every call of this request fails with -1 and errorNumber.
+    void failRequest(unsigned long request, int errorNumber);
+    void setLogPage(uint8_t logId, const std::vector<uint8_t>& content);
+    void setFeature(uint8_t featureId, uint32_t value);
+    // Dword 0 of the completion of each Asynchronous Event Request.
+    void setAsynchronousEventResult(uint32_t dword0);
+    // While held, Asynchronous Event Requests wait inside the ioctl.
+    void holdAsynchronousEvents();
+    void releaseAsynchronousEvents();
+    // How many requests wait while held.
+    size_t waitingAsynchronousEvents() const;
+
+    // What the controller was given.
+    std::vector<uint8_t> firmwareImage() const;
+    std::vector<FirmwareCommit> firmwareCommits() const;
+    std::vector<Format> formats() const;
+    std::map<uint8_t, uint32_t> features() const;
+    // The argument of every request without a structure (namespace id,
+    // resets), as the host passed it.
+    std::vector<std::pair<unsigned long, uintptr_t>> bareRequests() const;
+    unsigned resets() const;
+    unsigned subsystemResets() const;
+
+    // One ioctl on the node of `nodeNsid` (0 = controller node). Returns what
+    // the ioctl returns; sets errno on -1. Data-out bytes go to call.dataOut.
+    int handle(uint32_t nodeNsid, unsigned long request, void* argument, SimDevice::Call& call);
+
+private:
+    class Node;
+
+    int passThrough(unsigned long request, void* argument, SimDevice::Call& call);
+    const SimNvmeNamespace* findNamespace(uint32_t nsid) const;
+
+    mutable std::mutex mutex;
+    std::condition_variable eventsReleased;
+    Identity identityFields;
+    bool namespaceCountSet = false;
+    std::vector<SimNvmeNamespace> namespaceList;
+    std::map<uint32_t, std::shared_ptr<Node>> nodes;
+    bool refuseWide = false;
+    std::map<std::pair<bool, uint8_t>, int> returnValues;
+    std::map<std::pair<bool, uint8_t>, uint64_t> completionResults;
+    std::vector<std::pair<unsigned long, uintptr_t>> bareRequestList;
+    std::map<unsigned long, int> failingRequests;
+    std::map<uint8_t, std::vector<uint8_t>> logPages;
+    std::map<uint8_t, uint32_t> featureValues;
+    uint32_t eventResult = 0;
+    bool holdEvents = false;
+    size_t waitingEvents = 0;
+    std::vector<uint8_t> image;
+    std::vector<FirmwareCommit> commits;
+    std::vector<Format> formatCalls;
+    unsigned resetCount = 0;
+    unsigned subsystemResetCount = 0;
+};
+
+}  // namespace sim
+}  // namespace morv
