@@ -240,7 +240,25 @@ int SystemPlatform::connect(int fd, const struct sockaddr* address, socklen_t le
 }
 
 int SystemPlatform::getPeerName(int fd, struct sockaddr* address, socklen_t* length) {
-    return ::getpeername(fd, address, length);
+    socklen_t room = length != nullptr ? *length : 0;
+    int result = ::getpeername(fd, address, length);
+    if (result != 0 || rootPrefix.empty() || address == nullptr || address->sa_family != AF_UNIX ||
+        room < sizeof(struct sockaddr_un) || *length <= offsetof(struct sockaddr_un, sun_path)) {
+        return result;
+    }
+    // A socket path inside the root is named as the tree sees it, so that
+    // connecting to it again reaches the same socket.
+    struct sockaddr_un* peer = reinterpret_cast<struct sockaddr_un*>(address);
+    size_t pathLength = strnlen(peer->sun_path, std::min<size_t>(*length - offsetof(struct sockaddr_un, sun_path),
+                                                                 sizeof peer->sun_path));
+    std::string path(peer->sun_path, pathLength);
+    if (path.compare(0, rootPrefix.size() + 1, rootPrefix + "/") == 0) {
+        std::string inside = path.substr(rootPrefix.size());
+        std::memset(peer->sun_path, 0, sizeof peer->sun_path);
+        std::memcpy(peer->sun_path, inside.c_str(), inside.size());
+        *length = static_cast<socklen_t>(offsetof(struct sockaddr_un, sun_path) + inside.size() + 1);
+    }
+    return result;
 }
 
 bool SystemPlatform::getPeerUid(int fd, uid_t& uid) {

@@ -137,7 +137,12 @@ TEST(SystemPlatform, SocketPathsAreMovedBelowTheRootAndNeverCut) {
     sockaddr_un peer{};
     socklen_t length = sizeof peer;
     EXPECT_EQ(platform.getPeerName(client, reinterpret_cast<sockaddr*>(&peer), &length), 0);
-    EXPECT_EQ(std::string(peer.sun_path), real);
+    // Named as the tree sees it, so that connecting to the name again reaches
+    // the same socket.
+    EXPECT_EQ(std::string(peer.sun_path), "/var/tmp/qrel/dev/nvme0n1");
+    int again = platform.socket(AF_UNIX, SOCK_STREAM, 0);
+    EXPECT_EQ(platform.connect(again, reinterpret_cast<sockaddr*>(&peer), length), 0);
+    platform.close(again);
     platform.close(client);
 
     // A root so long that the moved path cannot fit is refused.
