@@ -61,5 +61,12 @@ SimNvmeController& Rig::addNvmeController(const std::vector<SimNvmeNamespace>& n
     return *controller;
 }
 
+FakeDriverServer& Rig::addDriverServer() {
+    if (!driverServer) {
+        driverServer = std::make_unique<FakeDriverServer>(fixture);
+    }
+    return *driverServer;
+}
+
 }  // namespace sim
 }  // namespace morv

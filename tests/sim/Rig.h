@@ -5,6 +5,7 @@
 #pragma once
 
 #include "morv/core/platform/Platform.h"
+#include "sim/FakeDriverServer.h"
 #include "sim/FixtureTree.h"
 #include "sim/SimSatDrive.h"
 #include "sim/SimScsiDisk.h"
@@ -38,6 +39,8 @@ public:
     SimNvmeController& addNvmeDrive(unsigned number, const std::vector<SimNvmeNamespace>& namespaces);
     // A controller without nodes (for the user-space driver server).
     SimNvmeController& addNvmeController(const std::vector<SimNvmeNamespace>& namespaces = {SimNvmeNamespace{}});
+    // The user-space driver server in /var/tmp/qrel/dev (one per rig).
+    FakeDriverServer& addDriverServer();
 
 private:
     FixtureTree fixture;
@@ -45,6 +48,8 @@ private:
     platform::ScopedPlatform installed;
     std::vector<std::shared_ptr<SimDevice>> sgDevices;
     std::vector<std::shared_ptr<SimNvmeController>> nvmeControllers;
+    // Declared after the controllers it answers from, so it stops first.
+    std::unique_ptr<FakeDriverServer> driverServer;
 };
 
 }  // namespace sim
