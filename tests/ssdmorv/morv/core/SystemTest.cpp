@@ -1,45 +1,16 @@
 #include "morv/core/System.h"
 
-#include "support/TemporaryDirectory.h"
+#include "support/FakeCommands.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
-#include <cstdlib>
-#include <fstream>
 #include <string>
 
 namespace {
 
 using morv::core::System;
+using morv::test::FakeCommands;
 namespace os = morv::core::operatingSystems;
-
-// Puts a directory of fake commands first on PATH for the test's lifetime.
-class FakeCommands {
-public:
-    FakeCommands() {
-        const char* old = std::getenv("PATH");
-        saved = old ? old : "";
-        setenv("PATH", (dir.path() + ":" + saved).c_str(), 1);
-    }
-    ~FakeCommands() { setenv("PATH", saved.c_str(), 1); }
-
-    // A command that prints `output` exactly (printf %s, so no escapes).
-    void add(const std::string& name, const std::string& output) {
-        const std::string path = dir / name;
-        std::ofstream script(path);
-        script << "#!/bin/sh\nprintf '%s' '" << output << "'\n";
-        script.close();
-        chmod(path.c_str(), 0755);
-    }
-    // Hides every real command: only the fake directory is searched.
-    void only() { setenv("PATH", dir.path().c_str(), 1); }
-
-private:
-    morv::test::TemporaryDirectory dir;
-    std::string saved;
-};
 
 TEST(System, DistributionFromLsbRelease) {
     const std::pair<std::string, std::string> cases[] = {

@@ -1,0 +1,54 @@
+#include "morv/features/firmware_update/SendFirmware.h"
+
+#include <utility>
+
+#include "morv/core/Device.h"
+#include "morv/core/DeviceAttributes.h"
+#include "morv/features/FeatureStatus.h"
+
+namespace morv {
+namespace features {
+namespace firmware_update {
+
+namespace {
+
+constexpr uint32_t defaultBlockSize = 512;
+
+}  // namespace
+
+SendFirmware::SendFirmware(std::shared_ptr<core::Device> device) : Feature(), device(std::move(device)) {}
+
+SendFirmware::SendFirmware(std::shared_ptr<core::Device> device, const core::PropertyMap& inputProperties)
+    : Feature(inputProperties), device(std::move(device)) {}
+
+SendFirmware::~SendFirmware() = default;
+
+core::Status SendFirmware::activateFirmware() {
+    return status::featureNotImplemented();
+}
+
+core::Status SendFirmware::setCommitAction(uint8_t) {
+    return status::featureNotImplemented();
+}
+
+uint32_t SendFirmware::deviceBlockSize() const {
+    const core::Payload value = device->getProperty(core::attributes::SectorSize()).getValue();
+    const uint32_t width = value.getSize() < 4 ? value.getSize() : 4;
+    uint32_t blockSize = 0;
+    for (uint32_t i = 0; i < width; ++i) {
+        blockSize |= static_cast<uint32_t>(value.getData()[i]) << (8 * i);
+    }
+    return blockSize == 0 ? defaultBlockSize : blockSize;
+}
+
+bool SendFirmware::hasInput(const core::Property& definition) const {
+    return core::hasProperty(inputProperties, definition);
+}
+
+void SendFirmware::setFirmwareBinary(const core::Payload& image) {
+    firmwareBinary = image;
+}
+
+}  // namespace firmware_update
+}  // namespace features
+}  // namespace morv
