@@ -150,6 +150,12 @@ void SimNvmeController::setReturnValue(bool admin, uint8_t opcode, int value) {
     returnValues[{admin, opcode}] = value;
 }
 
+void SimNvmeController::queueReturnValues(bool admin, uint8_t opcode, const std::vector<int>& values) {
+    std::lock_guard<std::mutex> lock(mutex);
+    std::deque<int>& queue = queuedReturnValues[{admin, opcode}];
+    queue.insert(queue.end(), values.begin(), values.end());
+}
+
 void SimNvmeController::setCompletionResult(bool admin, uint8_t opcode, uint64_t result) {
     std::lock_guard<std::mutex> lock(mutex);
     completionResults[{admin, opcode}] = result;
@@ -376,6 +382,13 @@ int SimNvmeController::passThrough(unsigned long request, void* argument, SimDev
     auto configured = returnValues.find({admin, command.opcode});
     if (configured != returnValues.end()) {
         status = configured->second;
+    }
+    auto queued = queuedReturnValues.find({admin, command.opcode});
+    if (queued != queuedReturnValues.end() && !queued->second.empty()) {
+        if (queued->second.front() != 0) {
+            status = queued->second.front();
+        }
+        queued->second.pop_front();
     }
     auto posted = completionResults.find({admin, command.opcode});
     if (posted != completionResults.end()) {

@@ -12,6 +12,7 @@
 #include <array>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -98,6 +99,9 @@ public:
     // What the pass-through ioctl returns for this opcode (the NVMe status,
     // e.g. 0x4002), instead of 0.
     void setReturnValue(bool admin, uint8_t opcode, int value);
+    // The next calls of this opcode return these values in turn (0: the
+    // answer the controller would give anyway), then the usual one again.
+    void queueReturnValues(bool admin, uint8_t opcode, const std::vector<int>& values);
     // The result the controller posts (Dword 0, and Dword 1 where the
     // request has room for it) for this opcode, instead of the computed one.
     void setCompletionResult(bool admin, uint8_t opcode, uint64_t result);
@@ -142,6 +146,7 @@ private:
     std::map<uint32_t, std::shared_ptr<Node>> nodes;
     bool refuseWide = false;
     std::map<std::pair<bool, uint8_t>, int> returnValues;
+    std::map<std::pair<bool, uint8_t>, std::deque<int>> queuedReturnValues;
     std::map<std::pair<bool, uint8_t>, uint64_t> completionResults;
     std::vector<std::pair<unsigned long, uintptr_t>> bareRequestList;
     std::map<unsigned long, int> failingRequests;

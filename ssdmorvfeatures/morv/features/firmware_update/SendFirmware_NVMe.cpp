@@ -1,0 +1,387 @@
+#include "morv/features/firmware_update/SendFirmware_NVMe.h"
+
+#include <fcntl.h>
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <utility>
+
+#include "morv/command_paths/linux/nvme/command_path_nvme/CommandPath_NVME.h"
+#include "morv/commands/linux_nvme_driver/Command.h"
+#include "morv/commands/linux_nvme_driver/NVMeReset.h"
+#include "morv/commands/nvme/Command.h"
+#include "morv/commands/nvme/FirmwareCommit.h"
+#include "morv/commands/nvme/FirmwareImageDownload.h"
+#include "morv/commands/nvme/Identify.h"
+#include "morv/core/AttributeHelpers.h"
+#include "morv/core/CommandPath.h"
+#include "morv/core/CommandResult.h"
+#include "morv/core/DateTime.h"
+#include "morv/core/Device.h"
+#include "morv/core/DeviceAttributes.h"
+#include "morv/core/DeviceManager.h"
+#include "morv/core/GlobalLogging.h"
+#include "morv/core/Strings.h"
+#include "morv/core/System.h"
+#include "morv/core/platform/Platform.h"
+#include "morv/features/FeatureAttributes.h"
+#include "morv/features/FeatureStatus.h"
+#include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogConstants.h"
+#include "morv/features/product_identifiers/product_identifiers_vaxelssd/ProductVariants.h"
+#include "morv/protocol_results/protocol_result_nvme/ProtocolResult.h"
+
+namespace morv {
+namespace features {
+namespace firmware_update {
+
+const double MIN_KERNEL_REV = 3.1;
+
+namespace {
+
+namespace products = product_identifiers::vaxel_ssd::products;
+namespace os = core::operatingSystems;
+using product_identifiers::getBoolProperty;
+
+constexpr uint32_t chunkDwords = 1024;
+constexpr uint32_t chunkDwordsMsft = 32768;
+// Download, commit and reset all take far longer than ordinary commands.
+constexpr int32_t sendTimeoutSeconds = 200;
+constexpr uint8_t progressBeforeDownload = 5;
+constexpr double progressShareOfDownload = 85.0;
+constexpr uint8_t progressAfterDownload = 90;
+constexpr unsigned int pauseAfterFailedCommitSeconds = 5;
+
+constexpr uint8_t defaultFirmwareSlot = 1;
+constexpr uint8_t largestFirmwareSlot = 7;
+constexpr uint8_t defaultCommitAction = 1;
+constexpr uint8_t largestCommitAction = 3;
+
+// Command Specific Status / Firmware Activation Requires NVM Subsystem Reset.
+constexpr uint32_t commandSpecificStatus = 1;
+constexpr uint32_t requiresSubsystemReset = 0x10;
+
+constexpr unsigned int pauseAfterSysfsResetSeconds = 6;
+constexpr unsigned int pauseBetweenIdentifySeconds = 1;
+constexpr uint8_t identifyController = 1;
+
+bool isOk(const core::Status& status) {
+    return status == core::status::completedSuccessfully();
+}
+
+// The first byte of an input's value; 0 when the value is empty.
+uint8_t inputByte(const core::PropertyMap& inputs, const core::Property& definition) {
+    auto found = core::findProperty(inputs, definition.getKey());
+    if (found == inputs.end() || found->second.getSize() == 0) {
+        return 0;
+    }
+    return found->second.getValue().getData()[0];
+}
+
+// The lines whose firmware slots and commit actions may be chosen by hand.
+bool acceptsSlotAndAction(const std::string& product) {
+    return product_identifiers::vaxel_ssd::isLineOrVariant(product, products::Kakar) ||
+           product_identifiers::vaxel_ssd::isLineOrVariant(product, products::Niton) || product == products::Kinik ||
+           product == products::Lemal || product == products::Sogur;
+}
+
+// "3.10.0-1160.el7.x86_64" reads 3.1: the release up to and including the
+// first character after the first ".".
+double kernelMajorVersion(const std::string& release) {
+    const std::string::size_type dot = release.find('.');
+    const std::string kept = dot == std::string::npos ? release.substr(0, 1) : release.substr(0, dot + 2);
+    return core::strings::toDouble(kept);
+}
+
+// The decimal number right after the last "e" of a path such as /dev/nvme3
+// (0 without digits there). False when the number does not fit.
+bool controllerNumber(const std::string& devicePath, uint32_t& number) {
+    const std::string::size_type lastE = devicePath.rfind('e');
+    const std::string::size_type start = lastE == std::string::npos ? 0 : lastE + 1;
+    uint64_t value = 0;
+    for (std::string::size_type i = start; i < devicePath.size(); ++i) {
+        const char c = devicePath[i];
+        if (c < '0' || c > '9') {
+            break;
+        }
+        value = value * 10 + static_cast<uint64_t>(c - '0');
+        if (value > std::numeric_limits<uint32_t>::max()) {
+            return false;
+        }
+    }
+    number = static_cast<uint32_t>(value);
+    return true;
+}
+
+// Asks the NVMe driver to reset the controller by writing "1" to its sysfs
+// reset file. True when the file was opened and the whole text written.
+bool writeResetFile(const std::string& path) {
+    platform::Platform& system = platform::current();
+    const int fd = system.open(path, O_WRONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    static const char request[] = "1\n";
+    const ssize_t written = system.write(fd, request, sizeof request - 1);
+    system.close(fd);
+    return written == static_cast<ssize_t>(sizeof request - 1);
+}
+
+}  // namespace
+
+SendFirmware_NVMe::SendFirmware_NVMe(std::shared_ptr<core::Device> device) : SendFirmware(std::move(device)) {}
+
+SendFirmware_NVMe::SendFirmware_NVMe(std::shared_ptr<core::Device> device, const core::PropertyMap& inputProperties)
+    : SendFirmware(std::move(device), inputProperties) {}
+
+SendFirmware_NVMe::~SendFirmware_NVMe() = default;
+
+core::Status SendFirmware_NVMe::canRun() {
+    MORV_TRACE_SCOPE();
+    if (!device->supportsCommandSet(commands::nvme::commandSetName)) {
+        return core::status::commandSetNotSupported();
+    }
+    const bool hasCommitAction = hasInput(attributes::firmware_update::CommitAction());
+    if (hasCommitAction || hasInput(attributes::firmware_update::FirmwareSlot())) {
+        const std::string product = core::getPropertyString(device->getProperties(), core::attributes::Product());
+        if (!acceptsSlotAndAction(product)) {
+            return status::driveDoesNotSupportFeature();
+        }
+        if (hasCommitAction &&
+            getBoolProperty(device->getProperties(), core::attributes::IsCommandPathNVMeMSFT())) {
+            return status::commitActionOnMsftDriver();
+        }
+    }
+    return core::status::completedSuccessfully();
+}
+
+core::Status SendFirmware_NVMe::setCommitAction(uint8_t commitAction) {
+    MORV_TRACE_SCOPE();
+    const core::Property definition = attributes::firmware_update::CommitAction();
+    core::erasePropertyIgnoreCase(inputProperties, definition);
+    core::setProperty(inputProperties, core::Property(definition, commitAction));
+    return core::status::completedSuccessfully();
+}
+
+core::Status SendFirmware_NVMe::sendFirmware() {
+    MORV_TRACE_SCOPE();
+    core::Status result = canRun();
+    if (isOk(result)) {
+        MORV_LOG(debug) << "FW Binary size = " << firmwareBinary.getSize();
+        if (firmwareBinary.getData() == nullptr || firmwareBinary.getSize() == 0) {
+            result = status::failedLoadFirmware();
+        }
+    }
+    if (isOk(result)) {
+        const uint32_t imageSize = firmwareBinary.getSize();
+        const uint32_t imageDwords = imageSize / 4 + (imageSize % 4 != 0 ? 1 : 0);
+
+        const int64_t previousTimeout = device->getTimeout();
+        device->setTimeout(sendTimeoutSeconds);
+        MORV_LOG(info) << "Sending the firmware.";
+        reportProgress(progressBeforeDownload);
+
+        const core::PropertyMap& attributes = device->getProperties();
+        const uint32_t chunkLength =
+            getBoolProperty(attributes, core::attributes::IsCommandPathNVMeMSFT()) ? chunkDwordsMsft : chunkDwords;
+        const double chunks = imageDwords / chunkLength + (imageDwords % chunkLength != 0 ? 1 : 0);
+
+        commands::nvme::FirmwareImageDownload download;
+        double progressValue = progressBeforeDownload;
+        uint32_t offset = 0;
+        uint32_t remaining = imageDwords;
+        while (remaining > 0) {
+            const uint32_t dwords = std::min(chunkLength, remaining);
+            const uint64_t start = static_cast<uint64_t>(offset) * 4;
+            const uint64_t length = static_cast<uint64_t>(dwords) * 4;
+            // The last dword may reach past the image; its tail stays zero.
+            core::Payload chunk(static_cast<uint32_t>(length));
+            std::memcpy(chunk.getData(), firmwareBinary.getData() + start, std::min<uint64_t>(length, imageSize - start));
+            download.setNumberOfDwords(dwords);
+            download.setOffset(offset);
+            result = device->sendCommand(download, chunk).getStatus();
+            if (!isOk(result)) {
+                break;
+            }
+            progressValue += progressShareOfDownload / chunks;
+            reportProgress(static_cast<uint8_t>(progressValue));
+            remaining -= dwords;
+            offset += dwords;
+        }
+        reportProgress(progressAfterDownload);
+
+        if (isOk(result)) {
+            MORV_LOG(debug) << "Firmware sent successfully.";
+            result = activateFirmware();
+            if (!isOk(result)) {
+                MORV_LOG(debug) << "waiting...";
+                core::sleepSeconds(pauseAfterFailedCommitSeconds);
+            } else {
+                MORV_LOG(debug) << "Firmware activate sent successfully.";
+                const std::string system = getOS();
+                const bool msftPath = getBoolProperty(attributes, core::attributes::IsCommandPathNVMeMSFT());
+                if ((msftPath && system != os::Win8p1 && system != os::Server2012R2) ||
+                    getBoolProperty(attributes, core::attributes::IsCommandPathNVMeKPMe()) ||
+                    getBoolProperty(attributes, core::attributes::KPMeNVMeRAID()) ||
+                    getBoolProperty(attributes, core::attributes::IsDualPort()) || system == os::SUSE) {
+                    MORV_LOG(debug) << "NVMe Reset skipped due to KPMe check.";
+                } else if (!hasInput(attributes::firmware_update::CommitAction())) {
+                    // A commit action chosen by hand says when the image runs.
+                    MORV_LOG(debug) << "About to send NVMe Reset.";
+                    result = nvmeReset();
+                    if (isOk(result)) {
+                        MORV_LOG(debug) << "Rescan system devices.";
+                        result = operatingSystem.rescanDevices();
+                    }
+                }
+            }
+        }
+        device->setTimeout(static_cast<int32_t>(previousTimeout));
+    }
+
+    MORV_LOG(debug) << "Status = " << result.toString();
+    setStatusAndNotify(result);
+    return result;
+}
+
+core::Status SendFirmware_NVMe::activateFirmware() {
+    MORV_TRACE_SCOPE();
+    core::Status result;
+    MORV_LOG(debug) << "Committing the firmware.";
+    commands::nvme::FirmwareCommit commit;
+
+    const core::Property slotDefinition = attributes::firmware_update::FirmwareSlot();
+    if (hasInput(slotDefinition)) {
+        const uint8_t slot = inputByte(inputProperties, slotDefinition);
+        if (slot >= 1 && slot <= largestFirmwareSlot) {
+            commit.setFirmwareSlot(slot);
+        } else {
+            result = status::invalidFirmwareSlotValue();
+        }
+    } else {
+        commit.setFirmwareSlot(defaultFirmwareSlot);
+    }
+
+    const core::Property actionDefinition = attributes::firmware_update::CommitAction();
+    if (hasInput(actionDefinition)) {
+        const uint8_t action = inputByte(inputProperties, actionDefinition);
+        if (action <= largestCommitAction) {
+            commit.setCommitAction(action);
+        } else {
+            result = status::invalidFirmwareCommitActionValue();
+        }
+    } else {
+        commit.setCommitAction(defaultCommitAction);
+    }
+
+    if (isOk(result)) {
+        result = checkCommitStatus(device->sendCommand(commit));
+    }
+    return result;
+}
+
+core::Status SendFirmware_NVMe::checkCommitStatus(const core::CommandResult& record) {
+    MORV_TRACE_SCOPE();
+    core::Status result = record.getStatus();
+    const auto* protocolResult =
+        dynamic_cast<const protocol_results::nvme::ProtocolResult*>(record.getProtocolResult().get());
+    if (protocolResult == nullptr || isOk(result) ||
+        !getBoolProperty(device->getProperties(), core::attributes::IsDualPort())) {
+        return result;
+    }
+    const core::Payload& entry = protocolResult->getCompletionQueueEntry();
+    // Dword 3 of the 16-byte entry carries the status field.
+    if (entry.getData() == nullptr || entry.getSize() < 16) {
+        return result;
+    }
+    const uint32_t statusWord = static_cast<uint32_t>(entry.getData()[14]) |
+                                (static_cast<uint32_t>(entry.getData()[15]) << 8);
+    const uint32_t statusCode = (statusWord >> 1) & 0xFF;
+    const uint32_t statusCodeType = (static_cast<uint32_t>(entry.getData()[15]) >> 1) & 0x7;
+    MORV_LOG(debug) << "Status Code Type = 0x " << core::strings::toHexString(statusCodeType, 0);
+    MORV_LOG(debug) << "Status Code = 0x " << core::strings::toHexString(statusCode, 0);
+    if (statusCodeType == commandSpecificStatus && statusCode == requiresSubsystemReset) {
+        // The other port keeps the old image running until the subsystem is
+        // reset; the commit itself succeeded.
+        result = core::status::completedSuccessfully();
+    }
+    return result;
+}
+
+core::Status SendFirmware_NVMe::nvmeReset() {
+    MORV_TRACE_SCOPE();
+    core::Status result = status::firmwareUpdateSuccessfulReboot();
+    const core::Status noReset = result;
+
+    const std::string system = getOS();
+    MORV_LOG(info) << "OS Version: " << system;
+
+    if (core::strings::equals(system, os::RedHat, true) || core::strings::equals(system, os::Ubuntu, true) ||
+        core::strings::equals(system, os::CentOS, true)) {
+        MORV_LOG(debug) << "Linux NVME Reset Check.";
+        if (device->supportsCommandSet(commands::linux_nvme_driver::commandSetName)) {
+            const double kernel = kernelMajorVersion(operatingSystem.getVersion());
+            if (kernel >= MIN_KERNEL_REV) {
+                MORV_LOG(info) << "Kernel Major Version: " << core::strings::toString(kernel, 1, 2);
+                MORV_LOG(debug) << "Issue adapter reset.";
+                commands::linux_nvme_driver::NVMeReset reset;
+                result = device->sendCommand(reset).getStatus();
+                MORV_LOG(info) << "Reset command sent: " << result.toString();
+            } else {
+                MORV_LOG(debug) << "Linux NVME Reset Skipped due to Kernel check.";
+            }
+        }
+    }
+
+    if (result == noReset) {
+        MORV_LOG(debug) << "Linux NVME Reset was skipped. Try backup method.";
+        if (core::strings::equals(system, os::SUSE, true)) {
+            MORV_LOG(debug) << "Linux NVME Reset was skipped due to SUSE.";
+        } else if (std::shared_ptr<core::CommandPath> path =
+                       device->getCommandPath(command_paths::nvme::commandPathName)) {
+            MORV_LOG(info) << "NVMe Reset through reset controller path";
+            const std::string devicePath =
+                core::getPropertyString(device->getProperties(), core::attributes::DevicePath());
+            uint32_t number = 0;
+            if (controllerNumber(devicePath, number) &&
+                writeResetFile("/sys/class/nvme/nvme" + std::to_string(number) + "/reset_controller")) {
+                MORV_LOG(info) << "NVMe Reset through reset controller successful.";
+                core::sleepSeconds(pauseAfterSysfsResetSeconds);
+                path->closeConnection();
+                result = path->openConnection();
+            } else {
+                MORV_LOG(info) << "NVME Reset thru reset controller failed.";
+            }
+        }
+    }
+
+    if (!isOk(result)) {
+        if (result != noReset) {
+            return status::resetFailedAfterFirmwareActivate();
+        }
+        MORV_LOG(info) << "Reset not performed due to precondition checks.";
+        return result;
+    }
+
+    if (!getBoolProperty(device->getProperties(), core::attributes::IsCommandPathNVMeMSFT())) {
+        commands::nvme::Identify identify;
+        identify.setCns(identifyController);
+        identify.setNamespaceId(0);
+        MORV_LOG(info) << "Sending NVMe controller identify";
+        result = device->sendCommand(identify).getStatus();
+        int64_t budget = device->getTimeout(identify.getCommandSet());
+        MORV_LOG(info) << "Timeout Value = " << budget;
+        while (budget >= 1 && !isOk(result)) {
+            MORV_LOG(debug) << "Waiting for NVMe reset. Timeout = " << budget;
+            core::sleepSeconds(pauseBetweenIdentifySeconds);
+            --budget;
+            result = device->sendCommand(identify).getStatus();
+        }
+    }
+    return result;
+}
+
+}  // namespace firmware_update
+}  // namespace features
+}  // namespace morv

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "morv/core/PropertyMap.h"
+#include "morv/core/Status.h"
+#include "morv/features/firmware_update/SendFirmware.h"
+
+namespace morv {
+namespace core {
+class CommandResult;
+}
+
+namespace features {
+namespace firmware_update {
+
+// The oldest kernel release (major.minor, as the reset reads it) whose NVMe
+// driver takes the controller-reset request.
+extern const double MIN_KERNEL_REV;
+
+// Sends an image to an NVMe controller with Firmware Image Download, commits
+// it with Firmware Commit and, where allowed, resets the controller so that
+// the new image runs without a reboot.
+class SendFirmware_NVMe : public SendFirmware {
+public:
+    explicit SendFirmware_NVMe(std::shared_ptr<core::Device> device);
+    SendFirmware_NVMe(std::shared_ptr<core::Device> device, const core::PropertyMap& inputProperties);
+    ~SendFirmware_NVMe() override;
+
+    // Stores the outcome as the feature status and reports it.
+    core::Status sendFirmware() override;
+    core::Status canRun() override;
+    // Sends Firmware Commit with the FirmwareSlot and CommitAction inputs
+    // (slot 1 and action 1 when absent).
+    core::Status activateFirmware() override;
+    // Replaces the CommitAction input; the range is checked at commit time.
+    core::Status setCommitAction(uint8_t commitAction) override;
+
+    // The commit's record judged: a dual-port drive that asks for an NVM
+    // subsystem reset has committed the image.
+    core::Status checkCommitStatus(const core::CommandResult& record);
+    // Resets the controller after a commit. Success: it runs the new image;
+    // feature code 211: no reset was possible (reboot); code 176: the reset
+    // failed (power-cycle).
+    core::Status nvmeReset();
+};
+
+}  // namespace firmware_update
+}  // namespace features
+}  // namespace morv
