@@ -1,0 +1,588 @@
+#include "morv/features/firmware_update/FirmwareUpdate.h"
+
+#include "morv/commands/ata/Command.h"
+#include "morv/commands/nvme/Command.h"
+#include "morv/commands/scsi/Command.h"
+#include "morv/connections/linux/connection_dll_linux.h"
+#include "morv/core/AttributeHelpers.h"
+#include "morv/core/Device.h"
+#include "morv/core/DeviceAttributes.h"
+#include "morv/core/DeviceManager.h"
+#include "morv/core/FileAccess.h"
+#include "morv/core/GlobalLogging.h"
+#include "morv/core/Globals.h"
+#include "morv/core/Memory.h"
+#include "morv/core/Strings.h"
+#include "morv/core/System.h"
+#include "morv/core/XmlConversions.h"
+#include "morv/core/XmlConverter.h"
+#include "morv/features/FeatureAttributes.h"
+#include "morv/features/FeatureStatus.h"
+#include "morv/features/firmware_update/FirmwareUpdateAttributes.h"
+#include "morv/features/firmware_update/ModuleTrust.h"
+#include "morv/features/firmware_update/SendFirmware.h"
+#include "morv/features/firmware_update/SendFirmware_ATA.h"
+#include "morv/features/firmware_update/SendFirmware_NVMe.h"
+#include "morv/features/firmware_update/SendFirmware_SCSI.h"
+#include "morv/features/ppid/PPID.h"
+#include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogConstants.h"
+#include "morv/features/product_identifiers/product_identifiers_vaxelssd/ProductVariants.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace morv {
+namespace features {
+namespace firmware_update {
+
+const std::string moduleDirectoryName = "FirmPacks";
+
+namespace {
+
+namespace fw = ::morv::features::attributes::firmware_update;
+namespace vaxel = ::morv::features::product_identifiers::vaxel_ssd;
+using product_identifiers::getBoolProperty;
+
+// A module that asks for a larger attribute document than this is not
+// believed: the tool would otherwise allocate whatever a module asks for.
+constexpr uint64_t largestAttributeDocument = 16777216;
+// The first call of each export offers this many bytes.
+constexpr uint32_t firstCallCapacity = 1024;
+// The largest image accepted from a firmware file.
+constexpr uint32_t largestFirmwareFile = 10485760;
+// Every command path carries this time-out while an image is sent.
+constexpr int32_t sendTimeoutSeconds = 20;
+
+constexpr uint64_t noFirmwareModuleFound = 71;
+constexpr uint64_t currentFirmware = 64;
+
+// Vital revisions after which the drive is not reset: the update only takes
+// effect after a hard reboot.
+const char* const noResetRevisions[] = {"QVTL4N01", "QVTL4N02", "QVTL4N03", "QVTL4N05", "QVTL4N08", "QVTL4N13"};
+// Revisions that are the first of two updates on SUSE systems.
+const char* const twoStepRevisions[] = {"QKZ2ST01", "QKZ2ST02", "QKZ2ST03", "QKZ2ST04",
+                                        "QKZ2ST05", "QKZ2ST06", "QKZ2ST07"};
+
+bool isSuccess(const core::Status& status) {
+    return status == core::status::completedSuccessfully();
+}
+
+bool listed(const std::string& revision, const char* const* begin, const char* const* end) {
+    return std::any_of(begin, end, [&](const char* entry) { return core::strings::equals(revision, entry, true); });
+}
+
+std::string deviceText(const core::Device& device, const core::Property& definition) {
+    return core::getPropertyString(device.getProperties(), definition);
+}
+
+}  // namespace
+
+FirmwareUpdate::FirmwareUpdate(std::shared_ptr<core::Device> device)
+    : Feature(), device(std::move(device)), source(1) {
+    setSendFWObject();
+    initialize();
+}
+
+FirmwareUpdate::FirmwareUpdate(std::shared_ptr<core::Device> device, const core::PropertyMap& inputProperties)
+    : Feature(inputProperties), device(std::move(device)), source(1) {
+    setSendFWObject();
+    initialize();
+}
+
+FirmwareUpdate::~FirmwareUpdate() = default;
+
+void FirmwareUpdate::setSendFWObject() {
+    MORV_TRACE_SCOPE();
+    sender.reset();
+    if (device->supportsCommandSet(commands::ata::commandSetName)) {
+        MORV_LOG(info) << "Drive has ATA protocol.";
+        sender.reset(new SendFirmware_ATA(device, inputProperties));
+    } else if (device->supportsCommandSet(commands::nvme::commandSetName)) {
+        MORV_LOG(info) << "Drive has NVMe protocol.";
+        sender.reset(new SendFirmware_NVMe(device, inputProperties));
+    } else if (device->supportsCommandSet(commands::scsi::commandSetName)) {
+        MORV_LOG(info) << "Drive has SCSI protocol.";
+        sender.reset(new SendFirmware_SCSI(device, inputProperties));
+    }
+}
+
+void FirmwareUpdate::initialize() {
+    MORV_TRACE_SCOPE();
+    mapping.reset(new core::PropertyMap());
+    core::setProperty(*mapping, core::Property(fw::Status(), noFirmwareModuleFound));
+
+    if (hasInput(fw::FirmwareFile())) {
+        source = 0;
+    }
+    if (hasInput(fw::FirmwareBinaryPayloads())) {
+        source = 2;
+    }
+
+    if (source == 1) {
+        std::vector<std::string> directories = moduleDirectoryList(
+            core::getExecutablePath(), getStringList(inputProperties, fw::AdditionalModuleDirs()));
+        std::shared_ptr<connections::dll::Connection> connection = setAttributesFromModule(directories, 0);
+        if (getInt32Property(*mapping, fw::Status()) != static_cast<int32_t>(noFirmwareModuleFound)) {
+            for (const std::string& key : getStringList(*mapping, fw::Package())) {
+                MORV_LOG(info) << "Reading firmware binary: " << key;
+                core::Payload image = getTargetFirmwareFromModules(key, connection);
+                MORV_LOG(info) << "FW Binary size = " << image.getSize();
+                binaries.push_back(image);
+            }
+        }
+        connection.reset();
+    } else if (source == 0) {
+        std::string path = core::getPropertyString(inputProperties, fw::FirmwareFile());
+        MORV_LOG(info) << "Loading firmware binary from file: " << path;
+        core::Payload image = core::readFile(path);
+        if (image.getData() != nullptr) {
+            MORV_LOG(debug) << "Successfully loaded firmware binary.";
+            binaries.push_back(image);
+        } else {
+            MORV_LOG(debug) << "Failed to load firmware binary.";
+        }
+    } else {
+        decodeHandedInImages();
+    }
+}
+
+void FirmwareUpdate::decodeHandedInImages() {
+    binaries.clear();
+    auto entry = core::findProperty(inputProperties, fw::FirmwareBinaryPayloads().getKey());
+    if (entry == inputProperties.end()) {
+        return;
+    }
+    const core::Payload& value = entry->second.getValue();
+    const uint8_t* bytes = value.getData();
+    const uint32_t size = bytes ? value.getSize() : 0;
+    uint32_t offset = 0;
+    while (offset < size) {
+        const uint32_t remaining = size - offset;
+        if (remaining < 4) {
+            binaries.push_back(core::Payload());
+            return;
+        }
+        const uint32_t length = core::readLittleEndian32(bytes, offset);
+        // Compared with what follows the length, so a huge length cannot
+        // wrap the offset arithmetic.
+        if (length > remaining - 4) {
+            return;
+        }
+        binaries.push_back(length == 0 ? core::Payload() : core::Payload(bytes + offset + 4, length));
+        offset += 4 + length;
+    }
+}
+
+core::Status FirmwareUpdate::canRun() {
+    MORV_TRACE_SCOPE();
+    core::Status result = core::status::completedSuccessfully();
+    const int32_t mappingStatus = getInt32Property(*mapping, fw::Status());
+    const core::PropertyMap& attributes = device->getProperties();
+
+    static const int stoppingCodes[] = {64, 67, 66, 68, 69, 158, 70};
+    const int* stopping = std::find(std::begin(stoppingCodes), std::end(stoppingCodes), mappingStatus);
+
+    if (!getBoolProperty(attributes, core::attributes::Vaxel())) {
+        result = status::driveNotVaxelSsd();
+    } else if (!core::getPropertyString(attributes, core::attributes::ErrorString()).empty()) {
+        result = status::driveDisableLogicalState();
+    } else if (getBoolProperty(attributes, core::attributes::RAID())) {
+        result = status::cannotRunOnRaidVolume();
+    } else if (stopping != std::end(stoppingCodes)) {
+        switch (*stopping) {
+        case 64: result = status::firmwareUpToDate(); break;
+        case 67: result = status::preProductionFirmware(); break;
+        case 66: result = status::unsupportedFirmware(); break;
+        case 68: result = status::contactCustomerSupport(); break;
+        case 69: result = status::firmwareUpdateNeedsFerrow(); break;
+        case 158: result = status::firmwareUpdateNeedsTarrox(); break;
+        default: result = status::contactRepresentative(); break;
+        }
+    } else if (source == 0 && binaries.empty()) {
+        result = status::failedLoadFirmware();
+    } else if (source == 0 && binaries.front().getSize() > largestFirmwareFile) {
+        result = status::providedFirmwareBinaryTooLarge();
+    } else if (binaries.empty() && mappingStatus == static_cast<int32_t>(noFirmwareModuleFound) &&
+               !hasInput(fw::CommitAction()) && !hasInput(fw::FirmwareSlot())) {
+        result = status::noFirmwareModuleFound();
+    } else if (!sender) {
+        result = core::status::commandSetNotSupported();
+    } else {
+        result = sender->canRun();
+    }
+
+    setStatusAndNotify(result);
+    MORV_LOG(info) << "Status: " << result.toString();
+    return result;
+}
+
+std::shared_ptr<connections::dll::Connection> FirmwareUpdate::setAttributesFromModule(
+    const std::vector<std::string>& directories, uint8_t expectedModuleType) {
+    MORV_TRACE_SCOPE();
+    std::unique_ptr<core::xml::XmlObject> deviceObject = core::xml::propertiesToXmlObject(device->getProperties());
+    const std::string deviceDocument = core::xml::toXmlText(*deviceObject);
+
+    uint64_t bestDate = 0;
+    bool oemSeen = false;
+    std::shared_ptr<connections::dll::Connection> selected;
+
+    for (const std::string& directory : directories) {
+        MORV_LOG(debug) << "Module Directory = " << directory;
+        std::string canonicalDirectory;
+        if (!trustedModuleDirectory(directory, canonicalDirectory)) {
+            continue;
+        }
+        DIR* listing = ::opendir(canonicalDirectory.c_str());
+        if (listing == nullptr) {
+            MORV_LOG(warning) << "Skipping module directory " << directory << ": it cannot be listed.";
+            continue;
+        }
+        std::vector<std::string> paths;
+        while (struct dirent* entry = ::readdir(listing)) {
+            const std::string name = entry->d_name;
+            if (name == "." || name == "..") {
+                continue;
+            }
+            paths.push_back(canonicalDirectory == "/" ? "/" + name : canonicalDirectory + "/" + name);
+        }
+        ::closedir(listing);
+
+        for (const std::string& path : paths) {
+            struct stat status;
+            if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+                continue;
+            }
+            MORV_LOG(debug) << "Firmware Module path: " << path;
+            std::string checkedPath;
+            if (!trustedModuleFile(path, checkedPath)) {
+                continue;
+            }
+            examineModule(checkedPath, expectedModuleType, deviceDocument, bestDate, oemSeen, selected);
+        }
+    }
+    return selected;
+}
+
+bool FirmwareUpdate::examineModule(const std::string& path, uint8_t expectedModuleType,
+                                   const std::string& deviceDocument, uint64_t& bestDate, bool& oemSeen,
+                                   std::shared_ptr<connections::dll::Connection>& selected) {
+    auto connection = std::make_shared<connections::dll::Connection>(path);
+    connection->open();
+    if (!connection->isOpen()) {
+        return false;
+    }
+    auto configurationExport =
+        reinterpret_cast<AttributeExport>(connection->loadFunction("GetFirmwareConfigurationAttributes"));
+    auto mappingExport =
+        reinterpret_cast<AttributeExport>(connection->loadFunction("GetTargetFirmwareMappingAttributes"));
+    if (configurationExport == nullptr || mappingExport == nullptr) {
+        return false;
+    }
+    MORV_LOG(debug) << "Found module: " << path;
+    if (!selected) {
+        core::setProperty(*mapping, core::Property(fw::Status(), static_cast<int32_t>(currentFirmware)));
+    }
+
+    std::unique_ptr<core::PropertyMap> configuration = retrieveMappingAttributes(configurationExport, nullptr, 0);
+    auto moduleType = core::findProperty(*configuration, attributes::ModuleType().getKey());
+    if (moduleType == configuration->end()) {
+        return false;
+    }
+    const core::Payload& typeValue = moduleType->second.getValue();
+    const uint8_t type = (typeValue.getData() && typeValue.getSize() > 0) ? typeValue.getData()[0] : 0;
+    if (type != expectedModuleType) {
+        return false;
+    }
+    const std::string audience = core::getPropertyString(*configuration, attributes::Audience());
+    const std::string wantedAudience = core::getPropertyString(inputProperties, fw::TargetModuleAudience());
+    if (!wantedAudience.empty() && wantedAudience != audience) {
+        return false;
+    }
+    const uint64_t date =
+        static_cast<uint32_t>(getUint64Property(*configuration, attributes::Date()) & 0xFFFFFFFFu);
+    const bool matchesOem =
+        core::strings::equals(audience, deviceText(*device, core::attributes::OEM()), true);
+    if (matchesOem) {
+        oemSeen = true;
+    }
+
+    std::unique_ptr<core::PropertyMap> moduleMapping = retrieveMappingAttributes(
+        mappingExport, deviceDocument.c_str(), static_cast<uint32_t>(deviceDocument.size()));
+    const uint64_t moduleStatus = getUint64Property(*moduleMapping, fw::Status());
+    MORV_LOG(info) << "Temp FW Mapping Attribute Status = " << moduleStatus;
+
+    if ((oemSeen && !matchesOem) || moduleStatus == currentFirmware || date <= bestDate) {
+        return false;
+    }
+    mapping = std::move(moduleMapping);
+    bestDate = date;
+    selected = connection;
+    MORV_LOG(info) << "Found module with build date: " << bestDate;
+    MORV_LOG(info) << "Loaded firmware update mapping attributes: ";
+    return true;
+}
+
+std::unique_ptr<core::PropertyMap> FirmwareUpdate::retrieveMappingAttributes(AttributeExport function,
+                                                                             const char* input,
+                                                                             uint32_t inputLength) {
+    MORV_TRACE_SCOPE();
+    core::Payload buffer(firstCallCapacity);
+    uint64_t size = buffer.getSize();
+    int answer = function(input, inputLength, reinterpret_cast<char*>(buffer.getData()), &size);
+    if (answer == 37) {
+        if (size <= largestAttributeDocument) {
+            buffer = core::Payload(static_cast<uint32_t>(size));
+            // The module is told exactly what was allocated.
+            size = buffer.getSize();
+            answer = function(input, inputLength, reinterpret_cast<char*>(buffer.getData()), &size);
+        } else {
+            MORV_LOG(warning) << "A module asked for an attribute buffer of " << size << " bytes.";
+        }
+    }
+    if (answer == 0 && buffer.getData() != nullptr) {
+        const std::string text = core::strings::fromCharArray(reinterpret_cast<const char*>(buffer.getData()),
+                                                              std::min<uint64_t>(size, buffer.getSize()));
+        std::unique_ptr<core::xml::XmlElement> element = core::xml::XmlConverter::toXml(text);
+        if (element) {
+            return core::xml::xmlObjectToProperties(element.get());
+        }
+    }
+    MORV_LOG(info) << "Failed to retrieve attributes from the module";
+    return std::unique_ptr<core::PropertyMap>(new core::PropertyMap());
+}
+
+core::Payload FirmwareUpdate::getTargetFirmwareFromModules(
+    const std::string& key, const std::shared_ptr<connections::dll::Connection>& connection) {
+    MORV_TRACE_SCOPE();
+    if (!connection || !connection->isOpen()) {
+        return core::Payload();
+    }
+    auto function = reinterpret_cast<BinaryExport>(connection->loadFunction("GetTargetFirmwareBinary"));
+    if (function == nullptr) {
+        return core::Payload();
+    }
+    // The first call offers a real buffer, so an image that fits in it is
+    // not lost to a size query.
+    core::Payload image(firstCallCapacity);
+    uint32_t size = image.getSize();
+    int answer = function(key.c_str(), static_cast<uint32_t>(key.size()), image.getData(), &size);
+    if (answer == 37) {
+        image = core::Payload(size);
+        if (image.getSize() != size) {
+            return core::Payload();
+        }
+        answer = function(key.c_str(), static_cast<uint32_t>(key.size()), image.getData(), &size);
+    }
+    if (answer != 0) {
+        return core::Payload();
+    }
+    MORV_LOG(info) << "Retrieved firmware binary. " << size << " bytes.";
+    if (size == 0) {
+        return core::Payload();
+    }
+    if (size < image.getSize()) {
+        return core::Payload(image.getData(), size);
+    }
+    return image;
+}
+
+core::Status FirmwareUpdate::updateFirmware() {
+    MORV_TRACE_SCOPE();
+    core::Status result = canRun();
+    if (!isSuccess(result)) {
+        setStatusAndNotify(result);
+        return result;
+    }
+    MORV_LOG(info) << "Retrieving firmware data.";
+
+    if (binaries.empty()) {
+        const std::string product = deviceText(*device, core::attributes::Product());
+        if ((core::strings::equals(product, vaxel::products::Sogur, true) ||
+             core::strings::equals(product, vaxel::products::Vepan, true)) &&
+            core::strings::equals(deviceText(*device, core::attributes::OEM()), vaxel::oems::Gisor, true) &&
+            core::hasProperty(*mapping, fw::PPID())) {
+            MORV_LOG(error) << "Gisor PPID binary check bypass.";
+        } else {
+            MORV_LOG(error) << "Failed to get the firmware data.";
+            result = status::failedReadingFeatureFile();
+        }
+    }
+
+    const uint32_t count = static_cast<uint32_t>(binaries.size());
+    for (uint32_t index = 0; index < count; ++index) {
+        const uint32_t base = 5 + 100 * index;
+        reportProgress(static_cast<uint8_t>(base / count));
+        sender->setFirmwareBinary(binaries[index]);
+        const core::Device::TimeoutMap timeouts = device->getTimeouts();
+        const std::string before = deviceText(*device, core::attributes::Firmware());
+        device->setTimeout(sendTimeoutSeconds);
+        result = sender->sendFirmware();
+        device->setTimeouts(timeouts);
+        MORV_LOG(info) << "Finished sending data.";
+        reportProgress(static_cast<uint8_t>((base + 85) / count));
+        MORV_LOG(debug) << "Re-identifying the drive.";
+        device->identify();
+        reportProgress(static_cast<uint8_t>((base + 88) / count));
+        const std::string after = deviceText(*device, core::attributes::Firmware());
+
+        if (result.is(status::featureStatusCategory, 211)) {
+            MORV_LOG(info) << "No reset performed on drive.";
+            if (vaxel::isLineOrVariant(deviceText(*device, core::attributes::Product()), vaxel::products::Vital) &&
+                listed(after, std::begin(noResetRevisions), std::end(noResetRevisions))) {
+                result.setMessage(
+                    "No reset performed after firmware update. Please perform hard reboot as soon as possible to "
+                    "avoid risk of degrading the drive!");
+            }
+            result.setCode(0);
+            result.setCategory(0);
+            break;
+        }
+
+        const bool passed = isSuccess(result) || (before.size() == after.size() && before != after);
+        if (!passed) {
+            MORV_LOG(error) << "Failed to update the firmware.";
+            if (getBoolProperty(device->getProperties(), core::attributes::SecurityEnabled())) {
+                result = status::firmwareUpdateBlockedByAtaSecurity();
+            } else if (!result.is(status::featureStatusCategory, 176)) {
+                result = status::firmwareUpdateFailed();
+            }
+            break;
+        }
+
+        MORV_LOG(info) << "Passed.";
+        reportProgress(static_cast<uint8_t>((base + 95) / count));
+        result = core::status::completedSuccessfully();
+        if (core::strings::equals(getOS(), core::operatingSystems::SUSE, true)) {
+            const std::string product = deviceText(*device, core::attributes::Product());
+            const std::string oem = deviceText(*device, core::attributes::OEM());
+            if (listed(after, std::begin(twoStepRevisions), std::end(twoStepRevisions)) &&
+                (product == vaxel::products::Kakar || product == vaxel::products::Zonun) &&
+                oem == vaxel::oems::Generic) {
+                result.setMessage(
+                    "This is a 2-Step firmware update. Please IMMEDIATELY perform a reboot and run firmware update "
+                    "AGAIN to avoid complications to the drive!");
+            }
+        } else {
+            result.setMessage("Firmware updated successfully. Please reboot the system.");
+        }
+        if (getBoolProperty(device->getProperties(), core::attributes::KPMeNVMeRAID())) {
+            MORV_LOG(info) << "Drive is on KPMe NVMe RAID. Stopping other updates.";
+            std::vector<std::string> package = getStringList(*mapping, fw::Package());
+            if (package.size() >= 2) {
+                core::setProperty(*mapping, core::Property(fw::Destination(), package.front()));
+            }
+            break;
+        }
+    }
+
+    if (isSuccess(result)) {
+        updatePPID(result);
+    }
+    reportProgress(100);
+    if (isSuccess(result) && core::hasProperty(*mapping, fw::CustomMessage())) {
+        result.setMessage(core::getPropertyString(*mapping, fw::CustomMessage()));
+    }
+    setStatusAndNotify(result);
+    return result;
+}
+
+void FirmwareUpdate::updatePPID(core::Status& result) {
+    std::string wanted;
+    if (core::hasProperty(*mapping, fw::PPID())) {
+        wanted = core::getPropertyString(*mapping, fw::PPID());
+    } else if (hasInput(fw::PPID())) {
+        wanted = core::getPropertyString(inputProperties, fw::PPID());
+    } else {
+        return;
+    }
+    ppid::PPID feature(device);
+    std::string current;
+    core::Status kept = feature.getPPID(current);
+    MORV_LOG(info) << "PPID from device = " << current;
+    MORV_LOG(info) << "PPID from mapping = " << wanted;
+    if (isSuccess(kept) && wanted.size() <= current.size()) {
+        kept = feature.setPPID(current.substr(0, current.size() - wanted.size()) + wanted);
+    }
+    if (!isSuccess(kept)) {
+        result = status::failedSetPpid();
+    }
+}
+
+core::Status FirmwareUpdate::getUpdateStatus() {
+    core::Status answer = status::firmwareUpToDate();
+    if (!mapping) {
+        return answer;
+    }
+    switch (getUint64Property(*mapping, fw::Status())) {
+    case 65: return status::firmwareUpdateAvailable();
+    case 67: return status::preProductionFirmware();
+    case 66: return status::unsupportedFirmware();
+    case 68: return status::contactCustomerSupport();
+    case 69: return status::firmwareUpdateNeedsFerrow();
+    case 70: return status::contactRepresentative();
+    case noFirmwareModuleFound:
+        if (core::getPropertyString(inputProperties, fw::FirmwareFile()).empty()) {
+            return status::noFirmwareModuleFound();
+        }
+        return answer;
+    default: return answer;
+    }
+}
+
+core::PropertyMap& FirmwareUpdate::getMappingAttributes() { return *mapping; }
+
+core::Status FirmwareUpdate::activateFirmware() {
+    MORV_TRACE_SCOPE();
+    core::Status result = canRun();
+    if (isSuccess(result) && !hasInput(fw::CommitAction())) {
+        result = sender->setCommitAction(2);
+    }
+    if (isSuccess(result)) {
+        result = sender->activateFirmware();
+    }
+    return result;
+}
+
+bool FirmwareUpdate::hasInput(const core::Property& definition) const {
+    return core::hasProperty(inputProperties, definition);
+}
+
+int32_t FirmwareUpdate::getInt32Property(const core::PropertyMap& map, const core::Property& definition) {
+    auto entry = core::findProperty(map, definition.getKey());
+    if (entry == map.end() || entry->second.getSize() == 0 || entry->second.getValue().getData() == nullptr) {
+        return -1;
+    }
+    const core::Payload& value = entry->second.getValue();
+    uint32_t number = 0;
+    std::memcpy(&number, value.getData(), std::min<uint32_t>(value.getSize(), sizeof number));
+    return static_cast<int32_t>(number);
+}
+
+uint64_t FirmwareUpdate::getUint64Property(const core::PropertyMap& map, const core::Property& definition) {
+    auto entry = core::findProperty(map, definition.getKey());
+    if (entry == map.end()) {
+        return 0;
+    }
+    return entry->second.getUint64();
+}
+
+std::vector<std::string> FirmwareUpdate::getStringList(const core::PropertyMap& map,
+                                                       const core::Property& definition) {
+    auto entry = core::findProperty(map, definition.getKey());
+    if (entry == map.end() || entry->second.getSize() == 0 || entry->second.getValue().getData() == nullptr) {
+        return {};
+    }
+    const core::Payload& value = entry->second.getValue();
+    const std::string text(reinterpret_cast<const char*>(value.getData()), value.getSize() - 1);
+    if (text.empty()) {
+        return {};
+    }
+    return core::strings::split(text, "~");
+}
+
+}  // namespace firmware_update
+}  // namespace features
+}  // namespace morv

@@ -1,0 +1,27 @@
+// Reaches into a FirmwareUpdate for the tests: its images, sender and mapping.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "morv/core/Payload.h"
+#include "morv/features/firmware_update/FirmwareUpdate.h"
+#include "morv/features/firmware_update/SendFirmware.h"
+
+namespace morv {
+namespace features {
+namespace firmware_update {
+
+class FirmwareUpdateTestPeer {
+public:
+    static const std::vector<core::Payload>& binaries(const FirmwareUpdate& feature) { return feature.binaries; }
+    static SendFirmware* sender(const FirmwareUpdate& feature) { return feature.sender.get(); }
+    static int32_t source(const FirmwareUpdate& feature) { return feature.source; }
+    static void setSender(FirmwareUpdate& feature, std::unique_ptr<SendFirmware> sender) {
+        feature.sender = std::move(sender);
+    }
+};
+
+}  // namespace firmware_update
+}  // namespace features
+}  // namespace morv
