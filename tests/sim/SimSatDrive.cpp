@@ -15,6 +15,8 @@ constexpr uint8_t ataCheckPowerMode = 0xE5;
 constexpr uint8_t ataDownloadMicrocode = 0x92;
 constexpr uint8_t ataSmart = 0xB0;
 constexpr uint8_t ataReadLogExt = 0x2F;
+constexpr uint8_t ataWriteLogExt = 0x3F;
+constexpr uint8_t ataReadDma = 0xC8;
 constexpr uint8_t ataStandbyImmediate = 0xE0;
 
 constexpr uint8_t smartReadData = 0xD0;
@@ -225,6 +227,20 @@ SimSatDrive::Outcome SimSatDrive::run(const AtaCall& call) {
         }
         return outcome;
     }
+    case ataWriteLogExt: {
+        const size_t firstPage = static_cast<size_t>(call.lbaMid) | (static_cast<size_t>(call.previousLbaMid) << 8);
+        std::vector<uint8_t>& log = logs[call.lbaLow];
+        const size_t end = firstPage * page + call.dataOut.size();
+        if (log.size() < end) {
+            log.resize(end, 0);
+        }
+        std::copy(call.dataOut.begin(), call.dataOut.end(), log.begin() + static_cast<long>(firstPage * page));
+        return outcome;
+    }
+    case ataReadDma:
+        // The media holds zeros.
+        outcome.dataIn.assign((call.count == 0 ? 256 : call.count) * page, 0);
+        return outcome;
     case ataStandbyImmediate:
         ++standbyCount;
         mode = 0x00;

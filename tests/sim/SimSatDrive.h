@@ -94,7 +94,8 @@ public:
     uint8_t powerMode() const;
     void setSmartData(const std::vector<uint8_t>& data);
     // A general-purpose log (READ LOG EXT) or SMART log (SMART READ LOG), in
-    // 512-byte pages.
+    // 512-byte pages. READ LOG EXT reads them, WRITE LOG EXT writes them
+    // (growing the log as needed).
     void setLog(uint8_t address, const std::vector<uint8_t>& pages);
     void setSmartThresholdExceeded(bool exceeded);
     void injectAtaResult(const AtaInjection& injection);
