@@ -214,6 +214,11 @@ std::vector<SimNvmeController::FirmwareCommit> SimNvmeController::firmwareCommit
     return commits;
 }
 
+std::vector<SimNvmeController::VendorCommand> SimNvmeController::vendorCommands() const {
+    std::lock_guard<std::mutex> lock(mutex);
+    return vendorCalls;
+}
+
 std::vector<SimNvmeController::Format> SimNvmeController::formats() const {
     std::lock_guard<std::mutex> lock(mutex);
     return formatCalls;
@@ -376,6 +381,10 @@ int SimNvmeController::passThrough(unsigned long request, void* argument, SimDev
             result = eventResult;
             break;
         default:
+            if (command.opcode >= 0xC0) {
+                vendorCalls.push_back(
+                    VendorCommand{command.opcode, command.nsid, command.cdw10, command.cdw12, command.cdw13, length});
+            }
             break;
         }
     }

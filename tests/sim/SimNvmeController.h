@@ -72,6 +72,13 @@ public:
         uint32_t nsid;
         uint32_t dword10;
     };
+    // A vendor-unique admin command (opcode C0h and above).
+    struct VendorCommand {
+        uint8_t opcode;
+        uint32_t nsid;
+        uint32_t dword10, dword12, dword13;
+        uint32_t dataLength;
+    };
 
     SimNvmeController();
     ~SimNvmeController();
@@ -121,6 +128,7 @@ public:
     std::vector<uint8_t> firmwareImage() const;
     std::vector<FirmwareCommit> firmwareCommits() const;
     std::vector<Format> formats() const;
+    std::vector<VendorCommand> vendorCommands() const;
     std::map<uint8_t, uint32_t> features() const;
     // The argument of every request without a structure (namespace id,
     // resets), as the host passed it.
@@ -158,6 +166,7 @@ private:
     std::vector<uint8_t> image;
     std::vector<FirmwareCommit> commits;
     std::vector<Format> formatCalls;
+    std::vector<VendorCommand> vendorCalls;
     unsigned resetCount = 0;
     unsigned subsystemResetCount = 0;
 };
