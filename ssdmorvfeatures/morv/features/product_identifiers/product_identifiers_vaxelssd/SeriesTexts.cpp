@@ -8,6 +8,17 @@ namespace series_texts {
 
 const char genericFamily[] = "Vaxel SSD";
 
+const char nobisSeries[] = "Vaxel SSD H150 Series";
+const char putelSeries[] = "Vaxel SSD R330 Series";
+const char todekSeries[] = "Vaxel SSD A340 Series";
+const char mopolSecondSeries[] = "Vaxel SSD E320 Series";
+const char nuvinSeries[] = "Vaxel SSD S350 Series";
+
+const char sovikSeries[] = "Vaxel SSD T550 Series";
+const char mutesSeries[] = "Vaxel SSD C640 Series";
+const char tamosFirstSeries[] = "Vaxel SSD P840 Series";
+const char tamosSecondSeries[] = "Vaxel SSD P850 Series";
+
 }  // namespace series_texts
 }  // namespace vaxel_ssd
 }  // namespace product_identifiers

@@ -12,6 +12,19 @@ namespace series_texts {
 // The family of a Vaxel drive whose product names no series.
 extern const char genericFamily[];
 
+// Series that both a catalog detector and the serial-number decoder name.
+extern const char nobisSeries[];
+extern const char putelSeries[];
+extern const char todekSeries[];
+extern const char mopolSecondSeries[];  // the second of Mopol's two series
+extern const char nuvinSeries[];
+
+// Series that detectors of several product lines write.
+extern const char sovikSeries[];        // Sovik, Tazir and Laror
+extern const char mutesSeries[];        // Mutes and one later line
+extern const char tamosFirstSeries[];   // Tamos and one later line
+extern const char tamosSecondSeries[];  // Tamos and one later line
+
 }  // namespace series_texts
 }  // namespace vaxel_ssd
 }  // namespace product_identifiers

@@ -25,9 +25,10 @@ std::vector<SharedModels> sharedExactModels() {
 }
 
 std::vector<SharedSeries> sharedSeriesTexts() {
-    // Each catalog part adds the groups its lines share, e.g.
-    // {{{&products::Sovik, 1}, {&products::Tazir, 1}, {&products::Laror, 1}}}.
-    return {};
+    // Each catalog part adds the groups its lines share.
+    return {
+        {{{&products::Sovik, 1}, {&products::Tazir, 1}, {&products::Laror, 1}}},
+    };
 }
 
 }  // namespace lint
