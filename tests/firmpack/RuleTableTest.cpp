@@ -1,0 +1,373 @@
+#include "rule_table.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "mapping_rules.h"
+#include "morv/core/Property.h"
+#include "payload_store.h"
+
+namespace {
+
+using firmpack::rules::ConfigImage;
+using firmpack::rules::FirmwareChoice;
+using firmpack::rules::ImageStep;
+using firmpack::rules::Kind;
+using firmpack::rules::Rule;
+using firmpack::rules::Texts;
+
+std::vector<Rule> rows() {
+    const auto table = firmpack::rules::ruleTable();
+    return std::vector<Rule>(table.begin(), table.end());
+}
+
+const Rule& rowOf(const std::string& line) {
+    for (const Rule& rule : firmpack::rules::ruleTable()) {
+        for (const std::string* name : rule.lines) {
+            if (*name == line) {
+                return rule;
+            }
+        }
+    }
+    throw std::runtime_error("no row for " + line);
+}
+
+char kindLetter(Kind kind) {
+    return static_cast<char>('A' + static_cast<int>(kind));
+}
+
+// A row's lines, kind and the number of values in each field it fills, in one
+// line of text so that a row reads like the catalog's description of it.
+std::string shape(const Rule& rule) {
+    std::ostringstream out;
+    out << kindLetter(rule.kind);
+    for (const std::string* line : rule.lines) {
+        out << ' ' << *line;
+    }
+    out << " |";
+    auto count = [&](const char* name, const Texts& texts) {
+        if (!texts.empty()) {
+            out << ' ' << name << '=' << texts.count;
+        }
+    };
+    auto single = [&](const char* name, const char* text) {
+        if (text) {
+            out << ' ' << name;
+        }
+    };
+    single("marker", rule.marker);
+    count("pre", rule.preProduction);
+    count("accepted", rule.accepted);
+    count("support", rule.support);
+    single("unsupported", rule.unsupported);
+    count("oem", rule.oemRevisions);
+    single("oemTarget", rule.oemTarget);
+    single("lowerBound", rule.lowerBound);
+    single("newest", rule.newest);
+    single("target", rule.target);
+    if (rule.sourceNever) {
+        out << " sourceNever";
+    }
+    if (!rule.steps.empty()) {
+        out << " steps=";
+        for (const ImageStep& step : rule.steps) {
+            out << (&step == rule.steps.begin() ? "" : ",") << step.firmware.count;
+        }
+    }
+    if (!rule.choices.empty()) {
+        out << " choices=";
+        for (const FirmwareChoice& choice : rule.choices) {
+            out << (&choice == rule.choices.begin() ? "" : ",") << choice.configs.count;
+        }
+    }
+    count("revisions", rule.revisions);
+    if (rule.olderIsPreProduction) {
+        out << " olderIsPreProduction";
+    }
+    single("fragment", rule.fragment);
+    return out.str();
+}
+
+TEST(RuleTable, RowsInTestOrderWithTheirCounts) {
+    const char* const expected[] = {
+        "A Nobis | marker pre=4 newest",
+        "A Bofan | marker pre=4 newest",
+        "B Nakol | marker accepted=7 support=2 unsupported newest",
+        "C Zegul | marker pre=11 accepted=2 newest",
+        "D Lobos | marker newest",
+        "D Todek | marker newest",
+        "E Togok | marker oem=3 oemTarget lowerBound newest",
+        "F Putel | steps=5,1",
+        "G Mesin | accepted=3 target",
+        "G Kodas | accepted=3 target",
+        "H Vuxol Forel | accepted=6 target",
+        "H Laror Sovik Letus Tugul | accepted=5 target",
+        "I Sikur | steps=1,1,2,1,1,1,2,1,1,1,1",
+        "J Zomal | choices=5,4",
+        "J Basas | choices=3",
+        "J Mifas | choices=5",
+        "K Daran Kumuk | revisions=18",
+        "K Tazeb | revisions=8",
+        "G Zezen | accepted=4 target",
+        "K Vupin | revisions=6",
+        "L Dolis | revisions=3",
+        "L Bilek | revisions=1 olderIsPreProduction",
+        "G Funir | accepted=2 target",
+        "G Fiven | accepted=2 target",
+        "G Resir | accepted=5 target sourceNever",
+        "L Kakar | revisions=7 olderIsPreProduction",
+        "L Zonun | revisions=1 olderIsPreProduction",
+        "L Fenin Zibuk Futes Zozal | revisions=11 olderIsPreProduction",
+        "M Vital | revisions=6 fragment",
+    };
+    const auto table = rows();
+    ASSERT_EQ(table.size(), std::size(expected));
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        EXPECT_EQ(shape(table[i]), expected[i]) << "row " << i + 1;
+    }
+}
+
+bool alphanumeric(const std::string& text) {
+    for (const char c : text) {
+        if (!std::isupper(static_cast<unsigned char>(c)) && !std::isdigit(static_cast<unsigned char>(c))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool digits(const std::string& text) {
+    for (const char c : text) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Every value is invented: revisions begin "QX", image codes "Q", model
+// fragments "QZ", so no real drive's firmware or model number holds them.
+::testing::AssertionResult isRevision(const char* text) {
+    const std::string revision = text ? text : "<null>";
+    if (revision.size() == 8 && alphanumeric(revision) && revision.compare(0, 2, "QX") == 0) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "\"" << revision << "\" is no eight-character QX revision";
+}
+
+::testing::AssertionResult isFirmwareValue(const char* text) {
+    const std::string value = text ? text : "<null>";
+    if (value.size() == 4 && alphanumeric(value) && value[0] == 'Q') {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "\"" << value << "\" is no four-character firmware value";
+}
+
+::testing::AssertionResult isImageKey(const char* text) {
+    const std::string key = text ? text : "<null>";
+    if (key.size() == 8 && key[0] == 'Q' && alphanumeric(key.substr(0, 4)) && key[4] == '_' &&
+        digits(key.substr(5))) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "\"" << key << "\" is no image key CCCC_NNN";
+}
+
+::testing::AssertionResult isConfigId(const char* text) {
+    const std::string id = text ? text : "<null>";
+    if (id.size() == 5 && digits(id)) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "\"" << id << "\" is no five-digit configuration identifier";
+}
+
+::testing::AssertionResult isFragment(const char* text) {
+    const std::string fragment = text ? text : "<null>";
+    if ((fragment.size() == 4 || fragment.size() == 5) && alphanumeric(fragment) &&
+        fragment.compare(0, 2, "QZ") == 0) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "\"" << fragment << "\" is no four- or five-character fragment";
+}
+
+std::vector<std::string> revisionsOf(const Rule& rule) {
+    std::vector<std::string> all;
+    for (const Texts* texts : {&rule.preProduction, &rule.accepted, &rule.support, &rule.oemRevisions,
+                               &rule.revisions}) {
+        all.insert(all.end(), texts->begin(), texts->end());
+    }
+    for (const char* single : {rule.unsupported, rule.newest, rule.oemTarget, rule.lowerBound, rule.target}) {
+        if (single) {
+            all.push_back(single);
+        }
+    }
+    return all;
+}
+
+TEST(RuleTable, ValuesHaveTheirShapes) {
+    std::set<std::string> lines;
+    for (const Rule& rule : firmpack::rules::ruleTable()) {
+        for (const std::string* line : rule.lines) {
+            EXPECT_TRUE(lines.insert(*line).second) << *line << " in two rows";
+        }
+        const bool markerKind = rule.kind <= Kind::E;
+        EXPECT_EQ(rule.marker != nullptr, markerKind) << kindLetter(rule.kind);
+        if (rule.marker) {
+            EXPECT_EQ(std::string(rule.marker).size(), 4u) << rule.marker;
+            EXPECT_TRUE(alphanumeric(rule.marker) && rule.marker[0] == 'Q') << rule.marker;
+        }
+        const auto revisions = revisionsOf(rule);
+        // Within a row every listed revision plays one part only.
+        EXPECT_EQ(std::set<std::string>(revisions.begin(), revisions.end()).size(), revisions.size())
+            << shape(rule);
+        for (const std::string& revision : revisions) {
+            EXPECT_TRUE(isRevision(revision.c_str())) << shape(rule);
+            // A revision without the marker never reaches the block's steps.
+            if (rule.marker) {
+                EXPECT_NE(revision.find(rule.marker), std::string::npos) << revision << " lacks " << rule.marker;
+            }
+        }
+        std::set<std::string> matches;
+        for (const ImageStep& step : rule.steps) {
+            EXPECT_TRUE(rule.kind == Kind::F ? isFragment(step.match) : isConfigId(step.match));
+            EXPECT_TRUE(matches.insert(step.match).second) << step.match << " twice";
+            EXPECT_TRUE(isImageKey(step.image));
+            for (const char* value : step.firmware) {
+                EXPECT_TRUE(isFirmwareValue(value));
+            }
+        }
+        std::set<std::string> choiceValues;
+        for (const FirmwareChoice& choice : rule.choices) {
+            EXPECT_TRUE(isFirmwareValue(choice.firmware));
+            EXPECT_TRUE(choiceValues.insert(choice.firmware).second) << choice.firmware << " twice";
+            std::set<std::string> configs;
+            for (const ConfigImage& config : choice.configs) {
+                EXPECT_TRUE(isConfigId(config.configId));
+                EXPECT_TRUE(configs.insert(config.configId).second) << config.configId << " twice";
+                EXPECT_TRUE(isImageKey(config.image));
+            }
+        }
+        if (rule.fragment) {
+            EXPECT_TRUE(isFragment(rule.fragment));
+        }
+    }
+    EXPECT_TRUE(isRevision(firmpack::rules::bootloaderThreshold()));
+}
+
+TEST(RuleTable, KeepsTheConstraintsBetweenLines) {
+    using firmpack::rules::newerThan;
+    using firmpack::rules::olderThan;
+    const std::string nobisMarker = rowOf("Nobis").marker;
+    const Rule& bofan = rowOf("Bofan");
+    EXPECT_EQ(bofan.marker, nobisMarker);
+    bool newerPreProduction = false;
+    for (const char* revision : bofan.preProduction) {
+        newerPreProduction = newerPreProduction || newerThan(revision, bofan.newest);
+    }
+    EXPECT_TRUE(newerPreProduction) << "Bofan needs a pre-production revision newer than its newest";
+
+    const Rule& nakol = rowOf("Nakol");
+    for (const char* line : {"Zegul", "Lobos", "Todek"}) {
+        EXPECT_EQ(std::string(rowOf(line).marker), nakol.marker) << line;
+    }
+    // The two lines share a marker and their newest revision, one key of the
+    // store serving both.
+    EXPECT_EQ(std::string(rowOf("Zegul").newest), nakol.newest);
+
+    EXPECT_EQ(std::string(rowOf("Fiven").target), rowOf("Funir").target);
+
+    const Rule& togok = rowOf("Togok");
+    EXPECT_TRUE(olderThan(togok.lowerBound, togok.newest));
+
+    for (const char* line : {"Vuxol", "Laror"}) {
+        const Rule& rule = rowOf(line);
+        std::string lowest = rule.accepted[0];
+        for (const char* revision : rule.accepted) {
+            EXPECT_STRNE(revision, rule.target) << line << "'s target is accepted";
+            if (olderThan(revision, lowest)) {
+                lowest = revision;
+            }
+        }
+        EXPECT_TRUE(newerThan(rule.target, lowest)) << line;
+    }
+}
+
+// Every drive the table can describe: each line with each firmware value,
+// configuration identifier, model fragment and OEM its row names.
+std::vector<morv::core::PropertyMap> drivesOf(const Rule& rule, const std::string& line) {
+    std::vector<std::string> firmware = revisionsOf(rule);
+    std::vector<std::string> configs = {""};
+    std::string model = "VAXEL";
+    for (const ImageStep& step : rule.steps) {
+        if (rule.kind == Kind::F) {
+            model += " " + std::string(step.match);
+        } else {
+            configs.push_back(step.match);
+        }
+        firmware.insert(firmware.end(), step.firmware.begin(), step.firmware.end());
+    }
+    for (const FirmwareChoice& choice : rule.choices) {
+        firmware.push_back(choice.firmware);
+        for (const ConfigImage& config : choice.configs) {
+            configs.push_back(config.configId);
+        }
+    }
+    if (rule.fragment) {
+        model += std::string(" ") + rule.fragment;
+    }
+    auto text = [](const char* key, const std::string& value) {
+        morv::core::Property property(key, key, morv::core::property_types::string());
+        property.setString(value);
+        return property;
+    };
+    std::vector<morv::core::PropertyMap> drives;
+    for (const std::string& revision : firmware) {
+        for (const std::string& config : configs) {
+            for (const char* oem : {"", "Taken"}) {
+                morv::core::PropertyMap drive;
+                for (const auto& property :
+                     {text("Product", line), text("Firmware", revision), text("ConfigID", config),
+                      text("ModelNumber", model), text("OEM", oem), text("Bootloader", "QXBL0500")}) {
+                    morv::core::setProperty(drive, property);
+                }
+                drives.push_back(drive);
+            }
+        }
+    }
+    return drives;
+}
+
+TEST(RuleTable, OfferableTargetsAreExactlyTheStoredImages) {
+    std::set<std::string> offered;
+    for (const Rule& rule : firmpack::rules::ruleTable()) {
+        for (const std::string* line : rule.lines) {
+            for (const auto& drive : drivesOf(rule, *line)) {
+                const auto mapping = firmpack::mapTargetFirmware(drive);
+                const auto package = mapping.at("Package").getVectorOfStrings();
+                offered.insert(package.begin(), package.end());
+                const std::string destination = mapping.at("Destination").toString();
+                if (!destination.empty()) {
+                    EXPECT_EQ(destination, package.back()) << *line;
+                }
+            }
+        }
+    }
+    std::set<std::string> stored;
+    for (std::size_t i = 0; i < firmpack::payloadEntryCount(); ++i) {
+        stored.insert(firmpack::payloadEntries()[i].key);
+    }
+    EXPECT_EQ(stored.size(), 40u);
+    EXPECT_EQ(offered, stored);
+    for (const std::string& key : offered) {
+        int32_t size = 0;
+        EXPECT_NE(firmpack::findFirmwarePayload(key, size), nullptr) << key;
+        EXPECT_GT(size, 0) << key;
+        EXPECT_EQ(size % 512, 0) << key;
+    }
+}
+
+}  // namespace
