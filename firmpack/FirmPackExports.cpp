@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "mapping.h"
+#include "mapping_rules.h"
 #include "morv/core/Property.h"
 #include "morv/core/PropertyMap.h"
 #include "morv/core/Status.h"

@@ -19,6 +19,7 @@
 #include "morv/core/XmlConversions.h"
 #include "morv/core/XmlConverter.h"
 #include "payload_image.h"
+#include "payload_store.h"
 
 namespace {
 
@@ -320,6 +321,37 @@ TEST_F(FirmPackModule, BinaryRefusesNullArguments) {
     EXPECT_EQ(size, 16u);
     EXPECT_EQ(binary(firstKey.c_str(), 8, buffer.data(), nullptr), 36);
     EXPECT_EQ(buffer, std::vector<uint8_t>(16, 0xEE));
+}
+
+TEST_F(FirmPackModule, UpdateOfferedByTheRulesIsAnImageOfTheModule) {
+    namespace core = morv::core;
+    core::PropertyMap drive;
+    core::setProperty(drive, core::Property(core::Property("product", "Product", "string"), std::string("Mesin")));
+    core::setProperty(drive, core::Property(core::Property("Firmware", "Firmware", "string"), std::string("QXMS0120")));
+    core::setProperty(drive, core::Property(core::Property("OEM", "OEM", "string"), std::string("Generic")));
+    const std::string document = documentOf(drive);
+
+    std::vector<char> buffer(8192, 'x');
+    size_t size = buffer.size();
+    ASSERT_EQ(mapping(document.c_str(), static_cast<uint32_t>(document.size()), buffer.data(), &size), 0);
+    const core::PropertyMap read = readDocument(buffer.data());
+    EXPECT_EQ(read.at("Source").toString(), "QXMS0120");
+    EXPECT_EQ(read.at("Destination").toString(), "QXMS0200");
+    ASSERT_EQ(read.at("Package").getVectorOfStrings(), std::vector<std::string>{"QXMS0200"});
+    EXPECT_EQ(describe(read, "Status"), "uint64:4100000000000000");
+
+    const std::string target = "QXMS0200";
+    std::size_t index = 0;
+    while (index < firmpack::payloadEntryCount() && firmpack::payloadEntries()[index].key != target) {
+        ++index;
+    }
+    ASSERT_LT(index, firmpack::payloadEntryCount());
+    const std::vector<uint8_t> image = firmpack::payloadImage(target, static_cast<int>(index));
+    std::vector<uint8_t> received(image.size(), 0xEE);
+    uint32_t imageSize = static_cast<uint32_t>(received.size());
+    ASSERT_EQ(binary(target.c_str(), static_cast<uint32_t>(target.size()), received.data(), &imageSize), 0);
+    EXPECT_EQ(imageSize, image.size());
+    EXPECT_EQ(received, image);
 }
 
 }  // namespace
