@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DriveRecord.h"
+#include "morv/core/Device.h"
+#include "morv/core/DeviceAttributes.h"
+#include "morv/features/FeatureStatus.h"
+
+namespace {
+
+namespace attributes = morv::core::attributes;
+
+std::vector<uint8_t> bytesOf(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
+
+// A record of a drive that has exactly the given attributes and no command
+// path: its feature finds no sender and no module meant for it.
+DriveRecord recordWith(const std::vector<std::pair<morv::core::Property, std::vector<uint8_t>>>& values) {
+    auto device = std::make_shared<morv::core::Device>();
+    for (const auto& entry : values) {
+        device->setProperty(morv::core::Property(entry.first, entry.second.data(),
+                                                 static_cast<uint32_t>(entry.second.size())));
+    }
+    return DriveRecord(device);
+}
+
+TEST(DriveRecord, EmptyRecordReadsAsNothing) {
+    const DriveRecord record;
+    EXPECT_EQ(record.getModelNumber(), "");
+    EXPECT_EQ(record.getSerialNumber(), "");
+    EXPECT_EQ(record.getFirmware(), "");
+    EXPECT_EQ(record.getProductFamily(), "");
+    EXPECT_EQ(record.getNewFirmware(), "");
+    EXPECT_FALSE(record.isVaxelDrive());
+    EXPECT_EQ(record.getIndex(), -1);
+    const morv::core::Status status = record.getUpdateStatus();
+    EXPECT_EQ(status, morv::features::status::firmwareUpToDate());
+    EXPECT_EQ(status.getMessage(), morv::features::status::firmwareUpToDate().getMessage());
+}
+
+TEST(DriveRecord, TextDropsTheLastByteWhateverItHolds) {
+    struct Case {
+        std::vector<uint8_t> value;
+        std::string expected;
+    };
+    const std::vector<Case> cases{
+        {{'A', 'B', 'C', 0}, "ABC"},
+        {{'A', 'B', 'C', 'D'}, "ABC"},
+        {{'X'}, ""},
+        {{}, ""},
+        {{'A', 0, 'B', 0}, std::string("A\0B", 3)},
+    };
+    for (const Case& c : cases) {
+        const DriveRecord record = recordWith({{attributes::ModelNumber(), c.value},
+                                               {attributes::SerialNumber(), c.value},
+                                               {attributes::Firmware(), c.value},
+                                               {attributes::ProductFamily(), c.value}});
+        EXPECT_EQ(record.getModelNumber(), c.expected);
+        EXPECT_EQ(record.getSerialNumber(), c.expected);
+        EXPECT_EQ(record.getFirmware(), c.expected);
+        EXPECT_EQ(record.getProductFamily(), c.expected);
+    }
+}
+
+TEST(DriveRecord, EachTextComesFromItsOwnAttribute) {
+    const DriveRecord record = recordWith({{attributes::ModelNumber(), bytesOf(std::string("M-1", 4))},
+                                           {attributes::SerialNumber(), bytesOf(std::string("S-2", 4))},
+                                           {attributes::Firmware(), bytesOf(std::string("F-3", 4))},
+                                           {attributes::ProductFamily(), bytesOf(std::string("P-4", 4))}});
+    EXPECT_EQ(record.getModelNumber(), "M-1");
+    EXPECT_EQ(record.getSerialNumber(), "S-2");
+    EXPECT_EQ(record.getFirmware(), "F-3");
+    EXPECT_EQ(record.getProductFamily(), "P-4");
+
+    const DriveRecord bare = recordWith({});
+    EXPECT_EQ(bare.getModelNumber(), "");
+    EXPECT_EQ(bare.getProductFamily(), "");
+}
+
+TEST(DriveRecord, AttributeKeysIgnoreCase) {
+    auto device = std::make_shared<morv::core::Device>();
+    const std::vector<uint8_t> serial = bytesOf(std::string("SER", 4));
+    device->setProperty(morv::core::Property(
+        morv::core::Property("SERIALNUMBER", "Serial Number", attributes::SerialNumber().getType()), serial.data(),
+        static_cast<uint32_t>(serial.size())));
+    const std::vector<uint8_t> index{7};
+    device->setProperty(morv::core::Property(morv::core::Property("index", "Index", attributes::Index().getType()),
+                                             index.data(), 1));
+    const DriveRecord record(device);
+    EXPECT_EQ(record.getSerialNumber(), "SER");
+    EXPECT_EQ(record.getIndex(), 7);
+}
+
+TEST(DriveRecord, VaxelOnlyWhenTheFirstByteIsOne) {
+    struct Case {
+        std::vector<uint8_t> value;
+        bool expected;
+    };
+    const std::vector<Case> cases{
+        {{1}, true}, {{1, 0}, true}, {{2}, false}, {{0}, false}, {{0, 1}, false}, {{}, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(recordWith({{attributes::Vaxel(), c.value}}).isVaxelDrive(), c.expected)
+            << "first of " << c.value.size() << " bytes";
+    }
+    EXPECT_FALSE(recordWith({}).isVaxelDrive());
+}
+
+TEST(DriveRecord, IndexReadsAtMostFourLittleEndianBytes) {
+    struct Case {
+        std::vector<uint8_t> value;
+        int32_t expected;
+    };
+    const std::vector<Case> cases{
+        {{2, 0, 0, 0}, 2},
+        {{2, 1, 0, 0, 9, 9, 9, 9}, 0x0102},
+        {{5}, 5},
+        {{0xff, 0xff, 0xff}, 0x00ffffff},
+        {{0xff, 0xff, 0xff, 0xff}, -1},
+        {{0, 0, 0, 0x80}, INT32_MIN},
+        {{}, -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(recordWith({{attributes::Index(), c.value}}).getIndex(), c.expected)
+            << c.value.size() << " bytes";
+    }
+    EXPECT_EQ(recordWith({}).getIndex(), -1);
+}
+
+TEST(DriveRecord, CopiesShareTheDrive) {
+    DriveRecord copy;
+    {
+        const DriveRecord original = recordWith({{attributes::SerialNumber(), bytesOf(std::string("S", 2))},
+                                                 {attributes::Vaxel(), {1}}});
+        copy = original;
+    }
+    EXPECT_EQ(copy.getSerialNumber(), "S");
+    EXPECT_TRUE(copy.isVaxelDrive());
+}
+
+TEST(DriveRecord, DriveWithoutModuleHasNothingToInstall) {
+    const DriveRecord record = recordWith({{attributes::Vaxel(), {1}}});
+    EXPECT_EQ(record.getNewFirmware(), "");
+    EXPECT_NE(record.getUpdateStatus(), morv::features::status::firmwareUpdateAvailable());
+}
+
+}  // namespace

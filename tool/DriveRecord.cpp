@@ -1,0 +1,103 @@
+#include "DriveRecord.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "ToolConsole.h"
+#include "morv/core/Device.h"
+#include "morv/core/DeviceAttributes.h"
+#include "morv/features/FeatureAttributes.h"
+#include "morv/features/FeatureStatus.h"
+#include "morv/features/firmware_update/FirmwareUpdate.h"
+
+namespace {
+
+namespace device_attributes = morv::core::attributes;
+namespace fw_attributes = morv::features::attributes::firmware_update;
+
+// A text value is stored with one terminating byte; that last byte is never
+// part of the text, whatever it holds.
+std::string textOf(const morv::core::PropertyMap& map, const morv::core::Property& definition) {
+    auto entry = morv::core::findProperty(map, definition.getKey());
+    if (entry == map.end()) {
+        return std::string();
+    }
+    const morv::core::Payload& value = entry->second.getValue();
+    if (value.getSize() == 0) {
+        return std::string();
+    }
+    return std::string(reinterpret_cast<const char*>(value.getData()), value.getSize() - 1);
+}
+
+}  // namespace
+
+DriveRecord::DriveRecord() = default;
+
+DriveRecord::DriveRecord(std::shared_ptr<morv::core::Device> device) : device(std::move(device)) {
+    morv::core::PropertyMap featureInputs;
+    morv::core::setProperty(featureInputs, morv::core::Property(fw_attributes::AdditionalModuleDirs(), moduleDirectories));
+    feature = std::make_shared<morv::features::firmware_update::FirmwareUpdate>(this->device, featureInputs);
+}
+
+std::string DriveRecord::getDeviceText(const morv::core::Property& definition) const {
+    if (!device) {
+        return std::string();
+    }
+    return textOf(device->getProperties(), definition);
+}
+
+std::string DriveRecord::getModelNumber() const { return getDeviceText(device_attributes::ModelNumber()); }
+
+std::string DriveRecord::getSerialNumber() const { return getDeviceText(device_attributes::SerialNumber()); }
+
+std::string DriveRecord::getFirmware() const { return getDeviceText(device_attributes::Firmware()); }
+
+std::string DriveRecord::getProductFamily() const { return getDeviceText(device_attributes::ProductFamily()); }
+
+std::string DriveRecord::getNewFirmware() const {
+    if (!feature) {
+        return std::string();
+    }
+    return textOf(feature->getMappingAttributes(), fw_attributes::Destination());
+}
+
+bool DriveRecord::isVaxelDrive() const {
+    if (!device) {
+        return false;
+    }
+    const morv::core::PropertyMap& properties = device->getProperties();
+    auto entry = morv::core::findProperty(properties, device_attributes::Vaxel().getKey());
+    if (entry == properties.end()) {
+        return false;
+    }
+    const morv::core::Payload& value = entry->second.getValue();
+    return value.getSize() > 0 && value.getData()[0] == 1;
+}
+
+int32_t DriveRecord::getIndex() const {
+    if (!device) {
+        return -1;
+    }
+    const morv::core::PropertyMap& properties = device->getProperties();
+    auto entry = morv::core::findProperty(properties, device_attributes::Index().getKey());
+    if (entry == properties.end() || entry->second.getValue().getSize() == 0) {
+        return -1;
+    }
+    const morv::core::Payload& value = entry->second.getValue();
+    // Little-endian: a value shorter than four bytes fills the low end.
+    uint32_t bits = 0;
+    const uint32_t count = std::min<uint32_t>(value.getSize(), sizeof(bits));
+    for (uint32_t i = 0; i < count; ++i) {
+        bits |= static_cast<uint32_t>(value.getData()[i]) << (8 * i);
+    }
+    return static_cast<int32_t>(bits);
+}
+
+morv::core::Status DriveRecord::getUpdateStatus() const {
+    if (!feature) {
+        return morv::features::status::firmwareUpToDate();
+    }
+    return feature->getUpdateStatus();
+}
+
+morv::core::Status DriveRecord::updateFirmware() const { return feature->updateFirmware(); }

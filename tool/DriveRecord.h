@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "morv/core/PropertyMap.h"
+#include "morv/core/Status.h"
+
+namespace morv {
+namespace core {
+class Device;
+}
+namespace features {
+namespace firmware_update {
+class FirmwareUpdate;
+}
+}  // namespace features
+}  // namespace morv
+
+// The tool's handle on one discovered drive: the drive and the firmware update
+// feature built for it. Copies share the drive and the feature; the last copy
+// to go releases the feature with its images.
+class DriveRecord {
+public:
+    // An empty record: no drive, no feature.
+    DriveRecord();
+    // Builds the drive's firmware update feature, which searches the module
+    // directories and loads the modules' mapping and images at once.
+    explicit DriveRecord(std::shared_ptr<morv::core::Device> device);
+
+    std::string getModelNumber() const;
+    std::string getSerialNumber() const;
+    // The current firmware revision.
+    std::string getFirmware() const;
+    // The drive's series.
+    std::string getProductFamily() const;
+    // The revision an update would install; empty when no mapping names one.
+    std::string getNewFirmware() const;
+    bool isVaxelDrive() const;
+    // The drive's place in the scan; -1 when it has none.
+    int32_t getIndex() const;
+
+    // The feature's update status; "firmware up to date" for an empty record.
+    morv::core::Status getUpdateStatus() const;
+    // Runs the update. Only for records that have a feature (every record of
+    // the drive list has one).
+    morv::core::Status updateFirmware() const;
+
+private:
+    std::string getDeviceText(const morv::core::Property& definition) const;
+
+    std::shared_ptr<morv::core::Device> device;
+    morv::core::PropertyMap inputs;
+    std::shared_ptr<morv::features::firmware_update::FirmwareUpdate> feature;
+};

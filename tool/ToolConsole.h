@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The console pieces that every flow of the tool shares.
+
+// Where the firmware modules are searched for first; every drive record hands
+// this list to its firmware update feature.
+extern const std::vector<std::string> moduleDirectories;
+
+// The banner: a rule, the tool's name and version, a notice, the rule again.
+extern const std::vector<std::string> bannerLines;
+
+// Writes the text and a line break to standard output and flushes, so the
+// lines stay in order with the prompt written to standard error.
+void printLine(const std::string& text);
+
+// The banner lines, then an empty line.
+void printBanner();
+
+// Clears the terminal; callers ignore the result.
+int clearScreen();
