@@ -24,6 +24,8 @@ constexpr unsigned long blockSizeRequest = 0x80081270UL;  // BLKBSZGET
 
 // Invalid Namespace or Format, Do Not Retry.
 constexpr int invalidNamespaceStatus = 0x400B;
+// Invalid Command Opcode, Do Not Retry.
+constexpr int invalidOpcodeStatus = 0x4001;
 
 void putAscii(std::array<uint8_t, 4096>& data, size_t offset, size_t width, const std::string& text) {
     for (size_t i = 0; i < width; ++i) {
@@ -108,6 +110,8 @@ std::array<uint8_t, 4096> SimNvmeController::identifyControllerData() const {
     putLittle<uint16_t>(data, 256, id.optionalAdminCommands);
     data[260] = id.firmwareUpdates;
     data[261] = id.logPageAttributes;
+    data[262] = id.errorLogPageEntries;
+    putLittle<uint32_t>(data, 312, id.rpmbSupport);
     putLittle<uint32_t>(data, 328, id.sanitizeCapabilities);
     putLittle<uint32_t>(data, 516, id.numberOfNamespaces);
     putLittle<uint16_t>(data, 520, id.optionalNvmCommands);
@@ -169,6 +173,17 @@ std::vector<std::pair<unsigned long, uintptr_t>> SimNvmeController::bareRequests
 void SimNvmeController::failRequest(unsigned long request, int errorNumber) {
     std::lock_guard<std::mutex> lock(mutex);
     failingRequests[request] = errorNumber;
+}
+
+void SimNvmeController::failIdentify(uint8_t cns, int status) {
+    std::lock_guard<std::mutex> lock(mutex);
+    identifyFailures[cns] = status;
+}
+
+void SimNvmeController::setVendorReadReply(const std::vector<uint8_t>& reply) {
+    std::lock_guard<std::mutex> lock(mutex);
+    vendorReadAnswered = true;
+    vendorReadReply = reply;
 }
 
 void SimNvmeController::setLogPage(uint8_t logId, const std::vector<uint8_t>& content) {
@@ -323,7 +338,10 @@ int SimNvmeController::passThrough(unsigned long request, void* argument, SimDev
         case 0x06: {  // Identify
             const uint8_t cns = static_cast<uint8_t>(command.cdw10 & 0xFF);
             std::array<uint8_t, 4096> answer{};
-            if (cns == 1) {
+            auto failing = identifyFailures.find(cns);
+            if (failing != identifyFailures.end()) {
+                status = failing->second;
+            } else if (cns == 1) {
                 answer = identifyControllerData();
             } else if (cns == 0) {
                 if (findNamespace(command.nsid) == nullptr) {
@@ -373,6 +391,18 @@ int SimNvmeController::passThrough(unsigned long request, void* argument, SimDev
             break;
         case 0x80:  // Format NVM
             formatCalls.push_back(Format{command.nsid, command.cdw10});
+            break;
+        case 0xC2:  // vendor-unique read
+            vendorCalls.push_back(
+                VendorCommand{command.opcode, command.nsid, command.cdw10, command.cdw12, command.cdw13, length});
+            if (!vendorReadAnswered) {
+                status = invalidOpcodeStatus;
+            } else if (data != nullptr) {
+                std::memset(data, 0, length);
+                if (!vendorReadReply.empty()) {
+                    std::memcpy(data, vendorReadReply.data(), std::min<size_t>(length, vendorReadReply.size()));
+                }
+            }
             break;
         case 0x0C:  // Asynchronous Event Request
             ++waitingEvents;

@@ -59,6 +59,8 @@ public:
         uint32_t numberOfNamespaces = 1;  // NN
         uint16_t optionalNvmCommands = 0;  // ONCS
         uint8_t formatNvmAttributes = 0;  // FNA
+        uint8_t errorLogPageEntries = 0;  // ELPE, 0-based
+        uint32_t rpmbSupport = 0;  // RPMBS
         // Bytes placed at the vendor-specific area, offset 3072.
         std::vector<uint8_t> vendorArea;
     };
@@ -114,6 +116,12 @@ public:
     void setCompletionResult(bool admin, uint8_t opcode, uint64_t result);
     // Every call of this request fails with -1 and errorNumber.
     void failRequest(unsigned long request, int errorNumber);
+    // The NVMe status Identify with this CNS ends with, instead of answering.
+    void failIdentify(uint8_t cns, int status);
+    // The vendor-unique read (C2h) answers with these bytes (zero-padded or
+    // cut to the requested length). Without a reply it is refused with
+    // Invalid Command Opcode, as another maker's controller does.
+    void setVendorReadReply(const std::vector<uint8_t>& reply);
     void setLogPage(uint8_t logId, const std::vector<uint8_t>& content);
     void setFeature(uint8_t featureId, uint32_t value);
     // Dword 0 of the completion of each Asynchronous Event Request.
@@ -167,6 +175,9 @@ private:
     std::vector<FirmwareCommit> commits;
     std::vector<Format> formatCalls;
     std::vector<VendorCommand> vendorCalls;
+    std::map<uint8_t, int> identifyFailures;
+    bool vendorReadAnswered = false;
+    std::vector<uint8_t> vendorReadReply;
     unsigned resetCount = 0;
     unsigned subsystemResetCount = 0;
 };

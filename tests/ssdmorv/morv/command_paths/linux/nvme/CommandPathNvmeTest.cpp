@@ -75,6 +75,8 @@ protected:
           node(controller.node(0)),
           connection(std::make_shared<connections::path::Connection>("/dev/nvme0")) {
         EXPECT_EQ(connection->open().getCode(), 0);
+        // The filled commands use the vendor-unique read opcode.
+        controller.setVendorReadReply({});
     }
 
     // A command whose submission entry is arbitrary non-zero bytes, so that
