@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 
 #include "morv/core/Device.h"
 #include "morv/core/ProductIdentifier.h"
@@ -12,9 +13,29 @@ namespace features {
 namespace product_identifiers {
 namespace vaxel_ssd {
 
-// Decides whether a device is a Vaxel drive and which product line it is.
+// Decides whether a device is a Vaxel drive and which product line it is, and
+// adds the capability flags and drive facts that the features read. Holds no
+// state: every instance behaves the same.
 class ProductIdentifier : public core::ProductIdentifier {
 public:
+    ProductIdentifier();
+    ~ProductIdentifier() override;
+
+    // The catalog, then (for drives it did not name) the client drive and
+    // serial-number decoders, then the post-detection rules. Always succeeds;
+    // everything it learns goes into the device's attributes.
+    core::Status identify(core::Device& device) override;
+    // A new instance that copied this one's state (there is none).
+    std::unique_ptr<core::ProductIdentifier> clone() const override;
+    virtual void copyStateFrom(const ProductIdentifier& source);
+
+    // Client NVMe drives that the catalog does not know by model: one
+    // vendor-unique read, a signature check and a product code built from the
+    // reply and the capacity. Writes nothing unless every step holds.
+    static void detectClientSSDs(core::Device& device);
+    // Older SATA lines known by the layout of an 18-character serial number.
+    static void detectSerialNumber(core::Device& device);
+
     // One place of the catalog order.
     struct CatalogCall {
         int position;
