@@ -17,20 +17,46 @@ SimulatedPlatform& Rig::platform() {
     return simulated;
 }
 
-SimScsiDisk& Rig::addScsiDisk(unsigned number) {
+void Rig::writeSgNode(unsigned number, const SgNode& layout) {
+    const std::string node = "sg" + std::to_string(number);
+    const std::string disk = layout.disk.empty() ? std::string("sd") + static_cast<char>('a' + number % 26) : layout.disk;
+    const std::string n = std::to_string(number);
+    const std::string device =
+        layout.usb ? "/sys/devices/pci0000:00/0000:00:14.0/usb2/2-1/2-1:1.0/host" + n + "/target" + n + ":0:0/" + n +
+                         ":0:0:0"
+                   : "/sys/devices/pci0000:00/0000:00:17.0/ata" + std::to_string(number + 1) + "/host" + n +
+                         "/target" + n + ":0:0/" + n + ":0:0:0";
+    const std::string relative = ".." + device.substr(4);  // from /sys/class/<class>/
+    fixture.node("/dev/" + node);
+    fixture.file(device + "/type", layout.type);
+    fixture.file(device + "/model", layout.model);
+    fixture.file(device + "/rev", layout.revision);
+    fixture.dir(device + "/scsi_generic/" + node);
+    fixture.symlink(device + "/scsi_generic/" + node + "/device", "../../../" + n + ":0:0:0");
+    fixture.symlink("/sys/class/scsi_generic/" + node, "../" + relative + "/scsi_generic/" + node);
+    fixture.dir(device + "/block/" + disk);
+    fixture.symlink("/sys/class/block/" + disk, "../" + relative + "/block/" + disk);
+    fixture.node("/dev/" + disk);
+    for (size_t i = 0; i < layout.partitions.size(); ++i) {
+        const std::string& partition = layout.partitions[i];
+        fixture.file(device + "/block/" + disk + "/" + partition + "/partition", std::to_string(i + 1) + "\n");
+        fixture.symlink("/sys/class/block/" + partition, "../" + relative + "/block/" + disk + "/" + partition);
+        fixture.node("/dev/" + partition);
+    }
+}
+
+SimScsiDisk& Rig::addScsiDisk(unsigned number, const SgNode& layout) {
     auto disk = std::make_shared<SimScsiDisk>();
-    const std::string node = "/dev/sg" + std::to_string(number);
-    fixture.node(node);
-    simulated.attach(node, disk);
+    writeSgNode(number, layout);
+    simulated.attach("/dev/sg" + std::to_string(number), disk);
     sgDevices.push_back(disk);
     return *disk;
 }
 
-SimSatDrive& Rig::addSataDrive(unsigned number) {
+SimSatDrive& Rig::addSataDrive(unsigned number, const SgNode& layout) {
     auto drive = std::make_shared<SimSatDrive>();
-    const std::string node = "/dev/sg" + std::to_string(number);
-    fixture.node(node);
-    simulated.attach(node, drive);
+    writeSgNode(number, layout);
+    simulated.attach("/dev/sg" + std::to_string(number), drive);
     sgDevices.push_back(drive);
     return *drive;
 }
@@ -66,6 +92,14 @@ FakeDriverServer& Rig::addDriverServer() {
         driverServer = std::make_unique<FakeDriverServer>(fixture);
     }
     return *driverServer;
+}
+
+void Rig::setMounts(const std::vector<std::string>& lines) {
+    std::string table;
+    for (const std::string& line : lines) {
+        table += line + "\n";
+    }
+    fixture.file("/proc/self/mounts", table);
 }
 
 }  // namespace sim

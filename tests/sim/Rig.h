@@ -13,10 +13,25 @@
 #include "sim/SimulatedPlatform.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace morv {
 namespace sim {
+
+// How a SCSI generic node appears in sysfs.
+struct SgNode {
+    // The disk's block device; "sd" + the number's letter (sg0 -> sda)
+    // when empty.
+    std::string disk;
+    // Partition names ("sda1", ...), each with its "partition" file.
+    std::vector<std::string> partitions;
+    // The device sits under a USB controller.
+    bool usb = false;
+    std::string type = "0\n";
+    std::string model = "SIM DISK        \n";
+    std::string revision = "R001\n";
+};
 
 class Rig {
 public:
@@ -30,9 +45,14 @@ public:
     SimulatedPlatform& platform();
 
     // A SCSI disk or a SATA drive (behind a SAT layer) at /dev/sg<number>,
-    // attached.
-    SimScsiDisk& addScsiDisk(unsigned number);
-    SimSatDrive& addSataDrive(unsigned number);
+    // attached, with its sysfs entries: /sys/class/scsi_generic/sg<number>
+    // linked into the SCSI device's directory (type, model, rev,
+    // block/<disk>/<partition>/partition) and /sys/class/block links.
+    SimScsiDisk& addScsiDisk(unsigned number, const SgNode& layout = SgNode());
+    SimSatDrive& addSataDrive(unsigned number, const SgNode& layout = SgNode());
+    // The mount table at /proc/self/mounts, one line per mount
+    // ("<source> <mount point> <type> <options> 0 0").
+    void setMounts(const std::vector<std::string>& lines);
     // An NVMe controller /dev/nvme<number> with a node /dev/nvme<number>n<nsid>
     // per namespace (one namespace, nsid 1, unless given), attached.
     SimNvmeController& addNvmeDrive(unsigned number = 0);
@@ -50,6 +70,8 @@ private:
     std::vector<std::shared_ptr<SimNvmeController>> nvmeControllers;
     // Declared after the controllers it answers from, so it stops first.
     std::unique_ptr<FakeDriverServer> driverServer;
+
+    void writeSgNode(unsigned number, const SgNode& layout);
 };
 
 }  // namespace sim
