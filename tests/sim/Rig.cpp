@@ -1,5 +1,6 @@
 #include "sim/Rig.h"
 
+#include <cstdio>
 #include <string>
 
 namespace morv {
@@ -71,10 +72,19 @@ SimNvmeController& Rig::addNvmeDrive(unsigned number, const std::vector<SimNvmeN
     const std::string name = "/dev/nvme" + std::to_string(number);
     fixture.node(name);
     simulated.attach(name, controller->node(0));
+    const std::string controllerName = "nvme" + std::to_string(number);
+    char bus[8];
+    std::snprintf(bus, sizeof bus, "%02x", (number + 2) & 0xFF);
+    const std::string devicePath = "devices/pci0000:00/0000:00:1b.0/0000:" + std::string(bus) + ":00.0/nvme/" +
+                                   controllerName;
+    fixture.dir("/sys/" + devicePath);
+    fixture.symlink("/sys/class/nvme/" + controllerName, "../../" + devicePath);
     for (const SimNvmeNamespace& each : namespaces) {
-        const std::string namespaceNode = name + "n" + std::to_string(each.nsid);
-        fixture.node(namespaceNode);
-        simulated.attach(namespaceNode, controller->node(each.nsid));
+        const std::string namespaceName = controllerName + "n" + std::to_string(each.nsid);
+        fixture.node("/dev/" + namespaceName);
+        simulated.attach("/dev/" + namespaceName, controller->node(each.nsid));
+        fixture.dir("/sys/" + devicePath + "/" + namespaceName);
+        fixture.dir("/sys/class/block/" + namespaceName);
     }
     nvmeControllers.push_back(controller);
     return *controller;

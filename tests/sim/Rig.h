@@ -54,7 +54,11 @@ public:
     // ("<source> <mount point> <type> <options> 0 0").
     void setMounts(const std::vector<std::string>& lines);
     // An NVMe controller /dev/nvme<number> with a node /dev/nvme<number>n<nsid>
-    // per namespace (one namespace, nsid 1, unless given), attached.
+    // per namespace (one namespace, nsid 1, unless given), attached, and its
+    // sysfs shape: /sys/class/nvme/nvme<number> linked into
+    // /sys/devices/pci0000:00/0000:00:1b.0/0000:<bus>:00.0/nvme/ (bus =
+    // number + 2, in hex) holding a directory per namespace, and
+    // /sys/class/block/nvme<number>n<nsid>.
     SimNvmeController& addNvmeDrive(unsigned number = 0);
     SimNvmeController& addNvmeDrive(unsigned number, const std::vector<SimNvmeNamespace>& namespaces);
     // A controller without nodes (for the user-space driver server).

@@ -1,0 +1,511 @@
+#include "morv/device_finders/linux/device_finder_nvme/DeviceFinder_NVME.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+
+#include <boost/regex.hpp>
+
+#include "morv/command_paths/linux/block/command_path_block/CommandPath_Block.h"
+#include "morv/command_paths/linux/nvme/command_path_nvme/CommandPath_NVME.h"
+#include "morv/command_paths/linux/nvme/command_path_nvme/CommandPath_NVMENamespace.h"
+#include "morv/command_paths/linux/oc_ssd/command_path_oc_ssd/CommandPath_OC_SSD.h"
+#include "morv/command_paths/linux/scsi/command_path_scsi_sg/CommandPath_SCSI_SG.h"
+#include "morv/commands/block/Command.h"
+#include "morv/commands/linux_nvme_driver/Command.h"
+#include "morv/commands/nvme/Command.h"
+#include "morv/commands/oc_ssd/Command.h"
+#include "morv/commands/scsi/Command.h"
+#include "morv/connections/linux/connection_path.h"
+#include "morv/connections/linux/connection_path_direct.h"
+#include "morv/connections/linux/connection_path_qrel/Connection_Path_QREL.h"
+#include "morv/core/DeviceAttributes.h"
+#include "morv/core/GlobalLogging.h"
+#include "morv/core/DeviceManager.h"
+#include "morv/core/Globals.h"
+#include "morv/core/Strings.h"
+#include "morv/core/platform/Platform.h"
+#include "morv/device_finders/linux/OSPartitionMarking.h"
+#include "morv/protocol_identifiers/protocol_identifier_nvme/ProtocolIdentifier_NVME.h"
+
+namespace morv {
+namespace device_finders {
+namespace nvme {
+
+namespace {
+
+const std::string finderName = "NVME";
+const std::string driverDirectory = "/var/tmp/qrel/dev";
+// BLKBSZGET: the kernel writes an int.
+constexpr unsigned long blockSizeRequest = 0x80081270UL;
+
+// Compiled once, only read afterwards.
+const boost::regex controllerNode("^(nvme|nvmeoc|lnvm)[0-9]+$");
+const boost::regex driverControllerNode("^nvme[0-9]+$");
+const boost::regex namespaceEntry("^nvme[0-9]+(c[0-9]+)?n[0-9]+$");
+const boost::regex controllerNumber(".*nvme([0-9]+).*");
+const boost::regex multipathController("c[0-9]+");
+const boost::regex pciAddress("([0-9a-f]+):([0-9a-f]+):([0-9a-f]+)\\.([0-9a-f]+)", boost::regex::icase);
+
+// A match that throws (a pathological input) counts as no match.
+bool matches(const std::string& text, const boost::regex& pattern, boost::smatch& groups) {
+    try {
+        return boost::regex_match(text, groups, pattern);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool matches(const std::string& text, const boost::regex& pattern) {
+    boost::smatch groups;
+    return matches(text, pattern, groups);
+}
+
+std::string format(const char* pattern, const std::string& a, const std::string& b) {
+    std::string text = pattern;
+    std::string::size_type at = text.find("%s");
+    if (at != std::string::npos) {
+        text.replace(at, 2, a);
+        at = text.find("%s", at + a.size());
+        if (at != std::string::npos) {
+            text.replace(at, 2, b);
+        }
+    }
+    return text;
+}
+
+std::string lastComponent(const std::string& path) {
+    std::string::size_type slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string directoryOf(const std::string& path) {
+    std::string::size_type slash = path.rfind('/');
+    return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+}
+
+// The low 16 bits of a hexadecimal text (only hex digits reach here).
+uint16_t lowHex16(const std::string& text) {
+    uint32_t value = 0;
+    for (char c : text) {
+        uint32_t digit = (c >= '0' && c <= '9') ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : c - 'A' + 10;
+        value = ((value << 4) | digit) & 0xFFFF;
+    }
+    return static_cast<uint16_t>(value);
+}
+
+// Sockets in a directory that anyone but root or this user can change could
+// be anyone's stand-in for a drive.
+bool driverDirectoryIsSafe() {
+    struct stat st {};
+    if (platform::current().lstat(driverDirectory, st) != 0) {
+        return false;
+    }
+    return S_ISDIR(st.st_mode) && (st.st_uid == 0 || st.st_uid == geteuid()) &&
+           (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+std::vector<std::string> controllerPaths() {
+    platform::Platform& system = platform::current();
+    std::vector<std::string> paths;
+    std::vector<std::string> names;
+    if (system.listDirectory("/dev", names)) {
+        for (const std::string& name : names) {
+            if (matches(name, controllerNode)) {
+                paths.push_back("/dev/" + name);
+            }
+        }
+    }
+    struct stat st {};
+    if (system.lstat(driverDirectory, st) == 0) {
+        names.clear();
+        if (!driverDirectoryIsSafe()) {
+            MORV_LOG(warning) << "Ignoring " << driverDirectory << ": unsafe owner or permissions";
+        } else if (system.listDirectory(driverDirectory, names)) {
+            for (const std::string& name : names) {
+                if (matches(name, driverControllerNode)) {
+                    paths.push_back(driverDirectory + "/" + name);
+                }
+            }
+        }
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+bool isDriverPath(const std::string& path) {
+    return core::strings::contains(path, "qrel", true);
+}
+
+void setPciAddress(core::Device& device, const std::vector<DomainBusDeviceFunction>& address) {
+    if (address.size() != 1) {
+        return;
+    }
+    core::PropertyMap& properties = device.getProperties();
+    insertIntegerProperty(properties, core::attributes::PCIDomain(), address[0].domain);
+    insertIntegerProperty(properties, core::attributes::PCIBus(), address[0].bus);
+    insertIntegerProperty(properties, core::attributes::PCIDevice(), address[0].device);
+    insertIntegerProperty(properties, core::attributes::PCIFunction(), address[0].function);
+}
+
+}  // namespace
+
+void insertIntegerProperty(core::PropertyMap& properties, const core::Property& definition, uint16_t value) {
+    core::setProperty(properties, core::Property(definition, value));
+}
+
+DeviceFinder::DeviceFinder() : core::DeviceFinder(finderName) {}
+
+DeviceFinder::~DeviceFinder() = default;
+
+std::unique_ptr<core::DeviceFinder> DeviceFinder::clone() const {
+    auto copy = std::make_unique<DeviceFinder>();
+    copy->copyFrom(*this);
+    return copy;
+}
+
+void DeviceFinder::copyFrom(const DeviceFinder& other) {
+    scanLogical = other.scanLogical;
+    filter = other.filter;
+    core::DeviceFinder::copyFrom(static_cast<const core::DeviceFinder&>(other));
+}
+
+bool DeviceFinder::getScanLogicalDevices() const { return scanLogical; }
+
+void DeviceFinder::setScanLogicalDevices(bool value) { scanLogical = value; }
+
+std::string DeviceFinder::getFilter() const { return filter; }
+
+void DeviceFinder::setFilter(const std::string& value) { filter = value; }
+
+void DeviceFinder::scan(std::vector<std::unique_ptr<core::Device>>& devices) {
+    MORV_TRACE_SCOPE();
+    std::vector<std::unique_ptr<core::Device>> found;
+    scanPhysicalDevices(found);
+    if (scanLogical && !found.empty()) {
+        scanLogicalDevices(found);
+        findOSPartition(found);
+    }
+    for (auto& device : found) {
+        devices.push_back(std::move(device));
+    }
+}
+
+void DeviceFinder::scanPhysicalDevices(std::vector<std::unique_ptr<core::Device>>& devices) {
+    MORV_TRACE_SCOPE();
+    const std::vector<std::string> controllers = controllerPaths();
+    if (controllers.empty()) {
+        MORV_LOG(debug) << "No devices found starting with 'nvme'";
+        return;
+    }
+    std::set<std::string> pathsInUse;
+    for (const std::string& adminPath : controllers) {
+        std::shared_ptr<core::Connection> connection = getConnectionFromDevicePath(adminPath, false);
+        if (!(connection->open() == core::status::completedSuccessfully())) {
+            MORV_LOG(error) << "Unable to connect to " << adminPath;
+            continue;
+        }
+        MORV_LOG(debug) << "Checking for NVMe support";
+        std::shared_ptr<core::CommandPath> nvmePath =
+            std::make_shared<command_paths::nvme::CommandPath>(connection);
+        core::PropertyMap empty;
+        if (!nvmePath->test(empty)) {
+            continue;
+        }
+        MORV_LOG(info) << "Found a supported command path: " << nvmePath->getName();
+
+        // A driver socket's name says nothing about the kernel's controllers.
+        std::vector<DomainBusDeviceFunction> address;
+        if (!isDriverPath(adminPath)) {
+            address = getDomainBusDeviceFunction(adminPath);
+        }
+        const std::vector<std::string> namespaces = getNamespacePathsFromAdminPath(adminPath, pathsInUse);
+        if (namespaces.empty()) {
+            addControllerOnlyDevice(devices, adminPath, connection, nvmePath, address);
+        } else {
+            for (const std::string& namespacePath : namespaces) {
+                addNamespaceDevice(devices, namespacePath, adminPath, nvmePath, address, pathsInUse);
+            }
+        }
+    }
+}
+
+void DeviceFinder::addControllerOnlyDevice(std::vector<std::unique_ptr<core::Device>>& devices,
+                                           const std::string& adminPath,
+                                           const std::shared_ptr<core::Connection>& connection,
+                                           const std::shared_ptr<core::CommandPath>& nvmePath,
+                                           const std::vector<DomainBusDeviceFunction>& address) {
+    MORV_LOG(debug) << "Creating an NVMe only device for " << adminPath;
+    auto device = std::make_unique<core::Device>();
+    device->addCommandPath(nvmePath);
+    device->addProtocolIdentifier(protocol_identifiers::nvme::ProtocolIdentifier());
+    device->setCommandSet(commands::nvme::commandSetName, nvmePath->getName());
+    device->setCommandSet(commands::linux_nvme_driver::commandSetName, nvmePath->getName());
+    device->setProperty(core::Property(core::attributes::DevicePath(), adminPath));
+    device->setProperty(core::Property(core::attributes::AdminPath(), adminPath));
+    setPciAddress(*device, address);
+
+    MORV_LOG(debug) << "Checking for Open-Channel SSD support";
+    auto openChannel = std::make_shared<command_paths::oc_ssd::CommandPath>(connection);
+    if (openChannel->test(device->getProperties())) {
+        device->addCommandPath(openChannel);
+        device->setCommandSet(commands::oc_ssd::commandSetName, openChannel->getName());
+    }
+    device->getProductIdentifiers() = getProductIdentifiers();
+    devices.push_back(std::move(device));
+}
+
+void DeviceFinder::addNamespaceDevice(std::vector<std::unique_ptr<core::Device>>& devices,
+                                      const std::string& namespacePath, const std::string& adminPath,
+                                      const std::shared_ptr<core::CommandPath>& nvmePath,
+                                      const std::vector<DomainBusDeviceFunction>& address,
+                                      std::set<std::string>& pathsInUse) {
+    MORV_LOG(debug) << "Connecting to " << namespacePath;
+    std::shared_ptr<core::Connection> connection = getConnectionFromDevicePath(namespacePath, true);
+    if (!(connection->open() == core::status::completedSuccessfully())) {
+        MORV_LOG(error) << "Unable to connect to " << namespacePath;
+        return;
+    }
+    auto device = std::make_unique<core::Device>();
+    device->setProperty(core::Property(core::attributes::DevicePath(), namespacePath));
+    pathsInUse.insert(namespacePath);
+    device->setProperty(core::Property(core::attributes::AdminPath(), adminPath));
+    setPciAddress(*device, address);
+
+    device->addCommandPath(nvmePath);
+    device->addProtocolIdentifier(protocol_identifiers::nvme::ProtocolIdentifier());
+    device->setCommandSet(commands::linux_nvme_driver::commandSetName, nvmePath->getName());
+
+    MORV_LOG(debug) << "Testing nvme support via namespace node" << namespacePath;
+    auto namespaceNvme = std::make_shared<command_paths::nvme_namespace::CommandPath>(connection);
+    if (namespaceNvme->test(device->getProperties())) {
+        device->addCommandPath(namespaceNvme);
+        device->setCommandSet(commands::nvme::commandSetName, namespaceNvme->getName());
+    } else {
+        MORV_LOG(error) << "Unable to communicate (nvme) with namespace node: " << namespacePath;
+    }
+
+    MORV_LOG(debug) << "Checking for SCSI support";
+    auto scsi = std::make_shared<command_paths::scsi::sg::CommandPath>(connection);
+    if (scsi->test(device->getProperties())) {
+        MORV_LOG(info) << "Found a supported command path: " << scsi->getName();
+        device->addCommandPath(scsi);
+        device->setCommandSet(commands::scsi::commandSetName, scsi->getName());
+    }
+
+    MORV_LOG(debug) << "Checking for Block support";
+    // The system's request on the node itself, never the connection's ioctl
+    // function: a driver socket has no block size to give.
+    int32_t sectorSize = 0;
+    auto* node = dynamic_cast<connections::path::Connection*>(connection.get());
+    if (node != nullptr && node->getFileDescriptor() > 0 &&
+        platform::current().ioctl(node->getFileDescriptor(), blockSizeRequest, &sectorSize) == 0) {
+        MORV_LOG(debug) << "Got the sector size from BLKBSZGET : " << sectorSize;
+        device->setProperty(core::Property(core::attributes::SectorSize(), static_cast<uint32_t>(sectorSize)));
+        auto block = std::make_shared<command_paths::block::CommandPath>(connection);
+        if (block->test(device->getProperties())) {
+            device->addCommandPath(block);
+            device->setCommandSet(commands::block::commandSetName, block->getName());
+        }
+    }
+
+    MORV_LOG(debug) << "Checking for Open-Channel SSD support";
+    auto openChannel = std::make_shared<command_paths::oc_ssd::CommandPath>(connection);
+    if (openChannel->test(device->getProperties())) {
+        device->addCommandPath(openChannel);
+        device->setCommandSet(commands::oc_ssd::commandSetName, openChannel->getName());
+    }
+    device->getProductIdentifiers() = getProductIdentifiers();
+    devices.push_back(std::move(device));
+}
+
+std::shared_ptr<core::Connection> DeviceFinder::getConnectionFromDevicePath(const std::string& path, bool direct) {
+    if (isDriverPath(path)) {
+        MORV_LOG(debug) << "Connecting to (qrel)" << path;
+        return std::make_shared<connections::path_qrel::Connection>(path);
+    }
+    if (direct) {
+        MORV_LOG(debug) << "Connecting to (normal path direct)" << path;
+        return std::make_shared<connections::path_direct::Connection>(path);
+    }
+    MORV_LOG(debug) << "Connecting to (normal path non-direct)" << path;
+    return std::make_shared<connections::path::Connection>(path);
+}
+
+std::vector<std::string> DeviceFinder::getNamespacePathsFromAdminPath(const std::string& adminPath,
+                                                                      const std::set<std::string>& pathsInUse) {
+    platform::Platform& system = platform::current();
+    std::vector<std::string> candidates;
+    if (isDriverPath(adminPath)) {
+        // The driver's namespace sockets sit beside the controller's.
+        const std::string directory = directoryOf(adminPath);
+        const std::string controller = lastComponent(adminPath);
+        std::vector<std::string> names;
+        if (system.listDirectory(directory, names)) {
+            for (const std::string& name : names) {
+                if (name.size() > controller.size() + 1 && name.compare(0, controller.size(), controller) == 0 &&
+                    name[controller.size()] == 'n' &&
+                    std::all_of(name.begin() + controller.size() + 1, name.end(),
+                                [](char c) { return c >= '0' && c <= '9'; })) {
+                    candidates.push_back(directory + "/" + name);
+                }
+            }
+        }
+    } else {
+        boost::smatch groups;
+        if (!matches(adminPath, controllerNumber, groups)) {
+            MORV_LOG(error) << "Unable to get admin number from: " << adminPath;
+        } else {
+            const std::string number = groups[1].str();
+            MORV_LOG(info) << format("Admin number for %s is %s", adminPath, number);
+            std::vector<std::string> names;
+            if (system.listDirectory("/sys/class/nvme/nvme" + number, names)) {
+                for (const std::string& name : names) {
+                    if (!matches(name, namespaceEntry)) {
+                        continue;
+                    }
+                    const std::string attempted = "/dev/" + name;
+                    std::string candidate;
+                    try {
+                        candidate = "/dev/" + boost::regex_replace(name, multipathController, "");
+                    } catch (const std::exception&) {
+                        continue;
+                    }
+                    int fd = system.open(candidate, O_RDONLY);
+                    if (fd < 0) {
+                        continue;
+                    }
+                    system.close(fd);
+                    candidates.push_back(candidate);
+                    MORV_LOG(info) << format("Found namespace path: %s for admin path: %s", candidate, adminPath)
+                                   << "... original attempted path was: " << attempted;
+                }
+            }
+        }
+    }
+    std::vector<std::string> result;
+    for (const std::string& candidate : candidates) {
+        if (pathsInUse.count(candidate) != 0) {
+            MORV_LOG(info) << "Already had device path in use: " << candidate << ". Not adding again for "
+                           << adminPath;
+        } else {
+            result.push_back(candidate);
+        }
+    }
+    return result;
+}
+
+std::vector<DomainBusDeviceFunction> DeviceFinder::getDomainBusDeviceFunction(const std::string& adminPath) {
+    std::vector<DomainBusDeviceFunction> result;
+    const std::string last = lastComponent(adminPath);
+    const std::string link = "/sys/class/nvme/" + last;
+    std::string resolved;
+    if (!platform::current().canonicalPath(link, resolved)) {
+        const int error = errno;
+        MORV_LOG(warning) << "Could not obtain the domain/bus/device/function... read_symlink(" << link
+                          << ") failed: " << error << " / " << core::errorText(error);
+        return result;
+    }
+    MORV_LOG(debug) << "BDF string path: " << resolved;
+
+    // The controller's own function is the last address in its device path;
+    // the ones before it are the bridges it hangs off.
+    // Group texts are copied out: the match refers into a component that
+    // does not outlive the loop.
+    std::vector<std::string> groups;
+    const std::string pciRoot = "/sys/devices/pci";
+    if (resolved.compare(0, pciRoot.size(), pciRoot) == 0) {
+        std::string::size_type start = 0;
+        while (start < resolved.size()) {
+            std::string::size_type end = resolved.find('/', start);
+            if (end == std::string::npos) {
+                end = resolved.size();
+            }
+            const std::string component = resolved.substr(start, end - start);
+            boost::smatch match;
+            if (matches(component, pciAddress, match)) {
+                groups.clear();
+                for (size_t i = 1; i < match.size(); ++i) {
+                    groups.push_back(match[i].str());
+                }
+                if (groups.empty()) {
+                    groups.push_back(std::string());  // matched, but without groups
+                }
+            }
+            start = end + 1;
+        }
+    }
+    if (groups.empty()) {
+        MORV_LOG(warning) << "Could not obtain the domain/bus/device/function... regex_match() failed";
+        return result;
+    }
+    if (groups.size() < 4) {
+        MORV_LOG(warning) << "Could not obtain the domain/bus/device/function... regex did not have enough values "
+                             "output";
+        return result;
+    }
+    DomainBusDeviceFunction address;
+    address.domain = lowHex16(groups[0]);
+    address.bus = lowHex16(groups[1]);
+    address.device = lowHex16(groups[2]);
+    address.function = lowHex16(groups[3]);
+    char text[64];
+    std::snprintf(text, sizeof text, "%04X:%02X:%02X.%01X", address.domain, address.bus, address.device,
+                  address.function);
+    MORV_LOG(info) << "Obtained the Domain:Bus:Device.Function : " << text;
+    result.push_back(address);
+    return result;
+}
+
+void DeviceFinder::scanLogicalDevices(std::vector<std::unique_ptr<core::Device>>& devices) {
+    MORV_TRACE_SCOPE();
+    platform::Platform& system = platform::current();
+    for (auto& device : devices) {
+        const std::string devicePath = core::getPropertyString(device->getProperties(), core::attributes::DevicePath());
+        MORV_LOG(info) << "Checking " << devicePath << " for partitions";
+        const std::string devices = "/dev/";
+        if (devicePath.compare(0, devices.size(), devices) != 0) {
+            continue;
+        }
+        const std::string name = devicePath.substr(devices.size());
+        if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") {
+            continue;
+        }
+        const std::string blockDirectory = "/sys/class/block/" + name;
+        std::vector<std::string> entries;
+        if (!system.listDirectory(blockDirectory, entries)) {
+            continue;
+        }
+        for (const std::string& entry : entries) {
+            if (entry.size() <= name.size() + 1 || entry.compare(0, name.size(), name) != 0 ||
+                entry[name.size()] != 'p' ||
+                !std::all_of(entry.begin() + name.size() + 1, entry.end(),
+                             [](char c) { return c >= '0' && c <= '9'; })) {
+                continue;
+            }
+            struct stat st {};
+            if (system.stat(blockDirectory + "/" + entry + "/partition", st) != 0) {
+                continue;
+            }
+            const std::string partitionPath = devices + entry;
+            MORV_LOG(info) << "Found a partition: " << partitionPath;
+            MORV_LOG(debug) << "Adding new Partition object for the partition";
+            core::PropertyMap partition;
+            insertPartitionProperty(partition, core::attributes::Path(), partitionPath);
+            device->addPartition(partition);
+        }
+    }
+}
+
+void DeviceFinder::findOSPartition(std::vector<std::unique_ptr<core::Device>>& devices) {
+    MORV_TRACE_SCOPE();
+    device_finders::findOSPartition(devices, "DeviceFinder_NVME");
+}
+
+}  // namespace nvme
+}  // namespace device_finders
+}  // namespace morv
