@@ -232,6 +232,19 @@ TEST_F(NvmeFinderTest, UserSpaceDriverSockets) {
     connections::path_qrel::setSystemLogSink(previous);
 }
 
+TEST_F(NvmeFinderTest, DriverSocketDeviceIdentifiesThroughTheDriver) {
+    auto previous = connections::path_qrel::setSystemLogSink(&ignoreLine);
+    sim::SimNvmeController& controller = rig.addNvmeController({ns(3)});
+    controller.identity().modelNumber = "QREL MODEL 7";
+    rig.addDriverServer().addController("nvme2", controller);
+    Devices devices = scan();
+    ASSERT_EQ(devices.size(), 1u);
+    devices[0]->identify();
+    EXPECT_EQ(text(*devices[0], core::attributes::ModelNumber()), "QREL MODEL 7");
+    EXPECT_EQ(number(*devices[0], core::attributes::NamespaceId()), 3u);
+    connections::path_qrel::setSystemLogSink(previous);
+}
+
 TEST_F(NvmeFinderTest, PciAddressOfTheControllersOwnFunction) {
     struct Case {
         std::string target;  // below /sys
