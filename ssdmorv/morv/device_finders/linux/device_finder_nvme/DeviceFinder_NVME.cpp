@@ -234,6 +234,19 @@ void DeviceFinder::scanPhysicalDevices(std::vector<std::unique_ptr<core::Device>
     }
 }
 
+void DeviceFinder::finishDevice(std::vector<std::unique_ptr<core::Device>>& devices,
+                                std::unique_ptr<core::Device> device,
+                                const std::shared_ptr<core::Connection>& connection) {
+    MORV_LOG(debug) << "Checking for Open-Channel SSD support";
+    auto openChannel = std::make_shared<command_paths::oc_ssd::CommandPath>(connection);
+    if (openChannel->test(device->getProperties())) {
+        device->addCommandPath(openChannel);
+        device->setCommandSet(commands::oc_ssd::commandSetName, openChannel->getName());
+    }
+    device->getProductIdentifiers() = getProductIdentifiers();
+    devices.push_back(std::move(device));
+}
+
 void DeviceFinder::addControllerOnlyDevice(std::vector<std::unique_ptr<core::Device>>& devices,
                                            const std::string& adminPath,
                                            const std::shared_ptr<core::Connection>& connection,
@@ -249,14 +262,7 @@ void DeviceFinder::addControllerOnlyDevice(std::vector<std::unique_ptr<core::Dev
     device->setProperty(core::Property(core::attributes::AdminPath(), adminPath));
     setPciAddress(*device, address);
 
-    MORV_LOG(debug) << "Checking for Open-Channel SSD support";
-    auto openChannel = std::make_shared<command_paths::oc_ssd::CommandPath>(connection);
-    if (openChannel->test(device->getProperties())) {
-        device->addCommandPath(openChannel);
-        device->setCommandSet(commands::oc_ssd::commandSetName, openChannel->getName());
-    }
-    device->getProductIdentifiers() = getProductIdentifiers();
-    devices.push_back(std::move(device));
+    finishDevice(devices, std::move(device), connection);
 }
 
 void DeviceFinder::addNamespaceDevice(std::vector<std::unique_ptr<core::Device>>& devices,
@@ -313,14 +319,7 @@ void DeviceFinder::addNamespaceDevice(std::vector<std::unique_ptr<core::Device>>
         }
     }
 
-    MORV_LOG(debug) << "Checking for Open-Channel SSD support";
-    auto openChannel = std::make_shared<command_paths::oc_ssd::CommandPath>(connection);
-    if (openChannel->test(device->getProperties())) {
-        device->addCommandPath(openChannel);
-        device->setCommandSet(commands::oc_ssd::commandSetName, openChannel->getName());
-    }
-    device->getProductIdentifiers() = getProductIdentifiers();
-    devices.push_back(std::move(device));
+    finishDevice(devices, std::move(device), connection);
 }
 
 std::shared_ptr<core::Connection> DeviceFinder::getConnectionFromDevicePath(const std::string& path, bool direct) {

@@ -70,6 +70,10 @@ public:
     void findOSPartition(std::vector<std::unique_ptr<core::Device>>& devices);
 
 private:
+    // Tries the Open-Channel path on the connection, hands the device the
+    // product identifiers and appends it.
+    void finishDevice(std::vector<std::unique_ptr<core::Device>>& devices, std::unique_ptr<core::Device> device,
+                      const std::shared_ptr<core::Connection>& connection);
     void addControllerOnlyDevice(std::vector<std::unique_ptr<core::Device>>& devices, const std::string& adminPath,
                                  const std::shared_ptr<core::Connection>& connection,
                                  const std::shared_ptr<core::CommandPath>& nvmePath,
