@@ -1,1 +1,3 @@
-int main() { return 0; }
+#include "ToolApplication.h"
+
+int main(int argc, char** argv) { return runFerrow(argc, argv); }

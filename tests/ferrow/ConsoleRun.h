@@ -1,0 +1,26 @@
+// Runs ferrow's real code in this process as the command line would, with the
+// console streams captured: what the tool prints, what the prompt writes and
+// the exit status.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ferrow_test {
+
+struct ConsoleRun {
+    std::string out;
+    std::string err;
+    int exitStatus = -1;
+};
+
+// `input` is what the user types, read through std::cin.
+ConsoleRun runFerrowWith(const std::vector<std::string>& arguments, const std::string& input = "");
+
+// The banner and the empty line after it.
+std::string bannerText();
+
+// Lines joined with a line break after each.
+std::string lines(const std::vector<std::string>& each);
+
+}  // namespace ferrow_test

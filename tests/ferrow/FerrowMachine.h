@@ -1,0 +1,57 @@
+// The machine of the end-to-end tests: three simulated NVMe drives in scan
+// order U (a Vaxel drive whose firmware the bundled module updates), X (a
+// drive of another maker) and A (a Vaxel drive with current firmware), and
+// fake programs that pin what the tool learns about the operating system.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "sim/Rig.h"
+#include "support/FakeCommands.h"
+
+namespace ferrow_test {
+
+class FerrowMachine {
+public:
+    struct Drive {
+        std::string model;
+        std::string serial;
+        std::string firmware;
+        std::string series;
+        std::string newFirmware;
+        int32_t index;
+    };
+
+    FerrowMachine();
+
+    const Drive& u() const { return driveU; }
+    const Drive& x() const { return driveX; }
+    const Drive& a() const { return driveA; }
+
+    // U answers every Firmware Commit with "invalid firmware image".
+    void refuseCommit();
+    // What was written to U's controller reset file in sysfs.
+    std::string resetRequest();
+    // The image bytes U has received through Firmware Image Download.
+    std::vector<uint8_t> receivedImage() const;
+    // The bytes of the images of U's package, from the bundled module.
+    std::vector<uint8_t> packageBytes() const;
+
+    morv::sim::Rig& rig() { return simulated; }
+
+private:
+    morv::sim::Rig simulated;
+    morv::test::FakeCommands programs;
+    Drive driveU;
+    Drive driveX;
+    Drive driveA;
+    morv::sim::SimNvmeController* controllerU;
+};
+
+// The bytes the bundled module hands out for one image key.
+std::vector<uint8_t> bundledImage(const std::string& key);
+
+}  // namespace ferrow_test

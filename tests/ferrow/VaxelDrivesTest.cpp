@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "ferrow/ConsoleRun.h"
+#include "ferrow/FerrowMachine.h"
+
+namespace {
+
+using ferrow_test::bannerText;
+using ferrow_test::ConsoleRun;
+using ferrow_test::FerrowMachine;
+using ferrow_test::lines;
+using ferrow_test::runFerrowWith;
+
+const std::string rule(70, '-');
+const std::string invalidLines = "\nResult: Invalid parameters specified.\n";
+const std::string notFoundLines = "\nResult: Device not found based on identifier provided.\n";
+
+const std::string updateMessage =
+    "This process will update the firmware on your Vaxel SSD.\n"
+    "Vaxel strongly suggests you perform the firmware update while the solid state drive is fully powered or "
+    "attached to an active power source to avoid certain risks to the drives performance.\n"
+    "As Vaxel provides no warranty for the data on your drive,\n"
+    "you are advised to backup your data BEFORE updating the drive firmware with this utility.\n";
+const std::string question = "Proceed with the Firmware Update? (Y|N): ";
+
+std::string longBlock(const FerrowMachine::Drive& drive) {
+    return lines({rule, "Series:\t\t\t" + drive.series, "Model:\t\t\t" + drive.model,
+                  "Index:\t\t\t" + std::to_string(drive.index), "Current Firmware:\t" + drive.firmware, rule});
+}
+
+std::string shortBlock(const FerrowMachine::Drive& drive) {
+    return lines({rule, "Series:\t\t\t" + drive.series, "Model:\t\t\t" + drive.model,
+                  "Current Firmware:\t" + drive.firmware, rule});
+}
+
+// A's section of the update flow: its firmware is current, nothing is asked.
+std::string currentSection(const FerrowMachine::Drive& drive) {
+    return shortBlock(drive) + "\n--> The selected Vaxel SSD contains current firmware as of this tool release.\n\n\n";
+}
+
+std::string offeredSection(const FerrowMachine::Drive& drive) {
+    return shortBlock(drive) + "New Firmware:\t\t" + drive.newFirmware + "\n\n";
+}
+
+class VaxelDrives : public ::testing::Test {
+protected:
+    void SetUp() override { setenv("TERM", "dumb", 1); }
+
+    FerrowMachine machine;
+};
+
+TEST_F(VaxelDrives, ListShowsTheVaxelDrivesWithTheirScanIndexes) {
+    const ConsoleRun run = runFerrowWith({"-drive_list"});
+    EXPECT_EQ(run.out, bannerText() + longBlock(machine.u()) + longBlock(machine.a()));
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_NE(machine.a().index, machine.u().index + 1) << "the non-Vaxel device sits between them";
+
+    const ConsoleRun wrongCase = runFerrowWith({"-drive_List"});
+    EXPECT_EQ(wrongCase.out, bannerText() + invalidLines);
+    EXPECT_EQ(wrongCase.exitStatus, 1);
+}
+
+TEST_F(VaxelDrives, ShowSelectsOneDriveBySerialOrIndex) {
+    const FerrowMachine::Drive& a = machine.a();
+    const std::vector<std::vector<std::string>> found{
+        {"-drive_serial", a.serial},
+        {"-drive_index", std::to_string(a.index)},
+        {"-drive_index", "0" + std::to_string(a.index)},
+        {"-drive_index", "000" + std::to_string(a.index)},
+    };
+    for (const auto& arguments : found) {
+        const ConsoleRun run = runFerrowWith(arguments);
+        EXPECT_EQ(run.out, bannerText() + longBlock(a)) << arguments[1];
+        EXPECT_EQ(run.exitStatus, 0) << arguments[1];
+    }
+
+    std::string otherCase = a.serial;
+    for (char& c : otherCase) {
+        c = static_cast<char>(std::islower(static_cast<unsigned char>(c)) ? std::toupper(c) : std::tolower(c));
+    }
+    ASSERT_NE(otherCase, a.serial);
+    const std::vector<std::vector<std::string>> notFound{
+        {"-drive_serial", otherCase},
+        {"-drive_serial", ""},
+        {"-drive_index", "-1"},
+        {"-drive_index", "x1"},
+        {"-drive_index", ""},
+        {"-drive_index", std::to_string(machine.x().index)},
+        {"-drive_index", "2147483648"},
+        // Wraps onto A's index in 32 bits; must not select it.
+        {"-drive_index", std::to_string(4294967296ULL + static_cast<unsigned>(a.index))},
+        {"-drive_index", "99999999999999999999999"},
+    };
+    for (const auto& arguments : notFound) {
+        const ConsoleRun run = runFerrowWith(arguments);
+        EXPECT_EQ(run.out, bannerText() + notFoundLines) << arguments[1];
+        EXPECT_EQ(run.exitStatus, 1) << arguments[1];
+    }
+
+    const ConsoleRun wrongSelector = runFerrowWith({"-drive", "x"});
+    EXPECT_EQ(wrongSelector.out, bannerText() + invalidLines + notFoundLines);
+    EXPECT_EQ(wrongSelector.exitStatus, 1);
+}
+
+TEST_F(VaxelDrives, RefusedUpdateLeavesTheDriveAlone) {
+    const std::string expectedOut = bannerText() + offeredSection(machine.u()) + "\n--> Canceled.\n\n\n" +
+                                    currentSection(machine.a());
+    struct Case {
+        std::string input;
+        int questions;
+    };
+    const std::vector<Case> cases{{"n\n", 1}, {"", 1}, {"N\n", 1}, {"nope\n", 1}, {"\nN\n", 2}};
+    for (const Case& c : cases) {
+        const ConsoleRun run = runFerrowWith({}, c.input);
+        EXPECT_EQ(run.out, expectedOut) << c.input;
+        // An empty answer shows the message and the question again.
+        std::string expectedErr;
+        for (int i = 0; i < c.questions; ++i) {
+            expectedErr += updateMessage + "\n" + question;
+        }
+        EXPECT_EQ(run.err, expectedErr) << c.input;
+        EXPECT_EQ(run.exitStatus, 0) << c.input;
+        EXPECT_TRUE(machine.receivedImage().empty()) << c.input;
+        EXPECT_EQ(machine.resetRequest(), "") << c.input;
+    }
+}
+
+TEST_F(VaxelDrives, AcceptedUpdateSendsTheImagesAndReportsSuccess) {
+    const ConsoleRun run = runFerrowWith({}, "y\n");
+    EXPECT_EQ(run.out, bannerText() + offeredSection(machine.u()) +
+                           "The firmware update process can take 30 seconds to 2 minutes to complete.\n"
+                           "Updating firmware...\n"
+                           "\n"
+                           "Firmware update successful.\n"
+                           "--> Firmware updated successfully. Please reboot the system.\n"
+                           "\n\n" +
+                           currentSection(machine.a()));
+    EXPECT_EQ(run.err, updateMessage + "\n" + question);
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(machine.receivedImage(), machine.packageBytes());
+    EXPECT_FALSE(machine.packageBytes().empty());
+    EXPECT_EQ(machine.resetRequest(), "1\n");
+}
+
+TEST_F(VaxelDrives, FailedUpdateIsReportedAndTheNextDriveStillHandled) {
+    machine.refuseCommit();
+    const ConsoleRun run = runFerrowWith({}, "Y\n");
+    EXPECT_EQ(run.out, bannerText() + offeredSection(machine.u()) +
+                           "The firmware update process can take 30 seconds to 2 minutes to complete.\n"
+                           "Updating firmware...\n"
+                           "\n"
+                           "--> Firmware update failed.\n"
+                           "\n\n" +
+                           currentSection(machine.a()));
+    EXPECT_EQ(run.exitStatus, 1);
+}
+
+}  // namespace

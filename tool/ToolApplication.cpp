@@ -1,0 +1,252 @@
+#include "ToolApplication.h"
+
+#include <exception>
+#include <iostream>
+#include <memory>
+
+#include "ToolConsole.h"
+#include "morv/core/Device.h"
+#include "morv/core/GlobalLogging.h"
+#include "morv/core/Strings.h"
+#include "morv/device_finders/linux/device_finder_nvme/DeviceFinder_NVME.h"
+#include "morv/device_finders/linux/device_finder_sg/DeviceFinder_SG.h"
+#include "morv/features/FeatureStatus.h"
+#include "morv/features/product_identifiers/product_identifiers_vaxelssd/ProductIdentifier_VaxelSSD.h"
+#include "morv/interfaces/cli/cliframework/ConfirmPrompt.h"
+#include "morv/interfaces/cli/cliframework/ResultBase.h"
+
+namespace {
+
+const std::string ruleLine(70, '-');
+
+const std::string invalidParametersLine = "Result: Invalid parameters specified.";
+const std::string notFoundLine = "Result: Device not found based on identifier provided.";
+
+const std::string updateMessage =
+    "This process will update the firmware on your Vaxel SSD.\n"
+    "Vaxel strongly suggests you perform the firmware update while the solid state drive is fully powered or "
+    "attached to an active power source to avoid certain risks to the drives performance.\n"
+    "As Vaxel provides no warranty for the data on your drive,\n"
+    "you are advised to backup your data BEFORE updating the drive firmware with this utility.\n";
+
+constexpr int exitSuccess = 0;
+constexpr int exitFailure = 1;
+
+void printDriveBlock(const DriveRecord& record, bool withIndex) {
+    printLine(ruleLine);
+    printLine("Series:\t\t\t" + record.getProductFamily());
+    printLine("Model:\t\t\t" + record.getModelNumber());
+    if (withIndex) {
+        printLine("Index:\t\t\t" + morv::core::strings::toString(record.getIndex()));
+    }
+    printLine("Current Firmware:\t" + record.getFirmware());
+    printLine(ruleLine);
+}
+
+// Whether a run of decimal digits names a value above the largest index; the
+// text decides, so no value wraps onto the index of another drive.
+bool exceedsIndexRange(const std::string& digits) {
+    const std::string largest = "2147483647";
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos) {
+        return false;
+    }
+    const std::string significant = digits.substr(first);
+    if (significant.size() != largest.size()) {
+        return significant.size() > largest.size();
+    }
+    return significant > largest;
+}
+
+}  // namespace
+
+void printLongDriveBlock(const DriveRecord& record) { printDriveBlock(record, true); }
+
+void printShortDriveBlock(const DriveRecord& record) { printDriveBlock(record, false); }
+
+ToolApplication::ToolApplication() = default;
+
+// The drive list is declared after the device manager, so the records (and
+// with them the features) go first.
+ToolApplication::~ToolApplication() = default;
+
+const std::vector<DriveRecord>& ToolApplication::getDriveList() const { return driveList; }
+
+int ToolApplication::run(const Arguments& arguments) {
+    initialize();
+    scanDrives();
+
+    int exitStatus = exitSuccess;
+    if (arguments.empty()) {
+        exitStatus = updateAllDrives();
+    } else if (arguments.size() == 1) {
+        exitStatus = listDrives(arguments);
+    } else if (arguments.size() == 2) {
+        exitStatus = showDrive(arguments);
+    } else {
+        // Neither the format nor the background-processing flow is part of
+        // this tool, so every third word is one it does not support.
+        printLine("Result: The feature specified is not supported.");
+        exitStatus = exitFailure;
+    }
+
+    if (driveList.empty()) {
+        printLine("No Vaxel devices found.");
+    }
+    return exitStatus;
+}
+
+void ToolApplication::initialize() {
+    morv::core::global_logging::initGlobalLogging();
+    deviceManager.setIdentifyDevices(true);
+    deviceManager.addProductIdentifier(morv::features::product_identifiers::vaxel_ssd::ProductIdentifier());
+    deviceManager.addDeviceFinder(morv::device_finders::sg::DeviceFinder());
+    deviceManager.addDeviceFinder(morv::device_finders::nvme::DeviceFinder());
+}
+
+void ToolApplication::scanDrives() {
+    deviceManager.scan();
+    const std::vector<std::shared_ptr<morv::core::Device>> devices = deviceManager.getDevices();
+    for (const std::shared_ptr<morv::core::Device>& device : devices) {
+        DriveRecord record(device);
+        if (record.isVaxelDrive()) {
+            driveList.push_back(record);
+        }
+    }
+}
+
+int ToolApplication::listDrives(Arguments arguments) {
+    printBanner();
+    if (!arguments.empty() && arguments[0] == "-drive_list") {
+        for (const DriveRecord& record : driveList) {
+            printLongDriveBlock(record);
+        }
+        return exitSuccess;
+    }
+    printLine("");
+    printLine(invalidParametersLine);
+    return exitFailure;
+}
+
+int ToolApplication::showDrive(Arguments arguments) {
+    printBanner();
+    DriveRecord record;
+    if (selectDrive(arguments, record)) {
+        printLongDriveBlock(record);
+        return exitSuccess;
+    }
+    printLine("");
+    printLine(notFoundLine);
+    return exitFailure;
+}
+
+int ToolApplication::updateAllDrives() {
+    morv::core::Status outcome = morv::core::status::completedSuccessfully();
+    bool anyUpdateFailed = false;
+
+    clearScreen();
+    printBanner();
+
+    for (const DriveRecord& record : driveList) {
+        const morv::core::Status updateStatus = record.getUpdateStatus();
+        printShortDriveBlock(record);
+
+        if (updateStatus == morv::features::status::firmwareUpdateAvailable()) {
+            printLine("New Firmware:\t\t" + record.getNewFirmware());
+            printLine("");
+
+            cli::framework::ConfirmPrompt prompt(updateMessage, "Proceed with the Firmware Update?", 1);
+            std::unique_ptr<cli::framework::ResultBase> refusal(prompt.ask());
+            if (refusal) {
+                outcome = morv::features::status::canceled();
+            } else {
+                printLine("The firmware update process can take 30 seconds to 2 minutes to complete.\n"
+                          "Updating firmware...");
+                outcome = record.updateFirmware();
+                if (outcome != morv::core::status::completedSuccessfully()) {
+                    anyUpdateFailed = true;
+                }
+            }
+
+            if (outcome == morv::core::status::completedSuccessfully()) {
+                printLine("");
+                printLine("Firmware update successful.");
+                // A success can carry what the user must do next (reboot, run
+                // again); that must not be swallowed.
+                const std::string plainSuccess = morv::core::status::completedSuccessfully().getMessage();
+                if (outcome.getMessage() != plainSuccess) {
+                    printLine("--> " + outcome.getMessage());
+                }
+            } else {
+                printLine("");
+                printLine("--> " + outcome.getMessage());
+            }
+        } else {
+            printLine("");
+            printLine("--> " + updateStatus.getMessage());
+        }
+        std::cout << "\n" << std::endl;
+    }
+    return anyUpdateFailed ? exitFailure : exitSuccess;
+}
+
+bool ToolApplication::selectDrive(const Arguments& arguments, DriveRecord& record) const {
+    const std::string selector = arguments.size() > 0 ? arguments[0] : std::string();
+    const std::string value = arguments.size() > 1 ? arguments[1] : std::string();
+    if (selector == "-drive_serial") {
+        return findDriveBySerial(value, record);
+    }
+    if (selector == "-drive_index") {
+        return findDriveByIndex(value, record);
+    }
+    printLine("");
+    printLine(invalidParametersLine);
+    return false;
+}
+
+bool ToolApplication::findDriveBySerial(const std::string& serial, DriveRecord& record) const {
+    for (const DriveRecord& candidate : driveList) {
+        if (morv::core::strings::equals(serial, candidate.getSerialNumber(), false)) {
+            record = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ToolApplication::findDriveByIndex(const std::string& index, DriveRecord& record) const {
+    if (!morv::core::strings::isNumber(index) || exceedsIndexRange(index)) {
+        return false;
+    }
+    const int32_t wanted = static_cast<int32_t>(morv::core::strings::toInt64(index));
+    for (const DriveRecord& candidate : driveList) {
+        if (candidate.getIndex() == wanted) {
+            record = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+int runReportingErrors(const std::function<int()>& body) {
+    try {
+        return body();
+    } catch (const morv::core::Status& status) {
+        printLine("Result: " + status.getMessage());
+    } catch (const std::exception& error) {
+        printLine(std::string("Result: ") + error.what());
+    } catch (...) {
+    }
+    return exitFailure;
+}
+
+int runFerrow(int argc, char** argv) {
+    return runReportingErrors([argc, argv]() {
+        ToolApplication application;
+        ToolApplication::Arguments arguments;
+        for (int i = 1; i < argc; ++i) {
+            arguments.push_back(argv[i]);
+        }
+        return application.run(arguments);
+    });
+}
