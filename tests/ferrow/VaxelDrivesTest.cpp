@@ -26,6 +26,9 @@ const std::string updateMessage =
     "As Vaxel provides no warranty for the data on your drive,\n"
     "you are advised to backup your data BEFORE updating the drive firmware with this utility.\n";
 const std::string question = "Proceed with the Firmware Update? (Y|N): ";
+// What an accepted update prints before its outcome.
+const std::string updatingText =
+    "The firmware update process can take 30 seconds to 2 minutes to complete.\nUpdating firmware...\n\n";
 
 std::string longBlock(const FerrowMachine::Drive& drive) {
     return lines({rule, "Series:\t\t\t" + drive.series, "Model:\t\t\t" + drive.model,
@@ -132,10 +135,7 @@ TEST_F(VaxelDrives, RefusedUpdateLeavesTheDriveAlone) {
 
 TEST_F(VaxelDrives, AcceptedUpdateSendsTheImagesAndReportsSuccess) {
     const ConsoleRun run = runFerrowWith({}, "y\n");
-    EXPECT_EQ(run.out, bannerText() + offeredSection(machine.u()) +
-                           "The firmware update process can take 30 seconds to 2 minutes to complete.\n"
-                           "Updating firmware...\n"
-                           "\n"
+    EXPECT_EQ(run.out, bannerText() + offeredSection(machine.u()) + updatingText +
                            "Firmware update successful.\n"
                            "--> Firmware updated successfully. Please reboot the system.\n"
                            "\n\n" +
@@ -150,10 +150,7 @@ TEST_F(VaxelDrives, AcceptedUpdateSendsTheImagesAndReportsSuccess) {
 TEST_F(VaxelDrives, FailedUpdateIsReportedAndTheNextDriveStillHandled) {
     machine.refuseCommit();
     const ConsoleRun run = runFerrowWith({}, "Y\n");
-    EXPECT_EQ(run.out, bannerText() + offeredSection(machine.u()) +
-                           "The firmware update process can take 30 seconds to 2 minutes to complete.\n"
-                           "Updating firmware...\n"
-                           "\n"
+    EXPECT_EQ(run.out, bannerText() + offeredSection(machine.u()) + updatingText +
                            "--> Firmware update failed.\n"
                            "\n\n" +
                            currentSection(machine.a()));
