@@ -1,6 +1,9 @@
 // Catalog part E: the data of its detectors. Each detector lists its match
 // blocks in test order; a block lists its entries in test order and the record
-// it writes.
+// it writes. Part numbers read: "V", a two-letter line code, the capacity in
+// GB, the interface, form and class letters, the generation and the revision;
+// an OEM variant appends the OEM's letter (Liros L, Taken T, Gisor G, Kutis K,
+// Namul N, Sazir S, Ninul U, Mever M, Bodun B, Gapal P, Rezir R).
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogConstants.h"
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogDetectors.h"
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/SeriesTexts.h"
@@ -11,38 +14,872 @@ namespace product_identifiers {
 namespace vaxel_ssd {
 namespace catalog {
 
+// The tables of this part live in their own namespace so that their helper
+// names never meet another part's.
+namespace part_e {
+namespace {
+
+constexpr Entry exact(const char* model) { return {TestKind::modelEquals, model}; }
+
+// Series texts that only this part writes.
+const char zososSeries[] = "Vaxel SSD DC E5800 Series";
+const char nevunSeries[] = "Vaxel SSD E5120 Series";
+const char vozikSeries1[] = "Vaxel SSD S4310 Series";
+const char vozikSeries2[] = "Vaxel SSD S4320 Series";
+const char vozikSeries3[] = "Vaxel SSD S4330 Series";
+const char vozikSeries4[] = "Vaxel SSD S4340 Series";
+const char vozikSeries5[] = "Vaxel SSD S4350 Series";
+const char dapulSeries[] = "Vaxel SSD S2710 Series";
+const char zunenSeries[] = "Vaxel SSD P3610 Series";
+const char feninSeries1[] = "Vaxel SSD DC F7110 Series";
+const char feninSeries2[] = "Vaxel SSD DC F7120 Series";
+const char feninSeries4[] = "Vaxel SSD DC F7140 Series";
+const char fazosSeries[] = "Vaxel SSD S2520 Series";
+const char govalSeries[] = "Vaxel SSD S2630 Series";
+
+}  // namespace
+
+// Call 87: three exact lists: engineering identities, the line's own add-in cards, Bodun's.
+// Block 1: engineering identities: no OEM, no form factor.
+const Entry zososBlock1[] = {
+    exact("VAXEL TORSIN VALE"),
+    exact("VAXEL TORSIN VALE MULE"),
+    exact("VAXEL TORSIN VALE BOOTLOADER"),
+};
+const Entry zososBlock2[] = {
+    exact("VAXEL ZS0400AIC"),
+    exact("VAXEL ZS0800AIC"),
+    exact("VAXEL ZS1600AIC"),
+    exact("VAXEL ZS3200AIC"),
+    exact("VAXEL ZS0480AIC"),
+    exact("VAXEL ZS0960AIC"),
+    exact("VAXEL ZS1920AIC"),
+    exact("VAXEL ZS3840AIC"),
+    exact("VAXEL VZS1600NXD1A1"),
+};
+// Block 3: two of them are the add-in card's part number with two more letters.
+const Entry zososBlock3[] = {
+    exact("VAXEL VZS1600NXD1A1BA"),
+    exact("VAXEL VZS1600NXD1A1BB"),
+    exact("VAXEL VZS3200NXD1A2"),
+};
+const Block zososBlocks[] = {
+    {list(zososBlock1), nullptr, {zososSeries, nullptr, nullptr, Flag::none, nullptr}},
+    {list(zososBlock2), nullptr, {zososSeries, &oems::Generic, nullptr, Flag::none, &form_factor::x4_AIC}},
+    {list(zososBlock3), nullptr, {zososSeries, &oems::Bodun, nullptr, Flag::none, nullptr}},
+};
+
+// Call 89: one model number per rule, each with its own ConfigID.
+const Entry nevunBlock1[] = {
+    exact("VAXEL VNE0240ASC1A1"),
+};
+const Entry nevunBlock2[] = {
+    exact("VAXEL VNE0480ASC1A1"),
+};
+const Entry nevunBlock3[] = {
+    exact("VAXEL VNE1920ASC1A1"),
+};
+const Entry nevunBlock4[] = {
+    exact("VAXEL VNE0120ASC1A1"),
+};
+const Block nevunBlocks[] = {
+    {list(nevunBlock1), nullptr, {nevunSeries, &oems::Generic, "N2E5_240", Flag::none, &form_factor::_2_5}},
+    {list(nevunBlock2), nullptr, {nevunSeries, &oems::Generic, "N2E5_480", Flag::none, &form_factor::_2_5}},
+    {list(nevunBlock3), nullptr, {nevunSeries, &oems::Generic, "N2E5_1920", Flag::none, &form_factor::_2_5}},
+    {list(nevunBlock4), nullptr, {nevunSeries, &oems::Generic, "N2E5_120", Flag::none, &form_factor::_2_5}},
+};
+
+// Call 90: five series; customer forms are a part number, seven blanks and the customer's part number.
+// Block 1: the part numbers with and without the maker's name.
+const Entry vozikBlock1[] = {
+    exact("VAXEL VVZ0120ASD1A1"),
+    exact("VVZ0120ASD1A1"),
+    exact("VAXEL VVZ0240ASD1A1"),
+    exact("VVZ0240ASD1A1"),
+    exact("VAXEL VVZ0480ASD1A1"),
+    exact("VVZ0480ASD1A1"),
+    exact("VAXEL VVZ0960ASD1A1"),
+    exact("VVZ0960ASD1A1"),
+};
+const Entry vozikBlock2[] = {
+    exact("VVZ0120ASD2A1T       TK0120S25000000100"),
+    exact("VVZ0240ASD2A1T       TK0240S25000000101"),
+    exact("VVZ0480ASD2A1T       TK0480S25000000102"),
+    exact("VVZ0960ASD2A1T       TK0960S25000000103"),
+    exact("VVZ1920ASD2A1T       TK1920S25000000104"),
+    exact("VVZ3840ASD2A1T       TK3840S25000000105"),
+};
+const Entry vozikBlock3[] = {
+    exact("VAXEL VVZ0120ASD2B1U"),
+    exact("VAXEL VVZ0240ASD2B1U"),
+    exact("VAXEL VVZ0480ASD2B1U"),
+    exact("VAXEL VVZ0960ASD2B1U"),
+    exact("VAXEL VVZ1920ASD2B1U"),
+    exact("VAXEL VVZ3840ASD2B1U"),
+    exact("VVZ0120ASD2B1U"),
+    exact("VVZ0240ASD2B1U"),
+    exact("VVZ0480ASD2B1U"),
+    exact("VVZ0960ASD2B1U"),
+};
+const Entry vozikBlock4[] = {
+    exact("VAXEL VVZ0120ASD2C1"),
+    exact("VAXEL VVZ0240ASD2C1"),
+    exact("VAXEL VVZ0480ASD2C1"),
+    exact("VAXEL VVZ0960ASD2C1"),
+    exact("VAXEL VVZ1920ASD2C1"),
+    exact("VAXEL VVZ3840ASD2C1"),
+};
+const Entry vozikBlock5[] = {
+    exact("VAXEL VVZ0480ASD2A1L"),
+    exact("LV240100SATAZ"),
+    exact("LV240101SATAZ"),
+    exact("LV240102SATAZ"),
+    exact("LV240103SATAZ"),
+    exact("LV240104SATAZ"),
+};
+const Entry vozikBlock6[] = {
+    exact("VAXEL VVZ0120ASD2A1G"),
+    exact("VVZ0120ASD2A1G"),
+    exact("VAXEL VVZ0240ASD2A1G"),
+    exact("VVZ0240ASD2A1G"),
+    exact("VAXEL VVZ0480ASD2A1G"),
+    exact("VVZ0480ASD2A1G"),
+    exact("VAXEL VVZ0960ASD2A1G"),
+    exact("VVZ0960ASD2A1G"),
+    exact("VAXEL VVZ1920ASD2A1G"),
+    exact("VVZ1920ASD2A1G"),
+    exact("VAXEL VVZ3840ASD2A1G"),
+    exact("VVZ3840ASD2A1G"),
+};
+const Entry vozikBlock7[] = {
+    exact("VAXEL VVZ0120ASD2A1M"),
+    exact("VVZ0120ASD2A1M"),
+    exact("VAXEL VVZ0240ASD2A1M"),
+    exact("VVZ0240ASD2A1M"),
+    exact("VAXEL VVZ0480ASD2A1M"),
+    exact("VVZ0480ASD2A1M"),
+    exact("VAXEL VVZ0960ASD2A1M"),
+    exact("VVZ0960ASD2A1M"),
+    exact("VAXEL VVZ1920ASD2A1M"),
+    exact("VVZ1920ASD2A1M"),
+    exact("VAXEL VVZ3840ASD2A1M"),
+    exact("VVZ3840ASD2A1M"),
+};
+const Entry vozikBlock8[] = {
+    exact("VAXEL VVZ0240ASD3A1L"),
+    exact("VAXEL VVZ0480ASD3A1L"),
+    exact("VAXEL VVZ0960ASD3A1L"),
+    exact("VAXEL VVZ1920ASD3A1L"),
+    exact("VAXEL VVZ3840ASD3A1L"),
+};
+const Entry vozikBlock9[] = {
+    exact("VAXEL VVZ0240ASD3A1T"),
+    exact("VAXEL VVZ0480ASD3A1T"),
+    exact("VAXEL VVZ0960ASD3A1T"),
+    exact("VAXEL VVZ1920ASD3A1T"),
+    exact("VAXEL VVZ3840ASD3A1T"),
+    exact("VAXEL VVZ7680ASD3A1T"),
+};
+// Block 10: one customer string also cut to the first 15 characters of its customer part number.
+const Entry vozikBlock10[] = {
+    exact("VAXEL VVZ0240ASD4A1T"),
+    exact("VAXEL VVZ0480ASD4A1T"),
+    exact("VAXEL VVZ0960ASD4A1T"),
+    exact("VAXEL VVZ1920ASD4A1T"),
+    exact("VAXEL VVZ3840ASD4A1T"),
+    exact("VAXEL VVZ7680ASD4A1T"),
+    exact("VVZ0240ASD4B1T       TK0240S25000000400"),
+    exact("VVZ0480ASD4B1T       TK0480S25000000401"),
+    exact("VVZ0960ASD4B1T       TK0960S25000000402"),
+    exact("VVZ1920ASD4B1T       TK1920S25000000403"),
+    exact("VVZ3840ASD4B1T       TK3840S25000000404"),
+    exact("VVZ7680ASD4B1T       TK7680S25000000405"),
+    exact("VVZ0240ASD4B2T       TK0240S25000000406"),
+    exact("VVZ0480ASD4B2T       TK0480S25000000407"),
+    exact("VVZ0960ASD4B2T       TK0960S25000000408"),
+    exact("VVZ1920ASD4B2T       TK1920S25000000409"),
+    exact("VVZ3840ASD4B2T       TK3840S25000000410"),
+    exact("VVZ7680ASD4B2T       TK7680S25000000411"),
+    exact("VVZ0240ASD4C1T       TK0240S25000000412"),
+    exact("VVZ0480ASD4C1T       TK0480S25000000413"),
+    exact("VVZ0960ASD4C1T       TK0960S25000000414"),
+    exact("VVZ1920ASD4C1T       TK1920S25000000415"),
+    exact("VVZ0240ASD4B1T       TK0240S25000000"),
+};
+const Entry vozikBlock11[] = {
+    exact("VAXEL VVZ0128AMD4A1U"),
+    exact("VAXEL VVZ0256AMD4A1U"),
+    exact("VAXEL VVZ0512AMD4A1U"),
+    exact("VAXEL VVZ1024AMD4A1U"),
+    exact("VAXEL VVZ2048AMD4A1U"),
+    exact("VAXEL VVZ0128AMD4B1U"),
+    exact("VAXEL VVZ0256AMD4B1U"),
+    exact("VAXEL VVZ0512AMD4B1U"),
+    exact("VAXEL VVZ1024AMD4B1U"),
+    exact("VAXEL VVZ2048AMD4B1U"),
+    exact("VVZ0128AMD4A1U"),
+    exact("VVZ0256AMD4A1U"),
+    exact("VVZ0512AMD4A1U"),
+    exact("VVZ1024AMD4A1U"),
+    exact("VVZ2048AMD4A1U"),
+};
+// Block 12: line and sample identities with the line's own drives.
+const Entry vozikBlock12[] = {
+    exact("VAXEL ORA VEL"),
+    exact("VAXEL ORAVEL"),
+    exact("VAXEL ORA VEL BOOTLOADER"),
+    exact("VAXEL ORAVEL BOOTLOADER"),
+    exact("VAXEL VVZ0240ASD4C1"),
+    exact("VAXEL VVZ0480ASD4C1"),
+    exact("VAXEL VVZ0960ASD4C1"),
+    exact("VAXEL VVZ1920ASD4C1"),
+    exact("VAXEL VVZ3840ASD4C1"),
+    exact("VAXEL VVZ7680ASD4C1"),
+    exact("VAXEL SHORT1_VVZ0960ASD4C1"),
+    exact("VAXEL SHORT2_VVZ1920ASD4C1"),
+    exact("VAXEL SHORTA01_VVZ0960ASD4C1"),
+    exact("VAXEL SHORTB02_VVZ3840ASD4C1"),
+    exact("VAXEL MULEA01_VVZ0960ASD4C1"),
+    exact("VAXEL MULEC03_VVZ7680ASD4C1"),
+};
+const Entry vozikBlock13[] = {
+    exact("VAXEL VVZ0128AMD4A1L"),
+    exact("VAXEL VVZ0256AMD4A1L"),
+    exact("VAXEL VVZ0512AMD4A1L"),
+    exact("VAXEL VVZ1024AMD4A1L"),
+    exact("VAXEL VVZ2048AMD4A1L"),
+    exact("VAXEL VVZ0128AMD4B1L"),
+    exact("VAXEL VVZ0256AMD4B1L"),
+    exact("VAXEL VVZ0512AMD4B1L"),
+    exact("VAXEL VVZ1024AMD4B1L"),
+    exact("VAXEL VVZ2048AMD4B1L"),
+    exact("LV410200NVMEM"),
+    exact("LV410201NVMEM"),
+    exact("LV410202NVMEM"),
+    exact("LV410203NVMEM"),
+    exact("LV410204NVMEM"),
+    exact("LV410205NVMEM"),
+    exact("LV410206NVMEM"),
+    exact("LV410207NVMEM"),
+};
+const Entry vozikBlock14[] = {
+    exact("VAXEL VVZ0128AMD4A1G"),
+    exact("VVZ0128AMD4A1G"),
+    exact("VAXEL VVZ0256AMD4A1G"),
+    exact("VVZ0256AMD4A1G"),
+    exact("VAXEL VVZ0512AMD4A1G"),
+    exact("VVZ0512AMD4A1G"),
+    exact("VAXEL VVZ1024AMD4A1G"),
+    exact("VVZ1024AMD4A1G"),
+    exact("VAXEL VVZ2048AMD4A1G"),
+    exact("VVZ2048AMD4A1G"),
+    exact("VAXEL VVZ4096AMD4A1G"),
+    exact("VVZ4096AMD4A1G"),
+    exact("VVZ0128AMD4B1G"),
+    exact("VVZ0256AMD4B1G"),
+    exact("VVZ0512AMD4B1G"),
+    exact("VVZ1024AMD4B1G"),
+    exact("VVZ0128AMD4B2G"),
+    exact("VVZ0256AMD4B2G"),
+    exact("VVZ0512AMD4B2G"),
+    exact("VVZ1024AMD4B2G"),
+    exact("VVZ0128AMD4C1G"),
+    exact("VVZ0256AMD4C1G"),
+    exact("VVZ0512AMD4C1G"),
+    exact("VVZ1024AMD4C1G"),
+    exact("VVZ0128AMD4C2G"),
+    exact("VVZ0256AMD4C2G"),
+    exact("VVZ0512AMD4C2G"),
+    exact("VVZ1024AMD4C2G"),
+};
+const Entry vozikBlock15[] = {
+    exact("VAXEL VVZ0240ASD4A1M"),
+    exact("VVZ0240ASD4A1M"),
+    exact("VAXEL VVZ0480ASD4A1M"),
+    exact("VVZ0480ASD4A1M"),
+    exact("VAXEL VVZ0960ASD4A1M"),
+    exact("VVZ0960ASD4A1M"),
+    exact("VAXEL VVZ1920ASD4A1M"),
+    exact("VVZ1920ASD4A1M"),
+    exact("VAXEL VVZ3840ASD4A1M"),
+    exact("VVZ3840ASD4A1M"),
+    exact("VAXEL VVZ7680ASD4A1M"),
+    exact("VVZ7680ASD4A1M"),
+};
+const Entry vozikBlock16[] = {
+    exact("VAXEL VVZ0256AMD5A1"),
+    exact("VAXEL VVZ0512AMD5A1"),
+    exact("VAXEL VVZ1024AMD5A1"),
+    exact("VAXEL VVZ2048AMD5A1"),
+};
+const Block vozikBlocks[] = {
+    {list(vozikBlock1), nullptr, {vozikSeries1, &oems::Generic, nullptr, Flag::none, nullptr}},
+    {list(vozikBlock2), nullptr, {vozikSeries2, &oems::Taken, nullptr, Flag::none, &form_factor::_2_5in}},
+    {list(vozikBlock3), nullptr, {vozikSeries2, &oems::Ninul, nullptr, Flag::none, nullptr}},
+    {list(vozikBlock4), nullptr, {vozikSeries2, &oems::Generic, nullptr, Flag::none, &form_factor::_2_5in}},
+    {list(vozikBlock5), nullptr, {vozikSeries2, &oems::Liros, nullptr, Flag::none, &form_factor::_2_5in}},
+    {list(vozikBlock6), nullptr, {vozikSeries2, &oems::Gisor, nullptr, Flag::none, &form_factor::_2_5in}},
+    {list(vozikBlock7), nullptr, {vozikSeries2, &oems::Mever, nullptr, Flag::none, &form_factor::_2_5in}},
+    {list(vozikBlock8), nullptr, {vozikSeries3, &oems::Liros, nullptr, Flag::none, &form_factor::_2_5in}},
+    {list(vozikBlock9), nullptr, {vozikSeries3, &oems::Taken, nullptr, Flag::none, &form_factor::_2_5in}},
+    {list(vozikBlock10), nullptr, {vozikSeries4, &oems::Taken, nullptr, Flag::none, &form_factor::_2_5in}},
+    {list(vozikBlock11), nullptr, {vozikSeries4, &oems::Ninul, nullptr, Flag::none, &form_factor::M2}},
+    {list(vozikBlock12), nullptr, {vozikSeries4, &oems::Generic, nullptr, Flag::none, &form_factor::_2_5in}},
+    {list(vozikBlock13), nullptr, {vozikSeries4, &oems::Liros, nullptr, Flag::none, &form_factor::M_2}},
+    {list(vozikBlock14), nullptr, {vozikSeries4, &oems::Gisor, nullptr, Flag::none, &form_factor::M_2}},
+    {list(vozikBlock15), nullptr, {vozikSeries4, &oems::Mever, nullptr, Flag::none, &form_factor::_2_5in}},
+    {list(vozikBlock16), nullptr, {vozikSeries5, &oems::Generic, nullptr, Flag::none, &form_factor::M_2}},
+};
+
+// Call 92: the line's own and engineering drives, Liros's numbers, Gisor's part numbers.
+const Entry dapulBlock1[] = {
+    exact("VAXEL VDP0120ASC2A1"),
+    exact("VAXEL VDP0240ASC2A1"),
+    exact("VAXEL VDP0480ASC2A1"),
+    exact("VAXEL VDP0960ASC2A1"),
+    exact("VAXEL VDP0120ASC2B1"),
+    exact("VAXEL VDP0240ASC2B1"),
+    exact("VAXEL VDP0480ASC2B1"),
+    exact("VAXEL VDP0960ASC2B1"),
+    exact("VAXEL MERIN HOLT"),
+    exact("VAXEL MERIN HOLT BOOTLOADER"),
+};
+const Entry dapulBlock2[] = {
+    exact("LD0240SATAQ"),
+    exact("LD0480SATAQ"),
+    exact("LD0960SATAQ"),
+};
+// Block 3: rule 1 part numbers with Gisor's letter, bare and with the maker's name.
+const Entry dapulBlock3[] = {
+    exact("VDP0240ASC2A1G"),
+    exact("VAXEL VDP0240ASC2A1G"),
+    exact("VDP0480ASC2A1G"),
+    exact("VAXEL VDP0480ASC2A1G"),
+    exact("VDP0960ASC2A1G"),
+    exact("VAXEL VDP0960ASC2A1G"),
+};
+const Block dapulBlocks[] = {
+    {list(dapulBlock1), nullptr, {dapulSeries, &oems::Generic, nullptr, Flag::none, nullptr}},
+    {list(dapulBlock2), nullptr, {dapulSeries, &oems::Liros, nullptr, Flag::none, nullptr}},
+    {list(dapulBlock3), nullptr, {dapulSeries, &oems::Gisor, nullptr, Flag::none, nullptr}},
+};
+
+// Call 93: one model number per rule, each with its own ConfigID.
+const Entry zunenBlock1[] = {
+    exact("VAXEL VZU0128NMC1A1"),
+};
+const Entry zunenBlock2[] = {
+    exact("VAXEL VZU0256NMC1A1"),
+};
+const Entry zunenBlock3[] = {
+    exact("VAXEL VZU0512NMC1A1"),
+};
+const Entry zunenBlock4[] = {
+    exact("VAXEL VZU0768NMC1A1"),
+};
+const Entry zunenBlock5[] = {
+    exact("VAXEL VZU1024NMC1A1"),
+};
+const Block zunenBlocks[] = {
+    {list(zunenBlock1), nullptr, {zunenSeries, &oems::Generic, "Z3M2_128", Flag::none, &form_factor::M_2}},
+    {list(zunenBlock2), nullptr, {zunenSeries, &oems::Generic, "Z3M2_256", Flag::none, &form_factor::M_2}},
+    {list(zunenBlock3), nullptr, {zunenSeries, &oems::Generic, "Z3M2_512", Flag::none, &form_factor::M_2}},
+    {list(zunenBlock4), nullptr, {zunenSeries, &oems::Generic, "Z3M2_768", Flag::none, &form_factor::M_2}},
+    {list(zunenBlock5), nullptr, {zunenSeries, &oems::Generic, "Z3M2_1024", Flag::none, &form_factor::M_2}},
+};
+
+// Call 96: four series that differ only in their digits.
+const Entry feninBlock1[] = {
+    exact("VAXEL VFE1600NUD4A1"),
+};
+const Entry feninBlock2[] = {
+    exact("LF710100NVMEU"),
+    exact("LF710101NVMEU"),
+    exact("LF710102NVMEU"),
+    exact("LF710103NVMEU"),
+    exact("LF710104NVMEU"),
+    exact("LF710105NVMEU"),
+};
+// Block 3: engineering drives: no OEM.
+const Entry feninBlock3[] = {
+    exact("VAXEL FENRIK LAKE ROM"),
+    exact("VAXEL FENRIK LAKE VEP"),
+    exact("VAXEL FENRIK LAKE BOOTLOADER VEP"),
+    exact("VAXEL FENRIK LAKE FEP"),
+    exact("VAXEL FENRIK LAKE MULE"),
+    exact("VAXEL VFE0800NUD5X1 MULE"),
+    exact("VAXEL VFE1600NUD5X1 MULE"),
+    exact("VAXEL VFE3200NUD5X1 MULE"),
+    exact("VAXEL VFE6400NUD5X1 MULE"),
+    exact("VAXEL VFE1920NUD5X1 MULE"),
+    exact("VAXEL VFE1600NUD5X2"),
+    exact("VAXEL VFE3200NUD5X2"),
+};
+const Entry feninBlock4[] = {
+    exact("VAXEL VFE0800NUD5A1T"),
+    exact("VAXEL VFE1600NUD5A1T"),
+    exact("VAXEL VFE3200NUD5A1T"),
+    exact("VAXEL VFE6400NUD5A1T"),
+    exact("VAXEL VFE1920NUD5A1T"),
+    exact("VAXEL VFE3840NUD5A1T"),
+    exact("VFE0800NUD5A1T"),
+    exact("VFE1600NUD5A1T"),
+    exact("VFE3200NUD5A1T"),
+    exact("VFE6400NUD5A1T"),
+    exact("VFE1920NUD5A1T"),
+    exact("VFE3840NUD5A1T"),
+    exact("VFE7680NUD5A1T"),
+};
+const Entry feninBlock5[] = {
+    exact("VAXEL VFE0800NUD5A1U"),
+    exact("VAXEL VFE1600NUD5A1U"),
+    exact("VAXEL VFE3200NUD5A1U"),
+    exact("VAXEL VFE6400NUD5A1U"),
+    exact("VAXEL VFE1920NUD5A1U"),
+};
+// Block 6: the engineering identity, model numbers and sample model numbers.
+const Entry feninBlock6[] = {
+    exact("VAXEL FENRIK LAKE"),
+    exact("VAXEL FENRIK LAKE BOOTLOADER"),
+    exact("VAXEL VFE0400NUD5A1"),
+    exact("VAXEL VFE0800NUD5A1"),
+    exact("VAXEL VFE1600NUD5A1"),
+    exact("VAXEL VFE3200NUD5A1"),
+    exact("VAXEL VFE6400NUD5A1"),
+    exact("VAXEL VFE0960NUD5A1"),
+    exact("VAXEL VFE1920NUD5A1"),
+    exact("VAXEL VFE3840NUD5A1"),
+    exact("VAXEL VFE7680NUD5A1"),
+    exact("VAXEL VFE1536NUD5A1"),
+    exact("VAXEL VFE0480NUD5A1"),
+    exact("VAXEL VFE2400NUD5A1"),
+    exact("VAXEL VFE4800NUD5A1"),
+    exact("VAXEL VFE0400NUD5B1"),
+    exact("VAXEL VFE0800NUD5B1"),
+    exact("VAXEL VFE1600NUD5B1"),
+    exact("VAXEL VFE3200NUD5B1"),
+    exact("VAXEL VFE6400NUD5B1"),
+    exact("VAXEL VFE0960NUD5B1"),
+    exact("VAXEL VFE1920NUD5B1"),
+    exact("VAXEL VFE3840NUD5B1"),
+    exact("VAXEL VFE7680NUD5B1"),
+    exact("VAXEL VFE1536NUD5B1"),
+    exact("VAXEL VFE0480NUD5B1"),
+    exact("VAXEL VFE2400NUD5B1"),
+    exact("VAXEL VFE4800NUD5B1"),
+    exact("VAXEL VFE0400NUD5C1"),
+    exact("VAXEL VFE0800NUD5C1"),
+    exact("VAXEL VFE1600NUD5C1"),
+    exact("VAXEL VFE3200NUD5C1"),
+    exact("VAXEL VFE6400NUD5C1"),
+    exact("VAXEL VFE0960NUD5C1"),
+    exact("VAXEL VFE1920NUD5C1"),
+    exact("VAXEL VFE3840NUD5C1"),
+    exact("VAXEL VFE7680NUD5C1"),
+    exact("VAXEL VFE1536NUD5C1"),
+    exact("VAXEL VFE0480NUD5C1"),
+    exact("VAXEL VFE2400NUD5C1"),
+    exact("VAXEL VFE4800NUD5C1"),
+    exact("VAXEL VFE0400NUD5D1"),
+    exact("VAXEL VFE0800NUD5D1"),
+    exact("VAXEL VFE1600NUD5D1"),
+    exact("VAXEL VFE3200NUD5D1"),
+    exact("VAXEL VFE6400NUD5D1"),
+    exact("VAXEL VFE0960NUD5D1"),
+    exact("VAXEL VFE1920NUD5D1"),
+    exact("VAXEL VFE3840NUD5D1"),
+    exact("VAXEL VFE7680NUD5D1"),
+    exact("VAXEL VFE1536NUD5D1"),
+    exact("VAXEL VFE0480NUD5D1"),
+    exact("VAXEL VFE2400NUD5D1"),
+    exact("VAXEL VFE4800NUD5D1"),
+    exact("VAXEL VFE0400NUD5A1DEV1"),
+    exact("VAXEL VFE0800NUD5A1DEV2"),
+    exact("VAXEL VFE1600NUD5A1DEV1"),
+    exact("VAXEL VFE3200NUD5A1DEV2"),
+    exact("VAXEL VFE6400NUD5A1DEV1"),
+    exact("VAXEL VFE0960NUD5A1DEV2"),
+    exact("VAXEL VFE1920NUD5A1DEV1"),
+    exact("VAXEL VFE3840NUD5A1DEV2"),
+    exact("VAXEL VFE7680NUD5A1DEV1"),
+    exact("VAXEL VFE1536NUD5A1DEV2"),
+    exact("VAXEL VFE0480NUD5A1DEV1"),
+    exact("VAXEL VFE2400NUD5A1DEV2"),
+    exact("VAXEL VFE4800NUD5A1DEV1"),
+    exact("VAXEL VFE0400NUD5B1DEV2"),
+    exact("VAXEL VFE0800NUD5B1DEV1"),
+    exact("VAXEL VFE1600NUD5B1DEV2"),
+    exact("VAXEL VFE3200NUD5B1DEV1"),
+    exact("VAXEL VFE6400NUD5B1DEV2"),
+    exact("VAXEL VFE0960NUD5B1DEV1"),
+    exact("VAXEL VFE1920NUD5B1DEV2"),
+    exact("VAXEL VFE3840NUD5B1DEV1"),
+    exact("VAXEL VFE7680NUD5B1DEV2"),
+    exact("VAXEL VFE1536NUD5B1DEV1"),
+    exact("VAXEL VFE0480NUD5B1DEV2"),
+    exact("VAXEL VFE2400NUD5B1DEV1"),
+    exact("VAXEL VFE4800NUD5B1DEV2"),
+    exact("VAXEL VFE0400NUD5C1DEV1"),
+    exact("VAXEL VFE0800NUD5C1DEV2"),
+    exact("VAXEL VFE1600NUD5C1DEV1"),
+    exact("VAXEL VFE3200NUD5C1DEV2"),
+    exact("VAXEL VFE6400NUD5C1DEV1"),
+    exact("VAXEL VFE0960NUD5C1DEV2"),
+    exact("VAXEL VFE1920NUD5C1DEV1"),
+    exact("VAXEL VFE3840NUD5C1DEV2"),
+    exact("VAXEL VFE7680NUD5C1DEV1"),
+    exact("VAXEL VFE1536NUD5C1DEV2"),
+    exact("VAXEL VFE0480NUD5C1DEV1"),
+    exact("VAXEL VFE2400NUD5C1DEV2"),
+    exact("VAXEL VFE4800NUD5C1DEV1"),
+    exact("VAXEL VFE0400NUD5D1DEV2"),
+    exact("VAXEL VFE0800NUD5D1DEV1"),
+    exact("VAXEL VFE1600NUD5D1DEV2"),
+    exact("VAXEL VFE3200NUD5D1DEV1"),
+    exact("VAXEL VFE6400NUD5D1DEV2"),
+    exact("VAXEL VFE0960NUD5D1DEV1"),
+    exact("VAXEL VFE1920NUD5D1DEV2"),
+    exact("VAXEL VFE3840NUD5D1DEV1"),
+    exact("VAXEL VFE7680NUD5D1DEV2"),
+    exact("VAXEL VFE1536NUD5D1DEV1X"),
+    exact("VAXEL VFE0480NUD5D1DEV2X"),
+    exact("VAXEL VFE2400NUD5D1DEV1X"),
+    exact("VAXEL VFE4800NUD5D1DEV2X"),
+    exact("VAXEL VFE0400NUD5A1SS1"),
+    exact("VAXEL VFE0800NUD5A1SS2"),
+    exact("VAXEL VFE1600NUD5A1SS1"),
+    exact("VAXEL VFE3200NUD5A1SS2"),
+    exact("VAXEL VFE6400NUD5A1SS1"),
+    exact("VAXEL VFE0960NUD5A1SS2"),
+    exact("VAXEL VFE1920NUD5A1SS1"),
+    exact("VAXEL VFE3840NUD5A1SS2"),
+    exact("VAXEL VFE7680NUD5A1SS1"),
+    exact("VAXEL VFE1536NUD5A1SS2"),
+    exact("VAXEL VFE0480NUD5A1SS1"),
+    exact("VAXEL VFE2400NUD5A1SS2"),
+    exact("VAXEL VFE4800NUD5A1SS1"),
+    exact("VAXEL VFE0400NUD5B1SS2"),
+    exact("VAXEL VFE0800NUD5B1SS1"),
+    exact("VAXEL VFE1600NUD5B1SS2"),
+    exact("VAXEL VFE3200NUD5B1SS1"),
+    exact("VAXEL VFE6400NUD5B1SS2"),
+    exact("VAXEL VFE0960NUD5B1SS1"),
+    exact("VAXEL VFE1920NUD5B1SS2"),
+    exact("VAXEL VFE3840NUD5B1SS1"),
+    exact("VAXEL VFE7680NUD5B1SS2"),
+    exact("VAXEL VFE1536NUD5B1SS1"),
+    exact("VAXEL VFE0480NUD5B1SS2"),
+    exact("VAXEL VFE2400NUD5B1SS1"),
+    exact("VAXEL VFE4800NUD5B1SS2"),
+    exact("VAXEL VFE0400NUD5C1SS1"),
+    exact("VAXEL VFE0800NUD5C1SS2"),
+    exact("VAXEL VFE1600NUD5C1SS1"),
+    exact("VAXEL VFE3200NUD5C1SS2"),
+    exact("VAXEL VFE6400NUD5C1SS1"),
+    exact("VAXEL VFE0960NUD5C1SS2"),
+    exact("VAXEL VFE1920NUD5C1SS1"),
+    exact("VAXEL VFE3840NUD5C1SS2"),
+    exact("VAXEL VFE7680NUD5C1SS1"),
+    exact("VAXEL VFE1536NUD5C1SS2"),
+    exact("VAXEL VFE0480NUD5C1SS1"),
+    exact("VAXEL VFE2400NUD5C1SS2"),
+    exact("VAXEL VFE4800NUD5C1SS1"),
+    exact("VAXEL VFE0400NUD5D1SS2"),
+    exact("VAXEL VFE0800NUD5D1SS1"),
+    exact("VAXEL VFE1600NUD5D1SS2"),
+    exact("VAXEL VFE3200NUD5D1SS1"),
+    exact("VAXEL VFE6400NUD5D1SS2"),
+    exact("VAXEL VFE0960NUD5D1SS1"),
+    exact("VAXEL VFE1920NUD5D1SS2"),
+    exact("VAXEL VFE3840NUD5D1SS1"),
+    exact("VAXEL VFE7680NUD5D1SS2"),
+    exact("VAXEL VFE1536NUD5D1SS1"),
+    exact("VAXEL VFE0480NUD5D1SS2"),
+    exact("VAXEL VFE0400NUD5A1 PERF"),
+    exact("VAXEL VFE0800NUD5A1 PERF"),
+    exact("VAXEL VFE1600NUD5A1 PERF"),
+    exact("VAXEL VFE3200NUD5A1 PERF"),
+    exact("VAXEL VFE6400NUD5A1 PERF"),
+};
+const Entry feninBlock7[] = {
+    exact("LF720100NVMEU"),
+    exact("LF720101NVMEU"),
+    exact("LF720102NVMEU"),
+    exact("LF720103NVMEU"),
+    exact("LF720104NVMEU"),
+    exact("LF720105NVMEU"),
+    exact("LF720106NVMEU"),
+    exact("LF720107NVMEU"),
+    exact("LF720108NVMEU"),
+    exact("LF720109NVMEU"),
+    exact("LF720110NVMEU"),
+    exact("LF720111NVMEU"),
+    exact("LF720112NVMEU"),
+    exact("LF720113NVMEU"),
+};
+// Block 8: the bare model numbers of the last Gisor rule are taken here.
+const Entry feninBlock8[] = {
+    exact("VAXEL VFE0800NUD5A1G"),
+    exact("VAXEL VFE1600NUD5A1G"),
+    exact("VAXEL VFE3200NUD5A1G"),
+    exact("VAXEL VFE6400NUD5A1G"),
+    exact("VAXEL VFE1920NUD5A1J"),
+    exact("VAXEL VFE3840NUD5A1J"),
+    exact("VAXEL VFE7680NUD5A1J"),
+    exact("VAXEL VFE0960NUD5A1J"),
+    exact("GISOR NVME FLASH DRIVES F7130 0.8TB SFF"),
+    exact("GISOR NVME FLASH DRIVES F7130 1.6TB SFF"),
+    exact("GISOR NVME FLASH DRIVES F7130 3.2TB SFF"),
+    exact("GISOR NVME FLASH DRIVES F7130 6.4TB SFF"),
+    exact("VFE0800NUD5A1G"),
+    exact("VFE1600NUD5A1G"),
+    exact("VFE3200NUD5A1G"),
+    exact("VFE6400NUD5A1G"),
+    exact("VFE0800NUD6A1G"),
+    exact("VFE1600NUD6A1G"),
+    exact("VFE3200NUD6A1G"),
+    exact("VFE6400NUD6A1G"),
+    exact("VFE1920NUD6A1G"),
+};
+const Entry feninBlock9[] = {
+    exact("VAXEL VFE1600NUD5A1K"),
+    exact("VAXEL VFE3200NUD5A1K"),
+    exact("VAXEL VFE6400NUD5A1K"),
+};
+const Entry feninBlock10[] = {
+    exact("4471100:GPF7130U2160NVME"),
+    exact("44711020:GPF7130U2320NVME"),
+};
+const Entry feninBlock11[] = {
+    exact("VAXEL VFE0800NUD6A1T"),
+    exact("VAXEL VFE1600NUD6A1T"),
+    exact("VAXEL VFE3200NUD6A1T"),
+    exact("VAXEL VFE6400NUD6A1T"),
+    exact("VAXEL VFE1920NUD6A1T"),
+    exact("VFE0800NUD6A1T"),
+    exact("VFE1600NUD6A1T"),
+    exact("VFE3200NUD6A1T"),
+    exact("VFE6400NUD6A1T"),
+    exact("VFE1920NUD6A1T"),
+};
+const Entry feninBlock12[] = {
+    exact("VAXEL VFE0800NUD6A1U"),
+    exact("VAXEL VFE1600NUD6A1U"),
+    exact("VAXEL VFE3200NUD6A1U"),
+    exact("VAXEL VFE6400NUD6A1U"),
+};
+const Entry feninBlock13[] = {
+    exact("VAXEL VFE0400NUD6A1"),
+    exact("VAXEL VFE0800NUD6A1"),
+    exact("VAXEL VFE1600NUD6A1"),
+    exact("VAXEL VFE3200NUD6A1"),
+    exact("VAXEL VFE6400NUD6A1"),
+    exact("VAXEL VFE0960NUD6A1"),
+    exact("VAXEL VFE1920NUD6A1"),
+    exact("VAXEL VFE3840NUD6A1"),
+    exact("VAXEL VFE7680NUD6A1"),
+    exact("VAXEL VFE0400NUD6B1"),
+    exact("VAXEL VFE0800NUD6B1"),
+    exact("VAXEL VFE1600NUD6B1"),
+    exact("VAXEL VFE3200NUD6B1"),
+    exact("VAXEL VFE6400NUD6B1"),
+    exact("VAXEL VFE0960NUD6B1"),
+    exact("VAXEL VFE1920NUD6B1"),
+    exact("VAXEL VFE3840NUD6B1"),
+    exact("VAXEL VFE7680NUD6B1"),
+    exact("VAXEL VFE0480NUD6C1"),
+};
+const Entry feninBlock14[] = {
+    exact("LF730100NVMEU"),
+    exact("LF730101NVMEU"),
+    exact("LF730102NVMEU"),
+    exact("LF730103NVMEU"),
+    exact("LF730104NVMEU"),
+    exact("LF730105NVMEU"),
+    exact("LF730106NVMEU"),
+};
+const Entry feninBlock15[] = {
+    exact("VAXEL VFE0800NUD6A1G"),
+    exact("VAXEL VFE1600NUD6A1G"),
+    exact("VAXEL VFE3200NUD6A1G"),
+    exact("VAXEL VFE6400NUD6A1G"),
+    exact("VAXEL VFE1920NUD6A1G"),
+    exact("GISOR NVME FLASH DRIVES F7140 0.8TB SFF"),
+    exact("GISOR NVME FLASH DRIVES F7140 1.6TB SFF"),
+    exact("GISOR NVME FLASH DRIVES F7140 3.2TB SFF"),
+    exact("GISOR NVME FLASH DRIVES F7140 6.4TB SFF"),
+    exact("GISOR NVME FLASH DRIVES F7140 1.9TB SFF"),
+};
+const Entry feninBlock16[] = {
+    exact("VAXEL VFE0800NUD6A1M"),
+    exact("VAXEL VFE1600NUD6A1M"),
+    exact("VAXEL VFE3200NUD6A1M"),
+    exact("VAXEL VFE6400NUD6A1M"),
+    exact("VAXEL VFE1920NUD6A1M"),
+};
+const Entry feninBlock17[] = {
+    exact("VAXEL VFE1600NUD6A1K"),
+    exact("VAXEL VFE3200NUD6A1K"),
+};
+const Entry feninBlock18[] = {
+    exact("4471200:GPF7140U2160NVME"),
+};
+const Block feninBlocks[] = {
+    {list(feninBlock1), nullptr, {feninSeries1, &oems::Generic, nullptr, Flag::none, nullptr}},
+    {list(feninBlock2), nullptr, {feninSeries2, &oems::Liros, nullptr, Flag::none, nullptr}},
+    {list(feninBlock3), nullptr, {series_texts::futesSecondSeries, nullptr, nullptr, Flag::none, nullptr}},
+    {list(feninBlock4), nullptr, {series_texts::futesSecondSeries, &oems::Taken, nullptr, Flag::none, &form_factor::U_2_15mm}},
+    {list(feninBlock5), nullptr, {series_texts::futesSecondSeries, &oems::Ninul, nullptr, Flag::none, &form_factor::U_2_15mm}},
+    {list(feninBlock6), nullptr, {series_texts::futesSecondSeries, &oems::Generic, nullptr, Flag::none, nullptr}},
+    {list(feninBlock7), nullptr, {series_texts::futesSecondSeries, &oems::Liros, nullptr, Flag::none, nullptr}},
+    {list(feninBlock8), nullptr, {series_texts::futesSecondSeries, &oems::Gisor, nullptr, Flag::none, &form_factor::U_2_15mm}},
+    {list(feninBlock9), nullptr, {series_texts::futesSecondSeries, &oems::Kutis, nullptr, Flag::none, &form_factor::U_2_15mm}},
+    {list(feninBlock10), nullptr, {series_texts::futesSecondSeries, &oems::Gapal, nullptr, Flag::none, &form_factor::U_2_15mm}},
+    {list(feninBlock11), nullptr, {feninSeries4, &oems::Taken, nullptr, Flag::none, &form_factor::U_2_15mm}},
+    {list(feninBlock12), nullptr, {feninSeries4, &oems::Ninul, nullptr, Flag::none, &form_factor::U_2_15mm}},
+    {list(feninBlock13), nullptr, {feninSeries4, &oems::Generic, nullptr, Flag::none, nullptr}},
+    {list(feninBlock14), nullptr, {feninSeries4, &oems::Liros, nullptr, Flag::none, &form_factor::U_2_15mm}},
+    {list(feninBlock15), nullptr, {feninSeries4, &oems::Gisor, nullptr, Flag::none, nullptr}},
+    {list(feninBlock16), nullptr, {feninSeries4, &oems::Mever, nullptr, Flag::none, nullptr}},
+    {list(feninBlock17), nullptr, {feninSeries4, &oems::Kutis, nullptr, Flag::none, nullptr}},
+    {list(feninBlock18), nullptr, {feninSeries4, &oems::Gapal, nullptr, Flag::none, &form_factor::U_2_15mm}},
+};
+
+// Call 98: the line's own model numbers and two of Liros's.
+const Entry fazosBlock1[] = {
+    exact("VAXEL VFZ0120ASC2A1"),
+    exact("VAXEL VFZ0240ASC2A1"),
+    exact("VAXEL VFZ0480ASC2A1"),
+    exact("VAXEL VFZ0960ASC2A1"),
+    exact("VAXEL VFZ1920ASC2A1"),
+};
+const Entry fazosBlock2[] = {
+    exact("LZ0480SATAF"),
+    exact("LZ0960SATAF"),
+};
+const Block fazosBlocks[] = {
+    {list(fazosBlock1), nullptr, {fazosSeries, &oems::Generic, nullptr, Flag::none, nullptr}},
+    {list(fazosBlock2), nullptr, {fazosSeries, &oems::Liros, nullptr, Flag::none, nullptr}},
+};
+
+// Call 99: one model number per rule; the ConfigID code follows OEM and form factor.
+const Entry govalBlock1[] = {
+    exact("VAXEL VGV0080ASC3A1"),
+};
+const Entry govalBlock2[] = {
+    exact("VAXEL VGV0120ASC3A1"),
+};
+const Entry govalBlock3[] = {
+    exact("VAXEL VGV0240ASC3A1"),
+};
+const Entry govalBlock4[] = {
+    exact("VAXEL VGV0080AMC3A1"),
+};
+const Entry govalBlock5[] = {
+    exact("VAXEL VGV0480ASC3A1"),
+};
+const Entry govalBlock6[] = {
+    exact("VAXEL VGV0960ASC3A1"),
+};
+const Entry govalBlock7[] = {
+    exact("VAXEL VGV0120AMC3A1"),
+};
+const Entry govalBlock8[] = {
+    exact("VAXEL VGV1200ASC3A1"),
+};
+const Entry govalBlock9[] = {
+    exact("VAXEL VGV0240AMC3A1"),
+};
+const Entry govalBlock10[] = {
+    exact("VAXEL VGV0480AMC3A1"),
+};
+const Entry govalBlock11[] = {
+    exact("VAXEL VGV0960AMC3A1"),
+};
+const Entry govalBlock12[] = {
+    exact("VAXEL VGV2048AMC3A1"),
+};
+const Entry govalBlock13[] = {
+    exact("VAXEL VGV1600ASC3A1"),
+};
+const Entry govalBlock14[] = {
+    exact("VAXEL VGV1920ASC3A1"),
+};
+const Entry govalBlock15[] = {
+    exact("VAXEL VGV0240ASC3A1T"),
+};
+const Entry govalBlock16[] = {
+    exact("VAXEL VGV0240AMC3A1T"),
+};
+const Entry govalBlock17[] = {
+    exact("VAXEL VGV0480AMC3A1T"),
+};
+const Entry govalBlock18[] = {
+    exact("VAXEL VGV0480ASC3A1T"),
+};
+const Entry govalBlock19[] = {
+    exact("VAXEL VGV0960ASC3A1T"),
+};
+const Entry govalBlock20[] = {
+    exact("VAXEL VGV0960AMC3A1T"),
+};
+const Block govalBlocks[] = {
+    {list(govalBlock1), nullptr, {govalSeries, &oems::Generic, "G2A5_80", Flag::none, &form_factor::_2_5}},
+    {list(govalBlock2), nullptr, {govalSeries, &oems::Generic, "G2A5_120", Flag::none, &form_factor::_2_5}},
+    {list(govalBlock3), nullptr, {govalSeries, &oems::Generic, "G2A5_240", Flag::none, &form_factor::_2_5}},
+    {list(govalBlock4), nullptr, {govalSeries, &oems::Generic, "G2M2_80", Flag::none, &form_factor::M_2}},
+    {list(govalBlock5), nullptr, {govalSeries, &oems::Generic, "G2A5_480", Flag::none, &form_factor::_2_5}},
+    {list(govalBlock6), nullptr, {govalSeries, &oems::Generic, "G2A5_960", Flag::none, &form_factor::_2_5}},
+    {list(govalBlock7), nullptr, {govalSeries, &oems::Generic, "G2M2_120", Flag::none, &form_factor::M_2}},
+    {list(govalBlock8), nullptr, {govalSeries, &oems::Generic, "G2A5_1200", Flag::none, &form_factor::_2_5}},
+    {list(govalBlock9), nullptr, {govalSeries, &oems::Generic, "G2M2_240", Flag::none, &form_factor::M_2}},
+    {list(govalBlock10), nullptr, {govalSeries, &oems::Generic, "G2M2_480", Flag::none, &form_factor::M_2}},
+    {list(govalBlock11), nullptr, {govalSeries, &oems::Generic, "G2M2_960", Flag::none, &form_factor::M_2}},
+    {list(govalBlock12), nullptr, {govalSeries, &oems::Generic, "G2M2_2048", Flag::none, &form_factor::M_2}},
+    {list(govalBlock13), nullptr, {govalSeries, &oems::Generic, "G2A5_1600", Flag::none, &form_factor::_2_5}},
+    {list(govalBlock14), nullptr, {govalSeries, &oems::Generic, "G2A5_1920", Flag::none, &form_factor::_2_5}},
+    {list(govalBlock15), nullptr, {govalSeries, &oems::Taken, "G2T5_240", Flag::none, &form_factor::_2_5}},
+    {list(govalBlock16), nullptr, {govalSeries, &oems::Taken, "G2TM_240", Flag::none, &form_factor::M_2}},
+    {list(govalBlock17), nullptr, {govalSeries, &oems::Taken, "G2TM_480", Flag::none, &form_factor::M_2}},
+    {list(govalBlock18), nullptr, {govalSeries, &oems::Taken, "G2T5_480", Flag::none, &form_factor::_2_5}},
+    {list(govalBlock19), nullptr, {govalSeries, &oems::Taken, "G2T5_960", Flag::none, &form_factor::_2_5}},
+    {list(govalBlock20), nullptr, {govalSeries, &oems::Taken, "G2TM_960", Flag::none, &form_factor::M_2}},
+};
+
+}  // namespace part_e
+
 // Call 87.
-const Detector detectorZosos = {&products::Zosos, &protocols::NVME, {}};
+const Detector detectorZosos = {&products::Zosos, &protocols::NVME, list(part_e::zososBlocks)};
 
 // Call 88.
 const Detector detectorBofan = {&products::Bofan, &protocols::ATA, {}};
 
 // Call 89.
-const Detector detectorNevun = {&products::Nevun, &protocols::ATA, {}};
+const Detector detectorNevun = {&products::Nevun, &protocols::ATA, list(part_e::nevunBlocks)};
 
 // Call 90.
-const Detector detectorVozik = {&products::Vozik, &protocols::ATA, {}};
+const Detector detectorVozik = {&products::Vozik, &protocols::ATA, list(part_e::vozikBlocks)};
 
 // Call 92.
-const Detector detectorDapul = {&products::Dapul, &protocols::ATA, {}};
+const Detector detectorDapul = {&products::Dapul, &protocols::ATA, list(part_e::dapulBlocks)};
 
 // Call 93.
-const Detector detectorZunen = {&products::Zunen, &protocols::NVME, {}};
+const Detector detectorZunen = {&products::Zunen, &protocols::NVME, list(part_e::zunenBlocks)};
 
 // Call 94.
 const Detector detectorDatur = {&products::Datur, &protocols::ATA, {}};
 
 // Call 96.
-const Detector detectorFenin = {&products::Fenin, &protocols::NVME, {}};
+const Detector detectorFenin = {&products::Fenin, &protocols::NVME, list(part_e::feninBlocks)};
 
 // Call 97.
 const Detector detectorValus = {&products::Valus, &protocols::SCSI, {}};
 
 // Call 98.
-const Detector detectorFazos = {&products::Fazos, &protocols::ATA, {}};
+const Detector detectorFazos = {&products::Fazos, &protocols::ATA, list(part_e::fazosBlocks)};
 
 // Call 99.
-const Detector detectorGoval = {&products::Goval, &protocols::ATA, {}};
+const Detector detectorGoval = {&products::Goval, &protocols::ATA, list(part_e::govalBlocks)};
 
 // Call 100.
 const Detector detectorBasas = {&products::Basas, &protocols::ATA, {}};

@@ -18,6 +18,7 @@ const char sovikSeries[] = "Vaxel SSD T550 Series";
 const char mutesSeries[] = "Vaxel SSD C640 Series";
 const char tamosFirstSeries[] = "Vaxel SSD P840 Series";
 const char tamosSecondSeries[] = "Vaxel SSD P850 Series";
+const char futesSecondSeries[] = "Vaxel SSD DC F7130 Series";
 
 }  // namespace series_texts
 }  // namespace vaxel_ssd

@@ -24,6 +24,7 @@ extern const char sovikSeries[];        // Sovik, Tazir and Laror
 extern const char mutesSeries[];        // Mutes and one later line
 extern const char tamosFirstSeries[];   // Tamos and one later line
 extern const char tamosSecondSeries[];  // Tamos and one later line
+extern const char futesSecondSeries[];  // Futes, Fenin and Zibuk
 
 }  // namespace series_texts
 }  // namespace vaxel_ssd

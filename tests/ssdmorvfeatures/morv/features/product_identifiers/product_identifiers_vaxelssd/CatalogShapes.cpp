@@ -28,6 +28,7 @@ std::vector<SharedSeries> sharedSeriesTexts() {
     // Each catalog part adds the groups its lines share.
     return {
         {{{&products::Sovik, 1}, {&products::Tazir, 1}, {&products::Laror, 1}}},
+        {{{&products::Futes, 2}, {&products::Fenin, 3}}},
     };
 }
 

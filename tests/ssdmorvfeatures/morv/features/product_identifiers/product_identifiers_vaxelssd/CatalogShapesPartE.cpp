@@ -8,9 +8,120 @@ namespace product_identifiers {
 namespace vaxel_ssd {
 namespace lint {
 
+// Named, so that these helpers never meet another part's in one translation
+// unit.
+namespace part_e_shapes {
+
+// Lengths of the model strings of this part: "VAXEL " + a 13-character part
+// number is 19, with an OEM letter 20; customer forms are a 14-character part
+// number, seven blanks and an 18-character customer number (39).
+EntryShape exact(int count, int length) { return {TestKind::modelEquals, count, length, length}; }
+EntryShape exact(int count, int minLength, int maxLength) {
+    return {TestKind::modelEquals, count, minLength, maxLength};
+}
+
+BlockShape block(std::vector<EntryShape> entries, int series, const std::string* oem,
+                 const std::string* formFactor = nullptr, bool configId = false, Flag flag = Flag::none) {
+    return {std::move(entries), false, series, oem, configId, flag, formFactor};
+}
+
+const std::string* const none = nullptr;
+const std::string* const generic = &oems::Generic;
+
+// A line whose every rule is one model number with its own ConfigID.
+std::vector<BlockShape> oneModelEach(int rules, const std::string* formFactor) {
+    return std::vector<BlockShape>(rules, block({exact(1, 19)}, 1, generic, formFactor, true));
+}
+
+// Lines of the first data issue: Zosos, Nevun, Vozik, Dapul, Zunen, Fenin,
+// Fazos, Goval.
+std::vector<DetectorShape> exactLines() {
+    const std::string* const in25 = &form_factor::_2_5in;
+    const std::string* const u2 = &form_factor::U_2_15mm;
+    return {
+        {&products::Zosos,
+         {block({exact(3, 12, 40)}, 1, none),
+          block({exact(8, 15), exact(1, 19)}, 1, generic, &form_factor::x4_AIC),
+          block({exact(1, 19), exact(2, 21)}, 1, &oems::Bodun)},
+         0},
+        {&products::Nevun, oneModelEach(4, &form_factor::_2_5), 0},
+        {&products::Vozik,
+         {block({exact(4, 19), exact(4, 13)}, 1, generic),
+          block({exact(6, 39)}, 2, &oems::Taken, in25),
+          block({exact(6, 20), exact(4, 14)}, 2, &oems::Ninul),
+          block({exact(6, 19)}, 2, generic, in25),
+          block({exact(1, 20), exact(5, 13)}, 2, &oems::Liros, in25),
+          block({exact(6, 20), exact(6, 14)}, 2, &oems::Gisor, in25),
+          block({exact(6, 20), exact(6, 14)}, 2, &oems::Mever, in25),
+          block({exact(5, 20)}, 3, &oems::Liros, in25),
+          block({exact(6, 20)}, 3, &oems::Taken, in25),
+          block({exact(6, 20), exact(16, 39), exact(1, 36)}, 4, &oems::Taken, in25),
+          block({exact(10, 20), exact(5, 14)}, 4, &oems::Ninul, &form_factor::M2),
+          // Line identities around the part numbers' length, sample
+          // identities ("VAXEL " + tag + "_" + part number) above it.
+          block({exact(2, 7, 18), exact(6, 19), exact(2, 20, 25), exact(6, 26, 28)}, 4, generic, in25),
+          block({exact(10, 20), exact(8, 13)}, 4, &oems::Liros, &form_factor::M_2),
+          block({exact(6, 20), exact(22, 14)}, 4, &oems::Gisor, &form_factor::M_2),
+          block({exact(6, 20), exact(6, 14)}, 4, &oems::Mever, in25),
+          block({exact(4, 19)}, 5, generic, &form_factor::M_2)},
+         0},
+        {&products::Dapul,
+         {block({exact(8, 19), exact(1, 7, 18), exact(1, 20, 64)}, 1, generic),
+          block({exact(3, 11)}, 1, &oems::Liros),
+          block({exact(3, 14), exact(3, 20)}, 1, &oems::Gisor)},
+         0},
+        {&products::Zunen, oneModelEach(5, &form_factor::M_2), 0},
+        {&products::Fenin,
+         {block({exact(1, 19)}, 1, generic),
+          block({exact(6, 13)}, 2, &oems::Liros),
+          // Engineering identities, MULE model numbers and two model numbers.
+          block({exact(2, 19), exact(4, 20, 23), exact(5, 24), exact(1, 25, 40)}, 3, none),
+          block({exact(6, 20), exact(7, 14)}, 3, &oems::Taken, u2),
+          block({exact(5, 20)}, 3, &oems::Ninul, u2),
+          // The codename alone and with BOOTLOADER, 52 model numbers, 107
+          // samples: 50 ending SS1/SS2, 48 ending DEV1/DEV2, 4 of those with
+          // one more letter and 5 PERF.
+          block({exact(1, 12, 18), exact(52, 19), exact(50, 22), exact(48, 23), exact(9, 24), exact(1, 25, 40)}, 3,
+                generic),
+          block({exact(14, 13)}, 3, &oems::Liros),
+          block({exact(8, 20), exact(4, 39), exact(9, 14)}, 3, &oems::Gisor, u2),
+          block({exact(3, 20)}, 3, &oems::Kutis, u2),
+          block({exact(2, 24, 25)}, 3, &oems::Gapal, u2),
+          block({exact(5, 20), exact(5, 14)}, 4, &oems::Taken, u2),
+          block({exact(4, 20)}, 4, &oems::Ninul, u2),
+          block({exact(19, 19)}, 4, generic),
+          block({exact(7, 13)}, 4, &oems::Liros, u2),
+          block({exact(5, 20), exact(5, 39)}, 4, &oems::Gisor),
+          block({exact(5, 20)}, 4, &oems::Mever),
+          block({exact(2, 20)}, 4, &oems::Kutis),
+          block({exact(1, 24, 25)}, 4, &oems::Gapal, u2)},
+         0},
+        {&products::Fazos, {block({exact(5, 19)}, 1, generic), block({exact(2, 11)}, 1, &oems::Liros)}, 0},
+        {&products::Goval,
+         [] {
+             // Generic rules 1 to 14, Taken 15 to 20 (one letter longer).
+             const char* forms = "SSSMSSMSMMMMSSSMMSSM";
+             std::vector<BlockShape> blocks;
+             for (int rule = 0; rule < 20; ++rule) {
+                 const bool taken = rule >= 14;
+                 blocks.push_back(block({exact(1, taken ? 20 : 19)}, 1, taken ? &oems::Taken : generic,
+                                        forms[rule] == 'S' ? &form_factor::_2_5 : &form_factor::M_2, true));
+             }
+             return blocks;
+         }(),
+         0},
+    };
+}
+
+}  // namespace part_e_shapes
+
 // Catalog part E.
 std::vector<DetectorShape> shapesPartE() {
-    return {};
+    std::vector<DetectorShape> shapes;
+    for (const auto& group : {part_e_shapes::exactLines()}) {
+        shapes.insert(shapes.end(), group.begin(), group.end());
+    }
+    return shapes;
 }
 
 }  // namespace lint

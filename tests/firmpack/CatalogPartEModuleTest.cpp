@@ -1,0 +1,117 @@
+// Drives of catalog part E, recognised by the tool's catalog, reach a rule of
+// the built module through its exported mapping function: the catalog's
+// invented values and the module's rule table must agree for that.
+#include <dlfcn.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "morv/core/AttributeHelpers.h"
+#include "morv/core/Device.h"
+#include "morv/core/GlobalLogging.h"
+#include "morv/core/XmlConversions.h"
+#include "morv/core/XmlConverter.h"
+#include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogDetectors.h"
+#include "morv/features/product_identifiers/product_identifiers_vaxelssd/ProductIdentifier_VaxelSSD.h"
+
+namespace {
+
+namespace core = morv::core;
+namespace vaxel_ssd = morv::features::product_identifiers::vaxel_ssd;
+namespace catalog = vaxel_ssd::catalog;
+
+using MappingFunction = int (*)(const char*, uint32_t, char*, size_t*);
+using Attributes = std::vector<std::pair<std::string, std::string>>;
+
+MappingFunction moduleMapping() {
+    static void* handle = dlopen(FERROW_BIN_DIR "/FirmPacks/libfirmpack.so", RTLD_NOW | RTLD_LOCAL);
+    return handle ? reinterpret_cast<MappingFunction>(dlsym(handle, "GetTargetFirmwareMappingAttributes")) : nullptr;
+}
+
+std::string entryOf(const catalog::Detector& detector, size_t rule, size_t index) {
+    return detector.blocks.begin()[rule - 1].entries.begin()[index].text;
+}
+
+std::string text(const core::PropertyMap& map, const std::string& key) {
+    const auto entry = core::findProperty(map, key);
+    return entry == map.end() ? "<absent>" : entry->second.toString();
+}
+
+struct Decision {
+    std::string product;
+    std::string source;
+    std::vector<std::string> package;
+    uint64_t status;
+};
+
+bool operator==(const Decision& a, const Decision& b) {
+    return a.product == b.product && a.source == b.source && a.package == b.package && a.status == b.status;
+}
+
+void PrintTo(const Decision& d, std::ostream* out) {
+    *out << "{" << d.product << ", source \"" << d.source << "\", package [";
+    for (const auto& key : d.package) {
+        *out << key << ' ';
+    }
+    *out << "], status " << d.status << "}";
+}
+
+// The identity as a protocol identifier leaves it, then the catalog, then the
+// module's decision on the attributes that the catalog left.
+Decision decide(const Attributes& identity) {
+    core::Device device;
+    for (const auto& attribute : identity) {
+        morv::features::product_identifiers::setStringProperty(
+            device, core::Property(attribute.first, attribute.first, "string"), attribute.second);
+    }
+    vaxel_ssd::ProductIdentifier::detectFromCatalog(device);
+    const std::string document =
+        core::xml::toXmlText(*core::xml::propertiesToXmlObject(device.getProperties()));
+    std::vector<char> buffer(16384, 0);
+    size_t size = buffer.size();
+    EXPECT_EQ(0, moduleMapping()(document.c_str(), static_cast<uint32_t>(document.size()), buffer.data(), &size));
+    const auto mapping = *core::xml::xmlObjectToProperties(core::xml::XmlConverter::toXml(buffer.data()).get());
+    return {text(device.getProperties(), "Product"), text(mapping, "Source"), mapping.at("Package").getVectorOfStrings(),
+            mapping.at("Status").getUint64()};
+}
+
+struct Case {
+    const char* name;
+    Attributes identity;
+    Decision expected;
+};
+
+class CatalogPartEModule : public ::testing::TestWithParam<Case> {
+protected:
+    static void SetUpTestSuite() { core::global_logging::initGlobalLogging(); }
+};
+
+TEST_P(CatalogPartEModule, CatalogIdentityGetsItsRulesDecision) {
+    ASSERT_NE(nullptr, moduleMapping());
+    EXPECT_EQ(GetParam().expected, decide(GetParam().identity));
+}
+
+const uint64_t dataCenterTool = 158;
+const uint64_t contactRepresentative = 70;
+
+const Case cases[] = {
+    // Fenin's own drives and its engineering drives (no OEM) pass the OEM gate;
+    // an OEM variant goes to its representative.
+    {"FeninGenericListedRevision",
+     {{"ModelNumber", entryOf(catalog::detectorFenin, 13, 0)}, {"Firmware", "QXFE0105"}},
+     {"Fenin", "QXFE0105", {}, dataCenterTool}},
+    {"FeninEngineeringDrive",
+     {{"ModelNumber", entryOf(catalog::detectorFenin, 3, 0)}, {"Firmware", "QXFE0111"}},
+     {"Fenin", "QXFE0111", {}, dataCenterTool}},
+    {"FeninTaken",
+     {{"ModelNumber", entryOf(catalog::detectorFenin, 4, 0)}, {"Firmware", "QXFE0105"}},
+     {"Fenin", "QXFE0105", {}, contactRepresentative}},
+};
+INSTANTIATE_TEST_SUITE_P(Lines, CatalogPartEModule, ::testing::ValuesIn(cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

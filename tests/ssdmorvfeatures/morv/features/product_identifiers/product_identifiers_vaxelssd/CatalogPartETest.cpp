@@ -1,0 +1,297 @@
+#include "morv/features/product_identifiers/product_identifiers_vaxelssd/ProductIdentifier_VaxelSSD.h"
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "morv/core/AttributeHelpers.h"
+#include "morv/core/DeviceAttributes.h"
+#include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogConstants.h"
+#include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogDetectors.h"
+
+// Catalog part E run through the whole catalog on devices without
+// connections: each case picks its model from the tables by detector, rule and
+// index, so the cases keep testing what the tables hold.
+namespace morv {
+namespace features {
+namespace product_identifiers {
+namespace vaxel_ssd {
+namespace {
+
+using catalog::Block;
+using catalog::Detector;
+using catalog::Entry;
+using catalog::TestKind;
+
+const std::string absent = "<absent>";
+const std::vector<std::string> recordKeys = {"Vaxel",     "Product",   "ProductFamily",   "OEM",       "ConfigID",
+                                             "LSI",       "MultiComponentDevice", "ProductProtocol", "FormFactor"};
+
+using Attributes = std::vector<std::pair<std::string, std::string>>;
+
+// The record fields in the order of recordKeys, "<absent>" for a missing one.
+std::vector<std::string> recordOf(core::Device& device) {
+    std::vector<std::string> fields;
+    for (const std::string& key : recordKeys) {
+        const auto entry = core::findProperty(device.getProperties(), key);
+        fields.push_back(entry == device.getProperties().end() ? absent : entry->second.toString());
+    }
+    return fields;
+}
+
+// Identity and pre-set attributes are string attributes set before the
+// catalog runs.
+std::vector<std::string> afterCatalog(const Attributes& attributes) {
+    core::Device device;
+    for (const auto& attribute : attributes) {
+        setStringProperty(device, core::Property(attribute.first, attribute.first, "string"), attribute.second);
+    }
+    ProductIdentifier::detectFromCatalog(device);
+    return recordOf(device);
+}
+
+const Block& ruleOf(const Detector& detector, size_t rule) { return detector.blocks.begin()[rule - 1]; }
+
+std::string entryOf(const Detector& detector, size_t rule, size_t index) {
+    return ruleOf(detector, rule).entries.begin()[index].text;
+}
+
+// What the rule writes, laid over the pre-set record fields.
+std::vector<std::string> expectedRecord(const Detector* detector, size_t rule, const Attributes& preset) {
+    std::vector<std::string> fields(recordKeys.size(), absent);
+    for (const auto& attribute : preset) {
+        const auto key = std::find(recordKeys.begin(), recordKeys.end(), attribute.first);
+        if (key != recordKeys.end()) {
+            fields[key - recordKeys.begin()] = attribute.second;
+        }
+    }
+    if (!detector) {
+        return fields;
+    }
+    const catalog::Record& r = ruleOf(*detector, rule).record;
+    fields[0] = "True";
+    fields[1] = *detector->product;
+    fields[2] = r.family;
+    if (r.oem) fields[3] = *r.oem;
+    if (r.configId) fields[4] = r.configId;
+    if (r.flag == catalog::Flag::lsi) fields[5] = "True";
+    if (r.flag == catalog::Flag::multiComponentDevice) fields[6] = "True";
+    fields[7] = *detector->protocol;
+    if (r.formFactor) fields[8] = *r.formFactor;
+    return fields;
+}
+
+std::string lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::string withoutLast(const std::string& text) { return text.substr(0, text.size() - 1); }
+
+std::string withoutMaker(const std::string& model) { return model.substr(std::string("VAXEL ").size()); }
+
+// Replaces the first run of seven blanks with `count` blanks.
+std::string withBlanks(const std::string& model, size_t count) {
+    const size_t at = model.find("       ");
+    return model.substr(0, at) + std::string(count, ' ') + model.substr(at + 7);
+}
+
+// One identity through the whole catalog; `detector` null means that no
+// record is written. `oem` and `formFactor` spell out the values the case is
+// about ("-": not written), so a table that writes the wrong constant fails.
+struct Case {
+    std::string what;
+    Attributes identity;
+    Attributes preset;
+    const Detector* detector;
+    size_t rule;
+    const char* oem;
+    const char* formFactor;
+};
+
+void runCases(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+        Attributes all = c.identity;
+        all.insert(all.end(), c.preset.begin(), c.preset.end());
+        const std::vector<std::string> expected = expectedRecord(c.detector, c.rule, c.preset);
+        EXPECT_EQ(expected, afterCatalog(all)) << c.what;
+        if (c.oem) {
+            EXPECT_EQ(std::string(c.oem) == "-" ? absent : c.oem, expected[3]) << c.what;
+        }
+        if (c.formFactor) {
+            EXPECT_EQ(std::string(c.formFactor) == "-" ? absent : c.formFactor, expected[8]) << c.what;
+        }
+        // Reported in lower case, the identity holds the same entries.
+        Attributes lowered = all;
+        for (size_t i = 0; i < c.identity.size(); ++i) {
+            lowered[i].second = lower(lowered[i].second);
+        }
+        EXPECT_EQ(expected, afterCatalog(lowered)) << c.what << " (lower case)";
+    }
+}
+
+Attributes model(const std::string& text) { return {{"ModelNumber", text}}; }
+
+const Detector& zosos = catalog::detectorZosos;
+const Detector& nevun = catalog::detectorNevun;
+const Detector& vozik = catalog::detectorVozik;
+const Detector& dapul = catalog::detectorDapul;
+const Detector& zunen = catalog::detectorZunen;
+const Detector& fenin = catalog::detectorFenin;
+const Detector& fazos = catalog::detectorFazos;
+const Detector& goval = catalog::detectorGoval;
+
+TEST(CatalogPartETest, ExactLinesRecordTheirRules) {
+    const Attributes gapal = {{"OEM", "Gapal"}, {"FormFactor", "_2280"}};
+    const Attributes keptFormFactor = {{"FormFactor", "_2280"}};
+    const Attributes taken = {{"OEM", "Taken"}};
+    const std::string zososIdentity = entryOf(zosos, 1, 0);
+    const std::string vozikCustomer = entryOf(vozik, 2, 0);
+    const std::string vozikLongTaken = entryOf(vozik, 10, 6);
+    const std::string vozikCut = entryOf(vozik, 10, 22);
+    const std::string feninRule15 = entryOf(fenin, 15, 0);
+    const std::string dapulGisor = entryOf(dapul, 3, 0);
+    runCases({
+        {"Zosos 13-character model", model(entryOf(zosos, 2, 8)), {}, &zosos, 2, "Generic", "x4_AIC"},
+        {"Zosos short part code", model(entryOf(zosos, 2, 0)), {}, &zosos, 2, "Generic", "x4_AIC"},
+        {"Zosos model + two letters", model(entryOf(zosos, 3, 0)), {}, &zosos, 3, "Bodun", "-"},
+        {"Zosos identity keeps OEM and form factor", model(zososIdentity), gapal, &zosos, 1, "Gapal", "_2280"},
+        {"Zosos MULE identity", model(entryOf(zosos, 1, 1)), {}, &zosos, 1, "-", "-"},
+        {"Zosos codename run together",
+         model(zososIdentity.substr(0, zososIdentity.rfind(' ')) + zososIdentity.substr(zososIdentity.rfind(' ') + 1)),
+         {}, nullptr, 0, nullptr, nullptr},
+        {"Zosos with a trailing blank", model(zososIdentity + " "), {}, nullptr, 0, nullptr, nullptr},
+        {"Nevun rule 1", model(entryOf(nevun, 1, 0)), {}, &nevun, 1, "Generic", "_2_5"},
+        {"Nevun rule 3", model(entryOf(nevun, 3, 0)), {}, &nevun, 3, "Generic", "_2_5"},
+        {"Nevun without the maker", model(withoutMaker(entryOf(nevun, 1, 0))), {}, nullptr, 0, nullptr, nullptr},
+        {"Zunen rule 1", model(entryOf(zunen, 1, 0)), {}, &zunen, 1, "Generic", "M_2"},
+        {"Zunen rule 5", model(entryOf(zunen, 5, 0)), {{"LSI", "True"}}, &zunen, 5, "Generic", "M_2"},
+        {"Vozik rule 1 keeps a form factor", model(entryOf(vozik, 1, 0)), keptFormFactor, &vozik, 1, "Generic", "_2280"},
+        {"Vozik rule 1 bare", model(entryOf(vozik, 1, 1)), {}, &vozik, 1, "Generic", "-"},
+        {"Vozik rule 3", model(entryOf(vozik, 3, 0)), keptFormFactor, &vozik, 3, "Ninul", "_2280"},
+        {"Vozik customer form", model(vozikCustomer), {}, &vozik, 2, "Taken", "_2_5in"},
+        {"Vozik customer form, six blanks", model(withBlanks(vozikCustomer, 6)), {}, nullptr, 0, nullptr, nullptr},
+        {"Vozik customer form, eight blanks", model(withBlanks(vozikCustomer, 8)), {}, nullptr, 0, nullptr, nullptr},
+        {"Vozik rule 4 without the maker", model(withoutMaker(entryOf(vozik, 4, 0))), {}, nullptr, 0, nullptr, nullptr},
+        {"Vozik rule 10 full", model(vozikLongTaken), {}, &vozik, 10, "Taken", "_2_5in"},
+        {"Vozik rule 10 cut", model(vozikCut), {}, &vozik, 10, "Taken", "_2_5in"},
+        {"Vozik rule 10 cut one shorter", model(withoutLast(vozikCut)), {}, nullptr, 0, nullptr, nullptr},
+        {"Vozik rule 11", model(entryOf(vozik, 11, 0)), {}, &vozik, 11, "Ninul", "M2"},
+        {"Vozik rule 11 bare", model(entryOf(vozik, 11, 10)), {}, &vozik, 11, "Ninul", "M2"},
+        {"Vozik rule 12 line identity", model(entryOf(vozik, 12, 0)), {}, &vozik, 12, "Generic", "_2_5in"},
+        {"Vozik rule 12 sample identity", model(entryOf(vozik, 12, 15)), {}, &vozik, 12, "Generic", "_2_5in"},
+        {"Vozik rule 13", model(entryOf(vozik, 13, 0)), {}, &vozik, 13, "Liros", "M_2"},
+        {"Vozik rule 13 OEM number", model(entryOf(vozik, 13, 17)), {}, &vozik, 13, "Liros", "M_2"},
+        {"Vozik rule 14", model(entryOf(vozik, 14, 27)), {}, &vozik, 14, "Gisor", "M_2"},
+        {"Vozik rule 16", model(entryOf(vozik, 16, 3)), {}, &vozik, 16, "Generic", "M_2"},
+        {"Dapul Gisor part bare", model(dapulGisor), {}, &dapul, 3, "Gisor", "-"},
+        {"Dapul Gisor part with the maker", model(entryOf(dapul, 3, 1)), keptFormFactor, &dapul, 3, "Gisor", "_2280"},
+        {"Dapul Gisor part minus its letter", model("VAXEL " + withoutLast(dapulGisor)), {}, &dapul, 1, "Generic", "-"},
+        {"Dapul rule 1 without the maker", model(withoutMaker(entryOf(dapul, 1, 0))), {}, nullptr, 0, nullptr, nullptr},
+        {"Dapul engineering identity", model(entryOf(dapul, 1, 9)), {}, &dapul, 1, "Generic", "-"},
+        {"Dapul Liros", model(entryOf(dapul, 2, 2)), {}, &dapul, 2, "Liros", "-"},
+        {"Fenin rule 15 bare", model(withoutMaker(feninRule15)), {}, &fenin, 8, "Gisor", "U_2_15mm"},
+        {"Fenin rule 15", model(feninRule15), keptFormFactor, &fenin, 15, "Gisor", "_2280"},
+        {"Fenin rule 15 customer string", model(entryOf(fenin, 15, 9)), {}, &fenin, 15, "Gisor", "-"},
+        {"Fenin rule 3 keeps an OEM", model(entryOf(fenin, 3, 2)), taken, &fenin, 3, "Taken", "-"},
+        {"Fenin rule 3 writes none", model(entryOf(fenin, 3, 7)), {}, &fenin, 3, "-", "-"},
+        {"Fenin two blanks after the maker", model("VAXEL  " + withoutMaker(entryOf(fenin, 13, 0))), {}, nullptr, 0,
+         nullptr, nullptr},
+        {"Fenin rule 1", model(entryOf(fenin, 1, 0)), {}, &fenin, 1, "Generic", "-"},
+        {"Fenin sample", model(entryOf(fenin, 6, 160)), {}, &fenin, 6, "Generic", "-"},
+        {"Fenin colon number", model(entryOf(fenin, 10, 1)), {}, &fenin, 10, "Gapal", "U_2_15mm"},
+        {"Fenin rule 18", model(entryOf(fenin, 18, 0)), {}, &fenin, 18, "Gapal", "U_2_15mm"},
+        {"Fenin rule 14", model(entryOf(fenin, 14, 6)), {}, &fenin, 14, "Liros", "U_2_15mm"},
+        {"Fazos rule 2", model(entryOf(fazos, 2, 0)), {}, &fazos, 2, "Liros", "-"},
+        {"Fazos rule 2 after the maker", model("VAXEL " + entryOf(fazos, 2, 0)), {}, nullptr, 0, nullptr, nullptr},
+        {"Fazos rule 1 without the maker", model(withoutMaker(entryOf(fazos, 1, 4))), {}, nullptr, 0, nullptr, nullptr},
+        {"Goval rule 4", model(entryOf(goval, 4, 0)), {}, &goval, 4, "Generic", "M_2"},
+        {"Goval rule 15", model(entryOf(goval, 15, 0)), {}, &goval, 15, "Taken", "_2_5"},
+        {"Goval rule 20", model(entryOf(goval, 20, 0)), {}, &goval, 20, "Taken", "M_2"},
+    });
+}
+
+TEST(CatalogPartETest, GovalTakenModelsAreNeverTheirGenericRule) {
+    std::set<std::pair<std::string, std::string>> codes;  // (OEM + form factor, code)
+    std::set<std::string> configIds;
+    int takenWithGenericBase = 0;
+    for (size_t rule = 1; rule <= goval.blocks.size(); ++rule) {
+        const std::string model = entryOf(goval, rule, 0);
+        const auto record = afterCatalog({{"ModelNumber", model}});
+        EXPECT_EQ(expectedRecord(&goval, rule, {}), record) << model;
+        const std::string& configId = record[4];
+        ASSERT_EQ('_', configId[4]) << configId;
+        // The capacity in GB after the code, as the model number gives it.
+        EXPECT_EQ(std::to_string(std::stoi(model.substr(9, 4))), configId.substr(5)) << model;
+        codes.insert({record[3] + record[8], configId.substr(0, 4)});
+        configIds.insert(configId);
+        if (record[3] == "Taken") {
+            for (size_t other = 1; other <= 14; ++other) {
+                if (entryOf(goval, other, 0) == withoutLast(model)) {
+                    ++takenWithGenericBase;
+                    EXPECT_EQ(record[8], afterCatalog({{"ModelNumber", withoutLast(model)}})[8]);
+                    EXPECT_EQ("Generic", afterCatalog({{"ModelNumber", withoutLast(model)}})[3]);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(20u, configIds.size());
+    // One code per OEM and form factor, four in all.
+    EXPECT_EQ(4u, codes.size());
+    std::set<std::string> distinctCodes;
+    for (const auto& code : codes) {
+        distinctCodes.insert(code.second);
+    }
+    EXPECT_EQ(4u, distinctCodes.size());
+    EXPECT_EQ(6, takenWithGenericBase);
+}
+
+TEST(CatalogPartETest, OneModelLinesWriteTheirOwnConfigIds) {
+    for (const Detector* detector : {&nevun, &zunen}) {
+        std::set<std::string> configIds;
+        std::set<std::string> codes;
+        for (size_t rule = 1; rule <= detector->blocks.size(); ++rule) {
+            const auto record = afterCatalog({{"ModelNumber", entryOf(*detector, rule, 0)}});
+            configIds.insert(record[4]);
+            codes.insert(record[4].substr(0, 5));
+        }
+        EXPECT_EQ(detector->blocks.size(), configIds.size()) << *detector->product;
+        EXPECT_EQ(1u, codes.size()) << *detector->product;
+    }
+}
+
+// Every entry of part E's filled detectors reaches its own rule's record
+// through the whole catalog, so that no earlier rule or later detector takes
+// it.
+TEST(CatalogPartETest, EveryEntryIsReachedThroughTheWholeCatalog) {
+    size_t entries = 0;
+    for (const auto& call : ProductIdentifier::catalogOrder()) {
+        if (call.position < 87 || call.position == 91 || call.position == 95 || call.position == 101 ||
+            call.position == 109 || call.position == 111 || call.position == 117) {
+            continue;
+        }
+        for (size_t rule = 1; rule <= call.detector->blocks.size(); ++rule) {
+            for (const Entry& entry : ruleOf(*call.detector, rule).entries) {
+                if (entry.kind != TestKind::modelEquals) {
+                    continue;
+                }
+                ++entries;
+                EXPECT_EQ(expectedRecord(call.detector, rule, {}), afterCatalog({{"ModelNumber", entry.text}}))
+                    << call.name << " rule " << rule << " " << entry.text;
+            }
+        }
+    }
+    EXPECT_GE(entries, 15u + 4 + 187 + 19 + 5 + 296 + 7 + 20);
+}
+
+}  // namespace
+}  // namespace vaxel_ssd
+}  // namespace product_identifiers
+}  // namespace features
+}  // namespace morv
