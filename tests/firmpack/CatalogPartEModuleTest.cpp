@@ -95,6 +95,7 @@ TEST_P(CatalogPartEModule, CatalogIdentityGetsItsRulesDecision) {
     EXPECT_EQ(GetParam().expected, decide(GetParam().identity));
 }
 
+const uint64_t updateAvailable = 65;
 const uint64_t dataCenterTool = 158;
 const uint64_t contactRepresentative = 70;
 
@@ -110,6 +111,22 @@ const Case cases[] = {
     {"FeninTaken",
      {{"ModelNumber", entryOf(catalog::detectorFenin, 4, 0)}, {"Firmware", "QXFE0105"}},
      {"Fenin", "QXFE0105", {}, contactRepresentative}},
+    {"ZezenGenericAcceptedRevision",
+     {{"ModelNumber", entryOf(catalog::detectorZezen, 1, 0)}, {"Firmware", "QXZZ0140"}},
+     {"Zezen", "QXZZ0140", {"QXZZ0200"}, updateAvailable}},
+    {"ZezenTakenGoesToItsRepresentative",
+     {{"ModelNumber", entryOf(catalog::detectorZezen, 3, 0)}, {"Firmware", "QXZZ0140"}},
+     {"Zezen", "QXZZ0140", {}, contactRepresentative}},
+    // Resir's rule names no source revision.
+    {"ResirGenericAcceptedRevision",
+     {{"ModelNumber", entryOf(catalog::detectorResir, 1, 0)}, {"Firmware", "QXRS0150"}},
+     {"Resir", "", {"QXRS0200"}, updateAvailable}},
+    {"ResirEngineeringDrive",
+     {{"ModelNumber", entryOf(catalog::detectorResir, 9, 0)}, {"Firmware", "QXRS0110"}},
+     {"Resir", "", {"QXRS0200"}, updateAvailable}},
+    {"ZonunGenericListedRevision",
+     {{"ModelNumber", entryOf(catalog::detectorZonun, 1, 4)}, {"Firmware", "QXZN0101"}},
+     {"Zonun", "QXZN0101", {}, dataCenterTool}},
 };
 INSTANTIATE_TEST_SUITE_P(Lines, CatalogPartEModule, ::testing::ValuesIn(cases),
                          [](const auto& info) { return std::string(info.param.name); });

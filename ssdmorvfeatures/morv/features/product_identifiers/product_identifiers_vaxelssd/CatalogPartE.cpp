@@ -6,6 +6,7 @@
 // Namul N, Sazir S, Ninul U, Mever M, Bodun B, Gapal P, Rezir R).
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogConstants.h"
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogDetectors.h"
+#include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogSharedEntries.h"
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/SeriesTexts.h"
 
 namespace morv {
@@ -36,6 +37,14 @@ const char feninSeries2[] = "Vaxel SSD DC F7120 Series";
 const char feninSeries4[] = "Vaxel SSD DC F7140 Series";
 const char fazosSeries[] = "Vaxel SSD S2520 Series";
 const char govalSeries[] = "Vaxel SSD S2630 Series";
+const char zezenSeries[] = "Vaxel SSD DC P5620 Series";
+const char resirSeries1[] = "Vaxel SSD P3130 Series";
+const char resirSeries2[] = "Vaxel Memory M15 Series";
+const char megesSeries[] = "Vaxel SSD P1620 Series";
+const char zonunSeries[] = "Vaxel SSD P4420 Series";
+const char lemalSeries[] = "Vaxel SSD L250 Series";
+const char vibanSeries[] = "Vaxel SSD P2230 Series";
+const char zikokSeries[] = "Vaxel SSD P2340 Series";
 
 }  // namespace
 
@@ -846,6 +855,420 @@ const Block govalBlocks[] = {
     {list(govalBlock20), nullptr, {govalSeries, &oems::Taken, "G2TM_960", Flag::none, &form_factor::M_2}},
 };
 
+// Call 102: the line's own part numbers and three customers' letters.
+const Entry zezenBlock1[] = {
+    exact("VAXEL VZZ0800NUD2A1"),
+    exact("VAXEL VZZ1600NUD2A1"),
+    exact("VAXEL VZZ3200NUD2A1"),
+    exact("VAXEL VZZ6400NUD2A1"),
+    exact("VAXEL VZZ0960NUD2A1"),
+    exact("VAXEL VZZ1920NUD2A1"),
+    exact("VAXEL VZZ0800NUD2B1"),
+    exact("VAXEL VZZ1600NUD2B1"),
+    exact("VAXEL VZZ3200NUD2B1"),
+    exact("VAXEL VZZ6400NUD2B1"),
+    exact("VAXEL VZZ0960NUD2B1"),
+    exact("VAXEL VZZ1920NUD2B1"),
+};
+const Entry zezenBlock2[] = {
+    exact("VAXEL VZZ0800NUD2A1L"),
+    exact("VAXEL VZZ1600NUD2A1L"),
+    exact("VAXEL VZZ3200NUD2A1L"),
+};
+const Entry zezenBlock3[] = {
+    exact("VAXEL VZZ0800NUD2A1T"),
+    exact("VAXEL VZZ1600NUD2A1T"),
+    exact("VAXEL VZZ3200NUD2A1T"),
+    exact("VAXEL VZZ6400NUD2A1T"),
+    exact("VAXEL VZZ0960NUD2A1T"),
+    exact("VAXEL VZZ1920NUD2A1T"),
+    exact("VAXEL VZZ0800NUD2B1T"),
+    exact("VAXEL VZZ1600NUD2B1T"),
+    exact("VAXEL VZZ3200NUD2B1T"),
+    exact("VAXEL VZZ6400NUD2B1T"),
+};
+// Block 4: two part numbers, each alone and in its two long forms.
+const Entry zezenBlock4[] = {
+    exact("VAXEL VZZ0800NUD2A1G"),
+    exact("VAXEL VZZ0800NUD2A1G NVME 800GB"),
+    exact("VZZ0800NUD2A1G NVME VAXEL 800GB"),
+    exact("VAXEL VZZ1600NUD2A1G"),
+    exact("VAXEL VZZ1600NUD2A1G NVME 1600GB"),
+    exact("VZZ1600NUD2A1G NVME VAXEL 1600GB"),
+};
+const Block zezenBlocks[] = {
+    {list(zezenBlock1), nullptr, {zezenSeries, &oems::Generic, nullptr, Flag::none, nullptr}},
+    {list(zezenBlock2), nullptr, {zezenSeries, &oems::Liros, nullptr, Flag::none, nullptr}},
+    {list(zezenBlock3), nullptr, {zezenSeries, &oems::Taken, nullptr, Flag::none, nullptr}},
+    {list(zezenBlock4), nullptr, {zezenSeries, &oems::Gisor, nullptr, Flag::none, nullptr}},
+};
+
+// Call 103: three series; the memory series shares its text and one model number with Vepan.
+const Entry resirBlock1[] = {
+    exact("VAXEL VRS0128NMC3A1"),
+    exact("VAXEL VRS0256NMC3A1"),
+    exact("VAXEL VRS0512NMC3A1"),
+    exact("VAXEL VRS1024NMC3A1"),
+    exact("VAXEL VRS2048NMC3A1"),
+    exact("VAXEL VRS4096NMC3A1"),
+    exact("VAXEL VRS0768NMC3A1"),
+    exact("VAXEL VRS0128NMC3B1"),
+    exact("VAXEL VRS0256NMC3B1"),
+    exact("VAXEL VRS0512NMC3B1"),
+    exact("VAXEL VRS1024NMC3B1"),
+    exact("VAXEL VRS2048NMC3B1"),
+    exact("VAXEL VRS4096NMC3B1"),
+    exact("VAXEL VRS0768NMC3B1"),
+};
+const Entry resirBlock2[] = {
+    exact("VAXEL VRS0256NMC3A1L"),
+};
+const Entry resirBlock3[] = {
+    exact("VAXEL VRS0256NMC3A1T"),
+};
+// Block 4: a Gisor model number and two long forms of its part number.
+const Entry resirBlock4[] = {
+    exact("VAXEL VRS0512NMC3A1G"),
+    exact("P3130 VAXEL VRS0512NMC3A1G NVME VAXEL 512GB"),
+    exact("P3130 VRS0512NMC3A1G NVME VAXEL 512GB"),
+};
+const Entry resirBlock5[] = {
+    exact("VAXEL VRS0016NMC4A1"),
+    exact("VAXEL VRS0032NMC4A1"),
+    exact("VAXEL VRS0064NMC4A1"),
+    exact("VAXEL VRS0118NMC4A1"),
+    exact("VAXEL VRS0256NMC4A1"),
+};
+const Entry resirBlock6[] = {
+    exact("VAXEL VRS0032NMC4A1L"),
+    exact("VAXEL VRS0064NMC4A1L"),
+    exact("VAXEL VRS0118NMC4A1L"),
+};
+const Entry resirBlock7[] = {
+    exact("VAXEL VRS0032NMC4A1T"),
+    exact("VAXEL VRS0064NMC4A1T"),
+    exact("VAXEL VRS0118NMC4A1T"),
+};
+const Entry resirBlock8[] = {
+    exact("VAXEL VRS0032NMC4A1G"),
+    exact("VAXEL VRS0064NMC4A1G"),
+    exact("VAXEL VRS0118NMC4A1G"),
+};
+// Block 9: engineering identities: no OEM.
+const Entry resirBlock9[] = {
+    exact("VAXEL RESKIRA"),
+    exact("VAXEL RESKIRA ROM"),
+    exact("VAXEL RESKIRA ROM-PATCH"),
+    exact("VAXEL RESKIRA ROM-FULLPATCH"),
+    exact("VAXEL RESKIRA FCONFIG"),
+    exact("VAXEL RESKIRA ROM-FULLPATCH FEP"),
+    exact("VAXEL RESKIRA ROM-FULLPATCH SV"),
+    exact("VAXEL RESKIRA ROM-FULLPATCH M2"),
+    exact("VAXEL RESKIRA FCONFIG FEP"),
+    exact("VAXEL RESKIRA FCONFIG SV"),
+};
+// Block 10: the first model number is also Vepan's.
+const Entry resirBlock10[] = {
+    exact(MORV_VAXEL_VEPAN_RESIR_MODEL),
+    exact("VAXEL VRS0016NMC5A1"),
+    exact("VAXEL VRS0032NMC5A1"),
+    exact("VAXEL VRS0064NMC5A1"),
+    exact("VAXEL VRS0118NMC5A1"),
+    exact("VAXEL VRS0256NMC5A1"),
+    exact("VAXEL VRS0512NMC5A1"),
+    exact("VAXEL VRS1024NMC5A1"),
+};
+const Entry resirBlock11[] = {
+    exact("VAXEL VRS0064NMC5A1L"),
+    exact("VAXEL VRS0118NMC5A1L"),
+};
+const Entry resirBlock12[] = {
+    exact("VAXEL VRS0064NMC5A1T"),
+    exact("VAXEL VRS0118NMC5A1T"),
+};
+// Block 13: a placeholder string and two model numbers.
+const Entry resirBlock13[] = {
+    exact("GISOR MEMORY CACHE DRIVE"),
+    exact("VAXEL VRS0064NMC5A1G"),
+    exact("VAXEL VRS0118NMC5A1G"),
+};
+const Block resirBlocks[] = {
+    {list(resirBlock1), nullptr, {resirSeries1, &oems::Generic, nullptr, Flag::none, nullptr}},
+    {list(resirBlock2), nullptr, {resirSeries1, &oems::Liros, nullptr, Flag::none, &form_factor::_2280}},
+    {list(resirBlock3), nullptr, {resirSeries1, &oems::Taken, nullptr, Flag::none, &form_factor::_2280}},
+    {list(resirBlock4), nullptr, {resirSeries1, &oems::Gisor, nullptr, Flag::none, &form_factor::_2280}},
+    {list(resirBlock5), nullptr, {resirSeries2, &oems::Generic, nullptr, Flag::none, &form_factor::_2242}},
+    {list(resirBlock6), nullptr, {resirSeries2, &oems::Liros, nullptr, Flag::none, &form_factor::_2280}},
+    {list(resirBlock7), nullptr, {resirSeries2, &oems::Taken, nullptr, Flag::none, &form_factor::_2280}},
+    {list(resirBlock8), nullptr, {resirSeries2, &oems::Gisor, nullptr, Flag::none, &form_factor::_2280}},
+    {list(resirBlock9), nullptr, {series_texts::vepanSeries, nullptr, nullptr, Flag::none, nullptr}},
+    {list(resirBlock10), nullptr, {series_texts::vepanSeries, &oems::Generic, nullptr, Flag::none, nullptr}},
+    {list(resirBlock11), nullptr, {series_texts::vepanSeries, &oems::Liros, nullptr, Flag::none, nullptr}},
+    {list(resirBlock12), nullptr, {series_texts::vepanSeries, &oems::Taken, nullptr, Flag::none, nullptr}},
+    {list(resirBlock13), nullptr, {series_texts::vepanSeries, &oems::Gisor, nullptr, Flag::none, nullptr}},
+};
+
+// Call 104: one model number per rule, each with its own ConfigID.
+const Entry megesBlock1[] = {
+    exact("VAXEL VMG0512NMC2A1"),
+};
+const Entry megesBlock2[] = {
+    exact("VAXEL VMG0256NMC2A1"),
+};
+const Block megesBlocks[] = {
+    {list(megesBlock1), nullptr, {megesSeries, &oems::Generic, "M4G2_512", Flag::none, &form_factor::M_2}},
+    {list(megesBlock2), nullptr, {megesSeries, &oems::Generic, "M4G2_256", Flag::none, &form_factor::M_2}},
+};
+
+// Call 105: the line's own and engineering drives, Taken's, Kutis's and Microsoft's.
+// Block 1: engineering identities and model numbers, two with one more letter.
+const Entry zonunBlock1[] = {
+    exact("VAXEL ZONARIK M2 MULE"),
+    exact("VAXEL ZONARIK M2 MULE BOOTLOADER"),
+    exact("VAXEL ZON ARIK M2"),
+    exact("VAXEL ZON ARIK M2 BOOTLOADER"),
+    exact("VAXEL VZN0256NMC2A1"),
+    exact("VAXEL VZN0512NMC2A1"),
+    exact("VAXEL VZN1024NMC2A1"),
+    exact("VAXEL VZN0256NMC2B1"),
+    exact("VAXEL VZN0512NMC2B1E"),
+    exact("VAXEL VZN1024NMC2B1E"),
+};
+// Block 2: Taken's part numbers with and without the maker's name.
+const Entry zonunBlock2[] = {
+    exact("VAXEL VZN0256NMC2A1T"),
+    exact("VZN0256NMC2A1T"),
+    exact("VAXEL VZN0512NMC2A1T"),
+    exact("VZN0512NMC2A1T"),
+    exact("VAXEL VZN1024NMC2A1T"),
+    exact("VZN1024NMC2A1T"),
+};
+// Block 3: two with three characters after the letter, both also plain.
+const Entry zonunBlock3[] = {
+    exact("VAXEL VZN0256NMC2A1K"),
+    exact("VAXEL VZN0512NMC2A1K"),
+    exact("VAXEL VZN0256NMC2A1K-01"),
+    exact("VAXEL VZN0512NMC2A1K-01"),
+};
+const Entry zonunBlock4[] = {
+    exact("VAXEL VZN0512NMC2A1W"),
+    exact("VAXEL VZN1024NMC2A1W"),
+    exact("VAXEL VZN0256NMC2B1W"),
+    exact("VAXEL VZN0512NMC2B1W"),
+    exact("VAXEL VZN1024NMC2B1W"),
+};
+const Block zonunBlocks[] = {
+    {list(zonunBlock1), nullptr, {zonunSeries, &oems::Generic, nullptr, Flag::none, &form_factor::M_2}},
+    {list(zonunBlock2), nullptr, {zonunSeries, &oems::Taken, nullptr, Flag::none, nullptr}},
+    {list(zonunBlock3), nullptr, {zonunSeries, &oems::Kutis, nullptr, Flag::none, nullptr}},
+    {list(zonunBlock4), nullptr, {zonunSeries, &oems::Microsoft, nullptr, Flag::none, nullptr}},
+};
+
+// Call 106: controller defaults, model numbers, customer strings; ConfigIDs keep their lower-case letter.
+// Block 1: the partner controller's default strings and the largest model number.
+const Entry lemalBlock1[] = {
+    exact("XCT8120"),
+    exact("XCT8120 ES"),
+    exact("VAXEL VLM2048NMC3A1"),
+};
+// Block 2: the module identity.
+const Entry lemalBlock2[] = {
+    exact("VAXEL 9LM2A-0512-M2"),
+};
+const Entry lemalBlock3[] = {
+    exact("VLM2048NMC3A1 NVME VAXEL 2048GB"),
+};
+const Entry lemalBlock4[] = {
+    exact("VLM0256NMC3A1 NVME VAXEL 256GB"),
+};
+const Entry lemalBlock5[] = {
+    exact("VLM0512NMC3A1 NVME VAXEL 512GB"),
+};
+const Entry lemalBlock6[] = {
+    exact("VLM1024NMC3A1 NVME VAXEL 1024GB"),
+};
+const Entry lemalBlock7[] = {
+    exact("XCT8120 MP"),
+};
+const Entry lemalBlock8[] = {
+    exact("VAXEL VLM0128NMC3A1"),
+};
+const Entry lemalBlock9[] = {
+    exact("VAXEL VLM0256NMC3A1"),
+};
+const Entry lemalBlock10[] = {
+    exact("VAXEL VLM0512NMC3A1"),
+};
+const Entry lemalBlock11[] = {
+    exact("VAXEL VLM1024NMC3A1"),
+};
+const Entry lemalBlock12[] = {
+    exact("VAXEL VLM0128NMC3A1L"),
+};
+const Entry lemalBlock13[] = {
+    exact("VAXEL VLM0256NMC3A1L"),
+};
+const Entry lemalBlock14[] = {
+    exact("VAXEL VLM0512NMC3A1L"),
+};
+const Entry lemalBlock15[] = {
+    exact("VAXEL VLM1024NMC3A1L"),
+};
+const Entry lemalBlock16[] = {
+    exact("VAXEL VLM0128NMC3A1T"),
+};
+const Entry lemalBlock17[] = {
+    exact("VAXEL VLM0256NMC3A1T"),
+};
+const Entry lemalBlock18[] = {
+    exact("VAXEL VLM0512NMC3A1T"),
+};
+const Entry lemalBlock19[] = {
+    exact("VAXEL VLM1024NMC3A1T"),
+};
+const Entry lemalBlock20[] = {
+    exact("VAXEL VLM0128NMC3B1T"),
+};
+const Entry lemalBlock21[] = {
+    exact("VAXEL VLM0256NMC3B1T"),
+};
+const Entry lemalBlock22[] = {
+    exact("VAXEL VLM0512NMC3B1T"),
+};
+const Entry lemalBlock23[] = {
+    exact("VAXEL VLM1024NMC3B1T"),
+};
+const Entry lemalBlock24[] = {
+    exact("L250 VLM0512NMC3A1 NVME VAXEL 512GB"),
+};
+const Entry lemalBlock25[] = {
+    exact("L250 VLM0256NMC3A1 NVME VAXEL 256GB"),
+};
+const Entry lemalBlock26[] = {
+    exact("L250 VLM0128NMC3A1 NVME VAXEL 128GB"),
+    exact("VLM0128NMC3A1 NVME VAXEL 128GB"),
+};
+const Entry lemalBlock27[] = {
+    exact("L250 VLM1024NMC3A1 NVME VAXEL 1024GB"),
+};
+const Entry lemalBlock28[] = {
+    exact("VAXEL VLM0256NMC3A1W"),
+};
+const Entry lemalBlock29[] = {
+    exact("VAXEL VLM0512NMC3A1W"),
+};
+const Entry lemalBlock30[] = {
+    exact("VAXEL VLM1024NMC3A1W"),
+};
+const Block lemalBlocks[] = {
+    {list(lemalBlock1), nullptr, {series_texts::genericFamily, &oems::Generic, nullptr, Flag::none, nullptr}},
+    {list(lemalBlock2), nullptr, {series_texts::genericFamily, &oems::Generic, nullptr, Flag::multiComponentDevice, nullptr}},
+    {list(lemalBlock3), nullptr, {series_texts::genericFamily, &oems::Gisor, nullptr, Flag::none, nullptr}},
+    {list(lemalBlock4), nullptr, {series_texts::genericFamily, &oems::Gisor, "g1LM_256", Flag::none, &form_factor::M_2}},
+    {list(lemalBlock5), nullptr, {series_texts::genericFamily, &oems::Gisor, "g1LM_512", Flag::none, &form_factor::M_2}},
+    {list(lemalBlock6), nullptr, {series_texts::genericFamily, &oems::Gisor, "g1LM_1024", Flag::none, &form_factor::M_2}},
+    {list(lemalBlock7), nullptr, {lemalSeries, &oems::Generic, nullptr, Flag::none, nullptr}},
+    {list(lemalBlock8), nullptr, {lemalSeries, &oems::Generic, "a1LM_128", Flag::none, &form_factor::M_2}},
+    {list(lemalBlock9), nullptr, {lemalSeries, &oems::Generic, "a1LM_256", Flag::none, &form_factor::M_2}},
+    {list(lemalBlock10), nullptr, {lemalSeries, &oems::Generic, "a1LM_512", Flag::none, &form_factor::M_2}},
+    {list(lemalBlock11), nullptr, {lemalSeries, &oems::Generic, "a1LM_1024", Flag::none, &form_factor::M_2}},
+    {list(lemalBlock12), nullptr, {lemalSeries, &oems::Liros, "l1LM_128", Flag::none, &form_factor::M_2}},
+    {list(lemalBlock13), nullptr, {lemalSeries, &oems::Liros, "l1LM_256", Flag::none, &form_factor::M_2}},
+    {list(lemalBlock14), nullptr, {lemalSeries, &oems::Liros, "l1LM_512", Flag::none, &form_factor::M_2}},
+    {list(lemalBlock15), nullptr, {lemalSeries, &oems::Liros, "l1LM_1024", Flag::none, &form_factor::M_2}},
+    {list(lemalBlock16), nullptr, {lemalSeries, &oems::Taken, "t1LM_128", Flag::none, &form_factor::M_2}},
+    {list(lemalBlock17), nullptr, {lemalSeries, &oems::Taken, "t1LM_256", Flag::none, &form_factor::M_2}},
+    {list(lemalBlock18), nullptr, {lemalSeries, &oems::Taken, "t1LM_512", Flag::none, &form_factor::M_2}},
+    {list(lemalBlock19), nullptr, {lemalSeries, &oems::Taken, "t1LM_1024", Flag::none, &form_factor::M_2}},
+    {list(lemalBlock20), nullptr, {lemalSeries, &oems::Taken, "t2LM_128", Flag::none, &form_factor::M_2}},
+    {list(lemalBlock21), nullptr, {lemalSeries, &oems::Taken, "t2LM_256", Flag::none, &form_factor::M_2}},
+    {list(lemalBlock22), nullptr, {lemalSeries, &oems::Taken, "t2LM_512", Flag::none, &form_factor::M_2}},
+    {list(lemalBlock23), nullptr, {lemalSeries, &oems::Taken, "t2LM_1024", Flag::none, &form_factor::M_2}},
+    {list(lemalBlock24), nullptr, {lemalSeries, &oems::Gisor, "g1LM_512", Flag::none, &form_factor::M_2}},
+    {list(lemalBlock25), nullptr, {lemalSeries, &oems::Gisor, "g1LM_256", Flag::none, &form_factor::M_2}},
+    {list(lemalBlock26), nullptr, {lemalSeries, &oems::Gisor, "g1LM_128", Flag::none, &form_factor::M_2}},
+    {list(lemalBlock27), nullptr, {lemalSeries, &oems::Gisor, "g1LM_1024", Flag::none, &form_factor::M_2}},
+    {list(lemalBlock28), nullptr, {lemalSeries, &oems::Microsoft, "mSLM_256", Flag::none, &form_factor::M_2}},
+    {list(lemalBlock29), nullptr, {lemalSeries, &oems::Microsoft, "mSLM_512", Flag::none, &form_factor::M_2}},
+    {list(lemalBlock30), nullptr, {lemalSeries, &oems::Microsoft, "mSLM_1024", Flag::none, &form_factor::M_2}},
+};
+
+// Call 108: two capacities in four OEM variants, one ConfigID per capacity.
+const Entry pitunBlock1[] = {
+    exact("VAXEL VPI0960ASE2A1"),
+};
+const Entry pitunBlock2[] = {
+    exact("VAXEL VPI0480ASE2A1"),
+};
+const Entry pitunBlock3[] = {
+    exact("VAXEL VPI0960ASE2A1L SED"),
+    exact("VAXEL VPI0960ASE2A1L REF"),
+};
+const Entry pitunBlock4[] = {
+    exact("VAXEL VPI0480ASE2A1L SED"),
+    exact("VAXEL VPI0480ASE2A1L REF"),
+};
+const Entry pitunBlock5[] = {
+    exact("VAXEL VPI0960ASE2A1T"),
+};
+const Entry pitunBlock6[] = {
+    exact("VAXEL VPI0480ASE2A1T"),
+};
+const Entry pitunBlock7[] = {
+    exact("VAXEL VPI0960ASE2A1 SATA 960GB"),
+    exact("VAXEL VPI0960ASE2A1 SATA 960GB SED"),
+};
+const Entry pitunBlock8[] = {
+    exact("VAXEL VPI0480ASE2A1 SATA 480GB"),
+    exact("VAXEL VPI0480ASE2A1 SATA 480GB SED"),
+};
+const Block pitunBlocks[] = {
+    {list(pitunBlock1), nullptr, {series_texts::dudulSeries, &oems::Generic, "45101", Flag::lsi, nullptr}},
+    {list(pitunBlock2), nullptr, {series_texts::dudulSeries, &oems::Generic, "45102", Flag::lsi, nullptr}},
+    {list(pitunBlock3), nullptr, {series_texts::dudulSeries, &oems::Liros, "45101", Flag::lsi, nullptr}},
+    {list(pitunBlock4), nullptr, {series_texts::dudulSeries, &oems::Liros, "45102", Flag::lsi, nullptr}},
+    {list(pitunBlock5), nullptr, {series_texts::dudulSeries, &oems::Taken, "45101", Flag::lsi, nullptr}},
+    {list(pitunBlock6), nullptr, {series_texts::dudulSeries, &oems::Taken, "45102", Flag::lsi, nullptr}},
+    {list(pitunBlock7), nullptr, {series_texts::dudulSeries, &oems::Gisor, "45101", Flag::lsi, nullptr}},
+    {list(pitunBlock8), nullptr, {series_texts::dudulSeries, &oems::Gisor, "45102", Flag::lsi, nullptr}},
+};
+
+// Call 110: one model number per rule, each with its own ConfigID.
+const Entry vibanBlock1[] = {
+    exact("VAXEL VVB1024NMC3A1"),
+};
+const Entry vibanBlock2[] = {
+    exact("VAXEL VVB0512NMC3A1"),
+};
+const Block vibanBlocks[] = {
+    {list(vibanBlock1), nullptr, {vibanSeries, &oems::Generic, "v5BN_1024", Flag::none, &form_factor::M_2}},
+    {list(vibanBlock2), nullptr, {vibanSeries, &oems::Generic, "v5BN_512", Flag::none, &form_factor::M_2}},
+};
+
+// Call 112: one model number per rule, each with its own ConfigID.
+const Entry zikokBlock1[] = {
+    exact("VAXEL VZK0256NMC4A1"),
+};
+const Entry zikokBlock2[] = {
+    exact("VAXEL VZK0512NMC4A1"),
+};
+const Entry zikokBlock3[] = {
+    exact("VAXEL VZK1024NMC4A1"),
+};
+const Entry zikokBlock4[] = {
+    exact("VAXEL VZK2048NMC4A1"),
+};
+const Entry zikokBlock5[] = {
+    exact("VAXEL VZK4096NMC4A1"),
+};
+const Block zikokBlocks[] = {
+    {list(zikokBlock1), nullptr, {zikokSeries, &oems::Generic, "k3ZK_256", Flag::none, &form_factor::M_2}},
+    {list(zikokBlock2), nullptr, {zikokSeries, &oems::Generic, "k3ZK_512", Flag::none, &form_factor::M_2}},
+    {list(zikokBlock3), nullptr, {zikokSeries, &oems::Generic, "k3ZK_1024", Flag::none, &form_factor::M_2}},
+    {list(zikokBlock4), nullptr, {zikokSeries, &oems::Generic, "k3ZK_2048", Flag::none, &form_factor::M_2}},
+    {list(zikokBlock5), nullptr, {zikokSeries, &oems::Generic, "k3ZK_4096", Flag::none, &form_factor::M_2}},
+};
+
 }  // namespace part_e
 
 // Call 87.
@@ -885,31 +1308,31 @@ const Detector detectorGoval = {&products::Goval, &protocols::ATA, list(part_e::
 const Detector detectorBasas = {&products::Basas, &protocols::ATA, {}};
 
 // Call 102.
-const Detector detectorZezen = {&products::Zezen, &protocols::NVME, {}};
+const Detector detectorZezen = {&products::Zezen, &protocols::NVME, list(part_e::zezenBlocks)};
 
 // Call 103.
-const Detector detectorResir = {&products::Resir, &protocols::NVME, {}};
+const Detector detectorResir = {&products::Resir, &protocols::NVME, list(part_e::resirBlocks)};
 
 // Call 104.
-const Detector detectorMeges = {&products::Meges, &protocols::NVME, {}};
+const Detector detectorMeges = {&products::Meges, &protocols::NVME, list(part_e::megesBlocks)};
 
 // Call 105.
-const Detector detectorZonun = {&products::Zonun, &protocols::NVME, {}};
+const Detector detectorZonun = {&products::Zonun, &protocols::NVME, list(part_e::zonunBlocks)};
 
 // Call 106.
-const Detector detectorLemal = {&products::Lemal, &protocols::NVME, {}};
+const Detector detectorLemal = {&products::Lemal, &protocols::NVME, list(part_e::lemalBlocks)};
 
 // Call 107.
 const Detector detectorDaran = {&products::Daran, &protocols::NVME, {}};
 
 // Call 108.
-const Detector detectorPitun = {&products::Pitun, &protocols::ATA, {}};
+const Detector detectorPitun = {&products::Pitun, &protocols::ATA, list(part_e::pitunBlocks)};
 
 // Call 110.
-const Detector detectorViban = {&products::Viban, &protocols::NVME, {}};
+const Detector detectorViban = {&products::Viban, &protocols::NVME, list(part_e::vibanBlocks)};
 
 // Call 112.
-const Detector detectorZikok = {&products::Zikok, &protocols::NVME, {}};
+const Detector detectorZikok = {&products::Zikok, &protocols::NVME, list(part_e::zikokBlocks)};
 
 // Call 113.
 const Detector detectorVitis = {&products::Vitis, &protocols::NVME, {}};

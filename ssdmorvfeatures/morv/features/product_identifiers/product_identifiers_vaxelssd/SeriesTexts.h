@@ -25,6 +25,8 @@ extern const char mutesSeries[];        // Mutes and one later line
 extern const char tamosFirstSeries[];   // Tamos and one later line
 extern const char tamosSecondSeries[];  // Tamos and one later line
 extern const char futesSecondSeries[];  // Futes, Fenin and Zibuk
+extern const char vepanSeries[];        // Vepan and Resir's memory series
+extern const char dudulSeries[];        // Dudul, Mifas, Basas and Pitun
 
 }  // namespace series_texts
 }  // namespace vaxel_ssd

@@ -146,6 +146,14 @@ const Detector& zunen = catalog::detectorZunen;
 const Detector& fenin = catalog::detectorFenin;
 const Detector& fazos = catalog::detectorFazos;
 const Detector& goval = catalog::detectorGoval;
+const Detector& zezen = catalog::detectorZezen;
+const Detector& resir = catalog::detectorResir;
+const Detector& meges = catalog::detectorMeges;
+const Detector& zonun = catalog::detectorZonun;
+const Detector& lemal = catalog::detectorLemal;
+const Detector& pitun = catalog::detectorPitun;
+const Detector& viban = catalog::detectorViban;
+const Detector& zikok = catalog::detectorZikok;
 
 TEST(CatalogPartETest, ExactLinesRecordTheirRules) {
     const Attributes gapal = {{"OEM", "Gapal"}, {"FormFactor", "_2280"}};
@@ -217,6 +225,103 @@ TEST(CatalogPartETest, ExactLinesRecordTheirRules) {
     });
 }
 
+TEST(CatalogPartETest, OemLetterLinesRecordTheirRules) {
+    const Attributes taken = {{"OEM", "Taken"}};
+    const Attributes keptFormFactor = {{"FormFactor", "_2280"}};
+    const std::string resirIdentity = entryOf(resir, 9, 1);
+    const std::string zezenLong = entryOf(zezen, 4, 1);
+    const std::string pitunTagged = entryOf(pitun, 3, 0);
+    const std::string pitunPlain = entryOf(pitun, 1, 0);
+    runCases({
+        {"Zezen rule 1", model(entryOf(zezen, 1, 11)), keptFormFactor, &zezen, 1, "Generic", "_2280"},
+        {"Zezen Taken part without its letter", model(withoutLast(entryOf(zezen, 3, 9))), {}, &zezen, 1, "Generic",
+         "-"},
+        {"Zezen Liros", model(entryOf(zezen, 2, 2)), {}, &zezen, 2, "Liros", "-"},
+        {"Zezen long form", model(zezenLong), {}, &zezen, 4, "Gisor", "-"},
+        {"Zezen long form, other maker-first order", model(entryOf(zezen, 4, 2)), {}, &zezen, 4, "Gisor", "-"},
+        {"Zezen long form, words swapped",
+         model(zezenLong.substr(0, zezenLong.find(" NVME")) + zezenLong.substr(zezenLong.rfind(' ')) + " NVME"), {},
+         nullptr, 0, nullptr, nullptr},
+        {"Zezen long form, two blanks", model(zezenLong.substr(0, zezenLong.find(" NVME")) + " " +
+                                              zezenLong.substr(zezenLong.find(" NVME"))),
+         {}, nullptr, 0, nullptr, nullptr},
+        {"Resir rule 1 keeps a form factor", model(entryOf(resir, 1, 13)), keptFormFactor, &resir, 1, "Generic",
+         "_2280"},
+        {"Resir rule 4 long form", model(entryOf(resir, 4, 1)), {}, &resir, 4, "Gisor", "_2280"},
+        {"Resir rule 5", model(entryOf(resir, 5, 0)), {}, &resir, 5, "Generic", "_2242"},
+        {"Resir rule 6", model(entryOf(resir, 6, 2)), {}, &resir, 6, "Liros", "_2280"},
+        {"Resir rule 9 keeps an OEM", model(resirIdentity), taken, &resir, 9, "Taken", "-"},
+        {"Resir rule 9", model(entryOf(resir, 9, 9)), {}, &resir, 9, "-", "-"},
+        {"Resir rule 9 with an extra word", model(resirIdentity + " FEP"), {}, nullptr, 0, nullptr, nullptr},
+        {"Resir rule 9 with two blanks",
+         model(resirIdentity.substr(0, resirIdentity.rfind(' ')) + " " + resirIdentity.substr(resirIdentity.rfind(' '))),
+         {}, nullptr, 0, nullptr, nullptr},
+        {"Resir rule 13 placeholder", model(entryOf(resir, 13, 0)), keptFormFactor, &resir, 13, "Gisor", "_2280"},
+        {"Meges rule 1", model(entryOf(meges, 1, 0)), {{"LSI", "True"}}, &meges, 1, "Generic", "M_2"},
+        {"Viban rule 2", model(entryOf(viban, 2, 0)), {{"LSI", "True"}}, &viban, 2, "Generic", "M_2"},
+        {"Zikok rule 5", model(entryOf(zikok, 5, 0)), {{"LSI", "True"}}, &zikok, 5, "Generic", "M_2"},
+        {"Zikok with a further character", model(entryOf(zikok, 5, 0) + "X"), {}, nullptr, 0, nullptr, nullptr},
+        {"Zonun identity", model(entryOf(zonun, 1, 3)), {}, &zonun, 1, "Generic", "M_2"},
+        {"Zonun model with one more letter", model(entryOf(zonun, 1, 9)), {}, &zonun, 1, "Generic", "M_2"},
+        {"Zonun Taken after the maker", model(entryOf(zonun, 2, 0)), keptFormFactor, &zonun, 2, "Taken", "_2280"},
+        {"Zonun Taken bare", model(entryOf(zonun, 2, 1)), {}, &zonun, 2, "Taken", "-"},
+        {"Zonun Kutis", model(entryOf(zonun, 3, 0)), {}, &zonun, 3, "Kutis", "-"},
+        {"Zonun Kutis with three more", model(entryOf(zonun, 3, 3)), {}, &zonun, 3, "Kutis", "-"},
+        {"Zonun Kutis with other characters", model(entryOf(zonun, 3, 0) + "-02"), {}, nullptr, 0, nullptr, nullptr},
+        {"Zonun Kutis bare", model(withoutMaker(entryOf(zonun, 3, 0))), {}, nullptr, 0, nullptr, nullptr},
+        {"Zonun Microsoft", model(entryOf(zonun, 4, 4)), {}, &zonun, 4, "Microsoft", "-"},
+        {"Lemal rule 1", model(entryOf(lemal, 1, 1)), {{"ConfigID", "a1LM_64"}}, &lemal, 1, "Generic", "-"},
+        {"Lemal rule 2", model(entryOf(lemal, 2, 0)), {}, &lemal, 2, "Generic", "-"},
+        {"Lemal rule 3 keeps a ConfigID", model(entryOf(lemal, 3, 0)), {{"ConfigID", "a1LM_64"}}, &lemal, 3, "Gisor",
+         "-"},
+        {"Lemal rule 7", model(entryOf(lemal, 7, 0)), {}, &lemal, 7, "Generic", "-"},
+        {"Lemal rule 26 plain customer string", model(entryOf(lemal, 26, 1)), {}, &lemal, 26, "Gisor", "M_2"},
+        {"Lemal rule 30", model(entryOf(lemal, 30, 0)), {}, &lemal, 30, "Microsoft", "M_2"},
+        {"Lemal with a further character", model(entryOf(lemal, 30, 0) + " "), {}, nullptr, 0, nullptr, nullptr},
+        {"Pitun plain", model(pitunPlain), {{"FormFactor", "M_2"}}, &pitun, 1, "Generic", "M_2"},
+        {"Pitun SED form", model(pitunTagged), {}, &pitun, 3, "Liros", "-"},
+        {"Pitun REF form", model(entryOf(pitun, 4, 1)), {}, &pitun, 4, "Liros", "-"},
+        {"Pitun suffix-1 model alone", model(pitunTagged.substr(0, pitunTagged.rfind(' '))), {}, nullptr, 0, nullptr,
+         nullptr},
+        {"Pitun plain model + SED", model(pitunPlain + " SED"), {}, nullptr, 0, nullptr, nullptr},
+        {"Pitun interface string with SED", model(entryOf(pitun, 8, 1)), {}, &pitun, 8, "Gisor", "-"},
+    });
+}
+
+TEST(CatalogPartETest, LemalAndPitunFieldsAsTheLinesDescribeThem) {
+    const auto rule1 = afterCatalog({{"ModelNumber", entryOf(lemal, 1, 0)}});
+    EXPECT_EQ("Vaxel SSD", rule1[2]);
+    const auto module = afterCatalog({{"ModelNumber", entryOf(lemal, 2, 0)}});
+    EXPECT_EQ(std::vector<std::string>({"True", "Lemal", "Vaxel SSD", "Generic", absent, absent, "True", "NVME", absent}),
+              module);
+    // Rules 4 and 25 name one configuration; its lower-case letter stays.
+    const auto four = afterCatalog({{"ModelNumber", entryOf(lemal, 4, 0)}});
+    const auto twentyFive = afterCatalog({{"ModelNumber", entryOf(lemal, 25, 0)}});
+    EXPECT_EQ(four[4], twentyFive[4]);
+    EXPECT_NE(four[2], twentyFive[2]);
+    ASSERT_FALSE(four[4].empty());
+    EXPECT_TRUE(std::islower(static_cast<unsigned char>(four[4][0]))) << four[4];
+    std::set<std::string> configIds;
+    for (size_t rule = 1; rule <= lemal.blocks.size(); ++rule) {
+        const auto record = afterCatalog({{"ModelNumber", entryOf(lemal, rule, 0)}});
+        if (record[4] != absent) {
+            configIds.insert(record[4]);
+            EXPECT_EQ(record[4].substr(2, 2), "LM") << record[4];
+        }
+    }
+    EXPECT_EQ(23u, configIds.size());
+    // Both tagged forms and the other OEMs carry their capacity's ConfigID and LSI.
+    for (size_t rule = 1; rule <= 8; ++rule) {
+        for (const Entry& entry : ruleOf(pitun, rule).entries) {
+            const auto record = afterCatalog({{"ModelNumber", entry.text}});
+            EXPECT_EQ(afterCatalog({{"ModelNumber", entryOf(pitun, rule % 2 == 1 ? 1 : 2, 0)}})[4], record[4]);
+            EXPECT_EQ("True", record[5]) << entry.text;
+        }
+    }
+    EXPECT_NE(afterCatalog({{"ModelNumber", entryOf(pitun, 1, 0)}})[4],
+              afterCatalog({{"ModelNumber", entryOf(pitun, 2, 0)}})[4]);
+}
+
 TEST(CatalogPartETest, GovalTakenModelsAreNeverTheirGenericRule) {
     std::set<std::pair<std::string, std::string>> codes;  // (OEM + form factor, code)
     std::set<std::string> configIds;
@@ -253,7 +358,7 @@ TEST(CatalogPartETest, GovalTakenModelsAreNeverTheirGenericRule) {
 }
 
 TEST(CatalogPartETest, OneModelLinesWriteTheirOwnConfigIds) {
-    for (const Detector* detector : {&nevun, &zunen}) {
+    for (const Detector* detector : {&nevun, &zunen, &meges, &viban, &zikok}) {
         std::set<std::string> configIds;
         std::set<std::string> codes;
         for (size_t rule = 1; rule <= detector->blocks.size(); ++rule) {
@@ -287,7 +392,7 @@ TEST(CatalogPartETest, EveryEntryIsReachedThroughTheWholeCatalog) {
             }
         }
     }
-    EXPECT_GE(entries, 15u + 4 + 187 + 19 + 5 + 296 + 7 + 20);
+    EXPECT_GE(entries, 15u + 4 + 187 + 19 + 5 + 296 + 7 + 20 + 31 + 58 + 2 + 25 + 33 + 12 + 2 + 5);
 }
 
 }  // namespace

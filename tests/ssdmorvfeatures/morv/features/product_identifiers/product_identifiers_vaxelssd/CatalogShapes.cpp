@@ -29,6 +29,8 @@ std::vector<SharedSeries> sharedSeriesTexts() {
     return {
         {{{&products::Sovik, 1}, {&products::Tazir, 1}, {&products::Laror, 1}}},
         {{{&products::Futes, 2}, {&products::Fenin, 3}}},
+        {{{&products::Vepan, 1}, {&products::Resir, 3}}},
+        {{{&products::Dudul, 1}, {&products::Pitun, 1}}},
     };
 }
 

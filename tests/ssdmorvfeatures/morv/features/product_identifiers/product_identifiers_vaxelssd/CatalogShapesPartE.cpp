@@ -113,12 +113,82 @@ std::vector<DetectorShape> exactLines() {
     };
 }
 
+
+// Lines of the second data issue: Zezen, Resir, Meges, Zonun, Lemal, Pitun,
+// Viban, Zikok.
+std::vector<DetectorShape> oemLetterLines() {
+    const std::string* const m2 = &form_factor::M_2;
+    const std::string* const m2280 = &form_factor::_2280;
+    std::vector<BlockShape> lemal = {
+        // Controller defaults and the largest model number; the module
+        // identity; the customer string of the largest capacity.
+        block({exact(2, 5, 12), exact(1, 19)}, 0, generic),
+        block({exact(1, 19)}, 0, generic, nullptr, false, Flag::multiComponentDevice),
+        block({exact(1, 28, 34)}, 0, &oems::Gisor),
+    };
+    for (int rule = 4; rule <= 6; ++rule) {
+        lemal.push_back(block({exact(1, 28, 34)}, 0, &oems::Gisor, m2, true));
+    }
+    lemal.push_back(block({exact(1, 5, 12)}, 1, generic));
+    for (int rule = 8; rule <= 11; ++rule) {
+        lemal.push_back(block({exact(1, 19)}, 1, generic, m2, true));
+    }
+    for (int rule = 12; rule <= 23; ++rule) {
+        lemal.push_back(block({exact(1, 20)}, 1, rule <= 15 ? &oems::Liros : &oems::Taken, m2, true));
+    }
+    for (int rule = 24; rule <= 27; ++rule) {
+        // Series customer strings; rule 26 also holds its plain customer string.
+        std::vector<EntryShape> entries = {exact(1, 33, 40)};
+        if (rule == 26) {
+            entries.push_back(exact(1, 28, 32));
+        }
+        lemal.push_back(block(entries, 1, &oems::Gisor, m2, true));
+    }
+    for (int rule = 28; rule <= 30; ++rule) {
+        lemal.push_back(block({exact(1, 20)}, 1, &oems::Microsoft, m2, true));
+    }
+    std::vector<BlockShape> pitun;
+    const std::string* const pitunOems[] = {generic, &oems::Liros, &oems::Taken, &oems::Gisor};
+    const std::vector<EntryShape> pitunEntries[] = {{exact(1, 19)}, {exact(2, 24)}, {exact(1, 20)},
+                                                    {exact(1, 30), exact(1, 34)}};
+    for (int rule = 0; rule < 8; ++rule) {
+        pitun.push_back(block(pitunEntries[rule / 2], 1, pitunOems[rule / 2], nullptr, true, Flag::lsi));
+    }
+    return {
+        {&products::Zezen,
+         {block({exact(12, 19)}, 1, generic), block({exact(3, 20)}, 1, &oems::Liros),
+          block({exact(10, 20)}, 1, &oems::Taken), block({exact(2, 20), exact(4, 25, 40)}, 1, &oems::Gisor)},
+         0},
+        {&products::Resir,
+         {block({exact(14, 19)}, 1, generic), block({exact(1, 20)}, 1, &oems::Liros, m2280),
+          block({exact(1, 20)}, 1, &oems::Taken, m2280),
+          block({exact(1, 20), exact(2, 30, 64)}, 1, &oems::Gisor, m2280),
+          block({exact(5, 19)}, 2, generic, &form_factor::_2242), block({exact(3, 20)}, 2, &oems::Liros, m2280),
+          block({exact(3, 20)}, 2, &oems::Taken, m2280), block({exact(3, 20)}, 2, &oems::Gisor, m2280),
+          block({exact(10, 7, 64)}, 3, none), block({exact(8, 19)}, 3, generic),
+          block({exact(2, 20)}, 3, &oems::Liros), block({exact(2, 20)}, 3, &oems::Taken),
+          block({exact(2, 20), exact(1, 21, 40)}, 3, &oems::Gisor)},
+         0},
+        {&products::Meges, oneModelEach(2, m2), 0},
+        {&products::Zonun,
+         // Identities without and with BOOTLOADER around the model numbers.
+         {block({exact(1, 7, 18), exact(4, 19), exact(2, 20), exact(3, 21, 40)}, 1, generic, m2),
+          block({exact(3, 20), exact(3, 14)}, 1, &oems::Taken),
+          block({exact(2, 20), exact(2, 23)}, 1, &oems::Kutis), block({exact(5, 20)}, 1, &oems::Microsoft)},
+         0},
+        {&products::Lemal, lemal, 0},
+        {&products::Pitun, pitun, 0},
+        {&products::Viban, oneModelEach(2, m2), 0},
+        {&products::Zikok, oneModelEach(5, m2), 0},
+    };
+}
+
 }  // namespace part_e_shapes
 
 // Catalog part E.
 std::vector<DetectorShape> shapesPartE() {
     std::vector<DetectorShape> shapes;
-    for (const auto& group : {part_e_shapes::exactLines()}) {
+    for (const auto& group : {part_e_shapes::exactLines(), part_e_shapes::oemLetterLines()}) {
         shapes.insert(shapes.end(), group.begin(), group.end());
     }
     return shapes;
