@@ -5,4 +5,4 @@
 
 // Vepan's first rule and Resir's memory-series rule both test this model
 // number; Resir, later in the catalog, decides.
-#define MORV_VAXEL_VEPAN_RESIR_MODEL "VAXEL VVP0375NUD1A1"
+#define MORV_VAXEL_VEPAN_RESIR_MODEL "VAXEL VVP0128NMM2A1M"

@@ -19,8 +19,8 @@ const char mutesSeries[] = "Vaxel SSD C640 Series";
 const char tamosFirstSeries[] = "Vaxel SSD P840 Series";
 const char tamosSecondSeries[] = "Vaxel SSD P850 Series";
 const char futesSecondSeries[] = "Vaxel SSD DC F7130 Series";
-const char vepanSeries[] = "Vaxel Memory Series";
-const char dudulSeries[] = "Vaxel SSD S3520 Series";
+const char vepanSeries[] = "Vaxel Persistent Memory Series";
+const char dudulSeries[] = "Vaxel SSD Pro 5400 Series";
 
 }  // namespace series_texts
 }  // namespace vaxel_ssd

@@ -165,7 +165,7 @@ std::vector<DetectorShape> oemLetterLines() {
           block({exact(1, 20), exact(2, 30, 64)}, 1, &oems::Gisor, m2280),
           block({exact(5, 19)}, 2, generic, &form_factor::_2242), block({exact(3, 20)}, 2, &oems::Liros, m2280),
           block({exact(3, 20)}, 2, &oems::Taken, m2280), block({exact(3, 20)}, 2, &oems::Gisor, m2280),
-          block({exact(10, 7, 64)}, 3, none), block({exact(8, 19)}, 3, generic),
+          block({exact(10, 7, 64)}, 3, none), block({exact(7, 19), exact(1, 20)}, 3, generic),
           block({exact(2, 20)}, 3, &oems::Liros), block({exact(2, 20)}, 3, &oems::Taken),
           block({exact(2, 20), exact(1, 21, 40)}, 3, &oems::Gisor)},
          0},
