@@ -10,6 +10,7 @@
 #include "morv/core/XmlConversions.h"
 #include "morv/core/XmlObject.h"
 #include "morv/features/FeatureAttributes.h"
+#include "morv/features/FeatureInputs.h"
 
 #include <algorithm>
 
@@ -20,24 +21,6 @@ namespace read_log {
 namespace {
 
 namespace inputs = ::morv::features::attributes::read_log;
-
-// Number of bytes of a value read for a type of the given width.
-uint64_t readNumber(const core::PropertyMap& map, const core::Property& definition, uint32_t width) {
-    auto entry = core::findProperty(map, definition.getKey());
-    if (entry == map.end()) {
-        return 0;
-    }
-    const core::Payload& value = entry->second.getValue();
-    if (value.getData() == nullptr) {
-        return 0;
-    }
-    uint64_t number = 0;
-    const uint32_t count = std::min(width, value.getSize());
-    for (uint32_t index = 0; index < count; ++index) {
-        number |= static_cast<uint64_t>(value.getData()[index]) << (8 * index);
-    }
-    return number;
-}
 
 }  // namespace
 
@@ -86,7 +69,7 @@ uint64_t ATAReadLog::inputNumber(const core::Property& definition) const {
     } else if (type == core::property_types::uint32()) {
         width = 4;
     }
-    return readNumber(inputProperties, definition, width);
+    return readUnsignedInput(inputProperties, definition.getKey(), width);
 }
 
 core::Status ATAReadLog::canRun() {
@@ -121,7 +104,7 @@ core::Status ATAReadLog::sendCommand() {
         uint32_t remaining = static_cast<uint32_t>(inputNumber(inputs::SectorCount()));
         uint32_t perTransfer = static_cast<uint32_t>(inputNumber(inputs::SectorsPerTransfer()));
         const uint32_t sectorSize = static_cast<uint32_t>(
-            readNumber(device->getProperties(), core::attributes::SectorSize(), 4));
+            readUnsignedInput(device->getProperties(), core::attributes::SectorSize().getKey(), 4));
         if (perTransfer == 0) {
             perTransfer = 255;
         }
