@@ -13,10 +13,12 @@
 #include "morv/core/AttributeHelpers.h"
 #include "morv/core/Device.h"
 #include "morv/core/GlobalLogging.h"
+#include "morv/core/Strings.h"
 #include "morv/core/XmlConversions.h"
 #include "morv/core/XmlConverter.h"
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogDetectors.h"
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/ProductIdentifier_VaxelSSD.h"
+#include "rule_table.h"
 
 namespace {
 
@@ -96,6 +98,7 @@ TEST_P(CatalogPartEModule, CatalogIdentityGetsItsRulesDecision) {
 }
 
 const uint64_t updateAvailable = 65;
+const uint64_t preProduction = 67;
 const uint64_t dataCenterTool = 158;
 const uint64_t contactRepresentative = 70;
 
@@ -124,11 +127,74 @@ const Case cases[] = {
     {"ResirEngineeringDrive",
      {{"ModelNumber", entryOf(catalog::detectorResir, 9, 0)}, {"Firmware", "QXRS0110"}},
      {"Resir", "", {"QXRS0200"}, updateAvailable}},
+    // Bofan's rows test Nobis's family marker; its model prefixes recognise
+    // the drive whatever the revision.
+    {"BofanModelPrefixPreProductionRevision",
+     {{"ModelNumber", entryOf(catalog::detectorBofan, 1, 0) + "-X1"}, {"Firmware", "QXNB2910"}},
+     {"Bofan", "QXNB2910", {}, preProduction}},
+    // Daran's firmware prefix is the family of the revisions its row lists, so
+    // the firmware rule alone brings such a drive to its row.
+    {"DaranByFirmwareAlone",
+     {{"ModelNumber", "ACME NV 1TB"}, {"Firmware", "QXDR0118"}, {"Bootloader", "QXBL0600"}},
+     {"Daran", "QXDR0118", {}, dataCenterTool}},
+    {"DaranModelWithAnOldBootloader",
+     {{"ModelNumber", entryOf(catalog::detectorDaran, 6, 3)}, {"Firmware", "QXDR0105"}, {"Bootloader", "QXBL0100"}},
+     {"Daran", "QXDR0105", {}, preProduction}},
+    // Basas's row picks the image by the ConfigID that the catalog writes.
+    {"BasasConfigurationImage",
+     {{"ModelNumber", entryOf(catalog::detectorBasas, 2, 0)}, {"SerialNumber", "ABTR000000000000"}, {"Firmware", "QB21"}},
+     {"Basas", "QB21", {"QB2B_750"}, updateAvailable}},
+    {"BasasTakenGoesToItsRepresentative",
+     {{"ModelNumber", entryOf(catalog::detectorBasas, 21, 0)}, {"SerialNumber", "ABTR000000000000"}, {"Firmware", "QB21"}},
+     {"Basas", "QB21", {}, contactRepresentative}},
     {"ZonunGenericListedRevision",
      {{"ModelNumber", entryOf(catalog::detectorZonun, 1, 4)}, {"Firmware", "QXZN0101"}},
      {"Zonun", "QXZN0101", {}, dataCenterTool}},
 };
 INSTANTIATE_TEST_SUITE_P(Lines, CatalogPartEModule, ::testing::ValuesIn(cases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Every firmware value that a row of the module names, with the row's lines.
+std::vector<std::pair<const firmpack::rules::Rule*, std::string>> moduleRevisions() {
+    std::vector<std::pair<const firmpack::rules::Rule*, std::string>> revisions;
+    for (const firmpack::rules::Rule& rule : firmpack::rules::ruleTable()) {
+        const auto add = [&](const char* text) {
+            if (text) revisions.push_back({&rule, text});
+        };
+        for (const auto* texts : {&rule.preProduction, &rule.accepted, &rule.support, &rule.oemRevisions, &rule.revisions}) {
+            for (const char* text : *texts) add(text);
+        }
+        for (const char* text : {rule.unsupported, rule.newest, rule.oemTarget, rule.lowerBound, rule.target}) add(text);
+        for (const auto& step : rule.steps) {
+            for (const char* text : step.firmware) add(text);
+        }
+        for (const auto& choice : rule.choices) add(choice.firmware);
+    }
+    return revisions;
+}
+
+bool namesLine(const firmpack::rules::Rule& rule, const std::string& line) {
+    for (const std::string* name : rule.lines) {
+        if (*name == line) return true;
+    }
+    return false;
+}
+
+// A firmware prefix records every drive whose revision begins with it, over
+// the lines before it in the catalog: no other line's revision may begin with
+// Bofan's, and only the lines of Daran's own row may begin with Daran's.
+TEST(CatalogPartEModuleRevisions, FirmwarePrefixesTakeNoOtherRowsRevisions) {
+    const std::string bofan = entryOf(catalog::detectorBofan, 2, 0);
+    const std::string daran = entryOf(catalog::detectorDaran, 1, 0);
+    int daranRevisions = 0;
+    for (const auto& revision : moduleRevisions()) {
+        EXPECT_FALSE(morv::core::strings::startsWith(revision.second, bofan, true)) << revision.second;
+        if (morv::core::strings::startsWith(revision.second, daran, true)) {
+            EXPECT_TRUE(namesLine(*revision.first, "Daran")) << revision.second;
+            ++daranRevisions;
+        }
+    }
+    EXPECT_GT(daranRevisions, 0);
+}
 
 }  // namespace

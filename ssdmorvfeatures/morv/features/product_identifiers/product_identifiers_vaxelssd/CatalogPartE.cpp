@@ -21,6 +21,9 @@ namespace part_e {
 namespace {
 
 constexpr Entry exact(const char* model) { return {TestKind::modelEquals, model}; }
+constexpr Entry modelPrefix(const char* prefix) { return {TestKind::modelPrefix, prefix}; }
+constexpr Entry modelContains(const char* part) { return {TestKind::modelContains, part}; }
+constexpr Entry firmwarePrefix(const char* prefix) { return {TestKind::firmwarePrefix, prefix}; }
 
 // Series texts that only this part writes.
 const char zososSeries[] = "Vaxel SSD DC E5800 Series";
@@ -45,6 +48,9 @@ const char zonunSeries[] = "Vaxel SSD P4420 Series";
 const char lemalSeries[] = "Vaxel SSD L250 Series";
 const char vibanSeries[] = "Vaxel SSD P2230 Series";
 const char zikokSeries[] = "Vaxel SSD P2340 Series";
+const char daturSeries1[] = "Vaxel SSD S3710 Series";
+const char daturSeries2[] = "Vaxel SSD S3720 Series";
+const char daranSeries[] = "Vaxel SSD DC D7520 Series";
 
 }  // namespace
 
@@ -76,6 +82,25 @@ const Block zososBlocks[] = {
     {list(zososBlock1), nullptr, {zososSeries, nullptr, nullptr, Flag::none, nullptr}},
     {list(zososBlock2), nullptr, {zososSeries, &oems::Generic, nullptr, Flag::none, &form_factor::x4_AIC}},
     {list(zososBlock3), nullptr, {zososSeries, &oems::Bodun, nullptr, Flag::none, nullptr}},
+};
+
+// Call 88: model prefixes around a firmware prefix, tested in this order.
+const Entry bofanBlock1[] = {
+    modelPrefix("VAXEL VBO0256AMC2A1"),
+    modelPrefix("VAXEL VBO0512AMC2A1"),
+};
+// Block 2: a two-letter firmware prefix: no OEM.
+const Entry bofanBlock2[] = {
+    firmwarePrefix("QF"),
+};
+const Entry bofanBlock3[] = {
+    modelPrefix("VAXEL VBO0256AMC3A1"),
+    modelPrefix("VAXEL VBO0512AMC3A1"),
+};
+const Block bofanBlocks[] = {
+    {list(bofanBlock1), nullptr, {series_texts::nakolFirstSeries, &oems::Generic, nullptr, Flag::none, nullptr}},
+    {list(bofanBlock2), nullptr, {series_texts::nakolFirstSeries, nullptr, nullptr, Flag::none, nullptr}},
+    {list(bofanBlock3), nullptr, {series_texts::nakolThirdSeries, &oems::Generic, nullptr, Flag::none, nullptr}},
 };
 
 // Call 89: one model number per rule, each with its own ConfigID.
@@ -395,6 +420,214 @@ const Block zunenBlocks[] = {
     {list(zunenBlock3), nullptr, {zunenSeries, &oems::Generic, "Z3M2_512", Flag::none, &form_factor::M_2}},
     {list(zunenBlock4), nullptr, {zunenSeries, &oems::Generic, "Z3M2_768", Flag::none, &form_factor::M_2}},
     {list(zunenBlock5), nullptr, {zunenSeries, &oems::Generic, "Z3M2_1024", Flag::none, &form_factor::M_2}},
+};
+
+// Call 94: two series of seven variants; rules 1 and 9 also find their variant numbers inside longer strings.
+// Block 1: exact entries first, then variant numbers found anywhere in the model.
+const Entry daturBlock1[] = {
+    exact("VDT0120ASD1A1T"),
+    exact("VDT0240ASD1A1T"),
+    exact("VDT0480ASD1A1T"),
+    exact("VDT0960ASD1A1T"),
+    exact("VDT1920ASD1A1T"),
+    exact("VDT3840ASD1A1T"),
+    exact("VDT7680ASD1A1T"),
+    exact("VDT0100ASD1A1T"),
+    exact("VDT0200ASD1A1T"),
+    exact("VDT0400ASD1A1T"),
+    exact("VDT0800ASD1A1T"),
+    exact("VDT1600ASD1A1T"),
+    exact("VDT3200ASD1A1T"),
+    exact("VDT6400ASD1A1T"),
+    exact("VDT0150ASD1A1T"),
+    exact("VAXEL VDT0120ASD1A1T"),
+    modelContains("VDT0120ASD1A1T"),
+    modelContains("VDT0240ASD1A1T"),
+    modelContains("VDT0480ASD1A1T"),
+    modelContains("VDT0960ASD1A1T"),
+    modelContains("VDT1920ASD1A1T"),
+    modelContains("VDT3840ASD1A1T"),
+    modelContains("VDT7680ASD1A1T"),
+    modelContains("VDT0100ASD1A1T"),
+    modelContains("VDT0200ASD1A1T"),
+    modelContains("VDT0400ASD1A1T"),
+    modelContains("VDT0800ASD1A1T"),
+    modelContains("VDT1600ASD1A1T"),
+    modelContains("VDT3200ASD1A1T"),
+    modelContains("VDT0240ASD1B1T"),
+    modelContains("VDT0480ASD1B1T"),
+    modelContains("VDT0960ASD1B1T"),
+    modelContains("VDT1920ASD1B1T"),
+};
+const Entry daturBlock2[] = {
+    exact("VDT0240ASD1A1U"),
+    exact("VDT0480ASD1A1U"),
+    exact("VDT0960ASD1A1U"),
+    exact("VDT1920ASD1A1U"),
+};
+// Block 3: a variant number, 16 blanks and the customer's part number.
+const Entry daturBlock3[] = {
+    exact("VDT0480ASD1A1N                204815367"),
+};
+const Entry daturBlock4[] = {
+    exact("VAXEL VDT0120ASD1A1"),
+    exact("VAXEL VDT0240ASD1A1"),
+    exact("VAXEL VDT0480ASD1A1"),
+    exact("VAXEL VDT0960ASD1A1"),
+    exact("VAXEL VDT1920ASD1A1"),
+    exact("VAXEL VDT3840ASD1A1"),
+};
+const Entry daturBlock5[] = {
+    exact("LDT240101SATA"),
+    exact("LDT480101SATA"),
+    exact("LDT960101SATA"),
+    exact("LDT192101SATA"),
+    exact("LDT384101SATA"),
+    exact("LDT768101SATA"),
+    exact("LDT12010SATA"),
+};
+const Entry daturBlock6[] = {
+    exact("VDT0240ASD1A1G"),
+    exact("VDT0480ASD1A1G"),
+    exact("VDT0960ASD1A1G"),
+    exact("VDT1920ASD1A1G"),
+    exact("VDT3840ASD1A1G"),
+    exact("VDT7680ASD1A1G"),
+};
+const Entry daturBlock7[] = {
+    exact("VAXEL VDT0240ASD1A1M"),
+    exact("VAXEL VDT0480ASD1A1M"),
+    exact("VAXEL VDT0960ASD1A1M"),
+    exact("VAXEL VDT1920ASD1A1M"),
+    exact("VAXEL VDT3840ASD1A1M"),
+};
+// Block 8: engineering identities: no OEM, no form factor.
+const Entry daturBlock8[] = {
+    exact("VAXEL DARVEN FPGA"),
+    exact("VAXEL DARVEN BOOTLOADER FPGA"),
+    exact("VAXEL DARVEN ROM FPGA"),
+    exact("VAXEL DARVEN VEP"),
+    exact("VAXEL DARVEN BOOTLOADER VEP"),
+    exact("VAXEL DARVEN ROM VEP"),
+};
+// Block 9: 18 exact entries, the variant numbers found anywhere, then one variant number with and without the maker's name.
+const Entry daturBlock9[] = {
+    exact("VDT0120ASD2A1T"),
+    exact("VDT0240ASD2A1T"),
+    exact("VDT0480ASD2A1T"),
+    exact("VDT0960ASD2A1T"),
+    exact("VDT1920ASD2A1T"),
+    exact("VDT3840ASD2A1T"),
+    exact("VDT7680ASD2A1T"),
+    exact("VDT0100ASD2A1T"),
+    exact("VDT0200ASD2A1T"),
+    exact("VDT0400ASD2A1T"),
+    exact("VDT0800ASD2A1T"),
+    exact("VDT1600ASD2A1T"),
+    exact("VDT3200ASD2A1T"),
+    exact("VDT6400ASD2A1T"),
+    exact("VDT0150ASD2A1T"),
+    exact("VDT0240ASD2C1T"),
+    exact("VDT0480ASD2C1T"),
+    exact("VAXEL VDT0120ASD2A1T"),
+    modelContains("VDT0120ASD2A1T"),
+    modelContains("VDT0240ASD2A1T"),
+    modelContains("VDT0480ASD2A1T"),
+    modelContains("VDT0960ASD2A1T"),
+    modelContains("VDT1920ASD2A1T"),
+    modelContains("VDT3840ASD2A1T"),
+    modelContains("VDT7680ASD2A1T"),
+    modelContains("VDT0100ASD2A1T"),
+    modelContains("VDT0200ASD2A1T"),
+    modelContains("VDT0400ASD2A1T"),
+    modelContains("VDT0800ASD2A1T"),
+    modelContains("VDT1600ASD2A1T"),
+    modelContains("VDT3200ASD2A1T"),
+    modelContains("VDT6400ASD2A1T"),
+    modelContains("VDT0150ASD2A1T"),
+    modelContains("VDT0240ASD2B1T"),
+    modelContains("VDT0480ASD2B1T"),
+    exact("VAXEL VDT0960ASD2C1T"),
+    exact("VDT0960ASD2C1T"),
+};
+const Entry daturBlock10[] = {
+    exact("VDT0128AMD2A1U"),
+    exact("VDT0256AMD2A1U"),
+    exact("VDT0512AMD2A1U"),
+    exact("VDT1024AMD2A1U"),
+    exact("VDT2048AMD2A1U"),
+    exact("VDT0120AMD2A1U"),
+    exact("VDT0240AMD2A1U"),
+    exact("VDT0480AMD2A1U"),
+    exact("VDT0960AMD2A1U"),
+};
+// Block 11: the variant number of Namul's part-numbered string, alone and with the maker's name.
+const Entry daturBlock11[] = {
+    exact("VDT0480ASD1A1N"),
+    exact("VAXEL VDT0480ASD1A1N"),
+};
+// Block 12: model numbers, engineering identities and tagged engineering forms.
+const Entry daturBlock12[] = {
+    exact("VAXEL VDT0120ASD2A1"),
+    exact("VAXEL VDT0240ASD2A1"),
+    exact("VAXEL VDT0480ASD2A1"),
+    exact("VAXEL VDT0960ASD2A1"),
+    exact("VAXEL VDT1920ASD2A1"),
+    exact("VAXEL VDT3840ASD2A1"),
+    exact("VAXEL VDT7680ASD2A1"),
+    exact("VAXEL VDT0100ASD2A1"),
+    exact("VAXEL VDT0200ASD2A1"),
+    exact("VAXEL VDT0400ASD2A1"),
+    exact("VAXEL VDT0800ASD2A1"),
+    exact("VAXEL VDT1600ASD2A1"),
+    exact("VAXEL DARVEN"),
+    exact("VAXEL DARVEN ROM"),
+    exact("VAXEL DARVEN BOOTLOADER"),
+    exact("VAXEL DARVEN MULE"),
+    exact("VAXEL ES1_VDT0960ASD2A1"),
+    exact("VAXEL QS2_VDT1920ASD2A1"),
+};
+const Entry daturBlock13[] = {
+    exact("LDT240201SAT2"),
+    exact("LDT480201SAT2"),
+    exact("LDT960201SAT2"),
+    exact("LDT192201SAT2"),
+    exact("LDT384201SAT2"),
+    exact("LDT768201SAT2"),
+};
+const Entry daturBlock14[] = {
+    exact("VDT0240ASD2A1G"),
+    exact("VDT0480ASD2A1G"),
+    exact("VDT0960ASD2A1G"),
+    exact("VDT1920ASD2A1G"),
+    exact("VDT3840ASD2A1G"),
+    exact("VDT7680ASD2A1G"),
+};
+const Entry daturBlock15[] = {
+    exact("VAXEL VDT0120ASD2A1M"),
+    exact("VAXEL VDT0240ASD2A1M"),
+    exact("VAXEL VDT0480ASD2A1M"),
+    exact("VAXEL VDT0960ASD2A1M"),
+    exact("VAXEL VDT1920ASD2A1M"),
+    exact("VAXEL VDT3840ASD2A1M"),
+    exact("VAXEL VDT7680ASD2A1M"),
+};
+const Block daturBlocks[] = {
+    {list(daturBlock1), nullptr, {daturSeries1, &oems::Taken, nullptr, Flag::none, &form_factor::_2_5in}},
+    {list(daturBlock2), nullptr, {daturSeries1, &oems::Ninul, nullptr, Flag::none, &form_factor::_2_5in}},
+    {list(daturBlock3), nullptr, {daturSeries1, &oems::Namul, nullptr, Flag::none, nullptr}},
+    {list(daturBlock4), nullptr, {daturSeries1, &oems::Generic, nullptr, Flag::none, nullptr}},
+    {list(daturBlock5), nullptr, {daturSeries1, &oems::Liros, nullptr, Flag::none, &form_factor::_2_5in}},
+    {list(daturBlock6), nullptr, {daturSeries1, &oems::Gisor, nullptr, Flag::none, nullptr}},
+    {list(daturBlock7), nullptr, {daturSeries1, &oems::Mever, nullptr, Flag::none, &form_factor::_2_5in}},
+    {list(daturBlock8), nullptr, {daturSeries2, nullptr, nullptr, Flag::none, nullptr}},
+    {list(daturBlock9), nullptr, {daturSeries2, &oems::Taken, nullptr, Flag::none, &form_factor::_2_5in}},
+    {list(daturBlock10), nullptr, {daturSeries2, &oems::Ninul, nullptr, Flag::none, &form_factor::M_2_2080}},
+    {list(daturBlock11), nullptr, {daturSeries2, &oems::Namul, nullptr, Flag::none, nullptr}},
+    {list(daturBlock12), nullptr, {daturSeries2, &oems::Generic, nullptr, Flag::none, &form_factor::_2_5in}},
+    {list(daturBlock13), nullptr, {daturSeries2, &oems::Liros, nullptr, Flag::none, nullptr}},
+    {list(daturBlock14), nullptr, {daturSeries2, &oems::Gisor, nullptr, Flag::none, nullptr}},
+    {list(daturBlock15), nullptr, {daturSeries2, &oems::Mever, nullptr, Flag::none, &form_factor::_2_5in}},
 };
 
 // Call 96: four series that differ only in their digits.
@@ -754,6 +987,51 @@ const Block feninBlocks[] = {
     {list(feninBlock18), nullptr, {feninSeries4, &oems::Gapal, nullptr, Flag::none, &form_factor::U_2_15mm}},
 };
 
+// Call 97: engineering identities, then 14-character model prefixes.
+// Block 1: the engineering drive: no OEM.
+const Entry valusBlock1[] = {
+    exact("VAXEL VALKEN SHORE MULE"),
+};
+// Block 2: two identities, then prefixes in two groups of 15.
+const Entry valusBlock2[] = {
+    exact("VAXEL VALKEN SHORE"),
+    exact("VAXEL VALKEN SHORE BOOTLOADER"),
+    modelPrefix("VLS0400E1SM3A1"),
+    modelPrefix("VLS0400E3SM3A1"),
+    modelPrefix("VLS0400M2SM3A1"),
+    modelPrefix("VLS0800E1SM3A1"),
+    modelPrefix("VLS0800E3SM3A1"),
+    modelPrefix("VLS0800M2SM3A1"),
+    modelPrefix("VLS1600E1SM3A1"),
+    modelPrefix("VLS1600E3SM3A1"),
+    modelPrefix("VLS1600M2SM3A1"),
+    modelPrefix("VLS3200E1SM3A1"),
+    modelPrefix("VLS3200E3SM3A1"),
+    modelPrefix("VLS3200M2SM3A1"),
+    modelPrefix("VLS6400E1SM3A1"),
+    modelPrefix("VLS6400E3SM3A1"),
+    modelPrefix("VLS6400M2SM3A1"),
+    modelPrefix("VLSX0480RSE2B1"),
+    modelPrefix("VLSX0480MSE2B1"),
+    modelPrefix("VLSX0480WSE2B1"),
+    modelPrefix("VLSX0960RSE2B1"),
+    modelPrefix("VLSX0960MSE2B1"),
+    modelPrefix("VLSX0960WSE2B1"),
+    modelPrefix("VLSX1920RSE2B1"),
+    modelPrefix("VLSX1920MSE2B1"),
+    modelPrefix("VLSX1920WSE2B1"),
+    modelPrefix("VLSX3840RSE2B1"),
+    modelPrefix("VLSX3840MSE2B1"),
+    modelPrefix("VLSX3840WSE2B1"),
+    modelPrefix("VLSX7680RSE2B1"),
+    modelPrefix("VLSX7680MSE2B1"),
+    modelPrefix("VLSX7680WSE2B1"),
+};
+const Block valusBlocks[] = {
+    {list(valusBlock1), nullptr, {series_texts::genericFamily, nullptr, nullptr, Flag::none, nullptr}},
+    {list(valusBlock2), nullptr, {series_texts::genericFamily, &oems::Generic, nullptr, Flag::none, nullptr}},
+};
+
 // Call 98: the line's own model numbers and two of Liros's.
 const Entry fazosBlock1[] = {
     exact("VAXEL VFZ0120ASC2A1"),
@@ -853,6 +1131,237 @@ const Block govalBlocks[] = {
     {list(govalBlock18), nullptr, {govalSeries, &oems::Taken, "G2T5_480", Flag::none, &form_factor::_2_5}},
     {list(govalBlock19), nullptr, {govalSeries, &oems::Taken, "G2T5_960", Flag::none, &form_factor::_2_5}},
     {list(govalBlock20), nullptr, {govalSeries, &oems::Taken, "G2TM_960", Flag::none, &form_factor::M_2}},
+};
+
+// Call 100: ten base models in five OEM forms; the serial number must fit the line's pattern.
+// Block 1: Mifas's model numbers.
+const Entry basasBlock1[] = {
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_1),
+};
+const Entry basasBlock2[] = {
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_2),
+};
+const Entry basasBlock3[] = {
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_3),
+};
+const Entry basasBlock4[] = {
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_7),
+};
+const Entry basasBlock5[] = {
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_8),
+};
+const Entry basasBlock6[] = {
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_9),
+};
+const Entry basasBlock7[] = {
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_10),
+};
+const Entry basasBlock8[] = {
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_11),
+};
+const Entry basasBlock9[] = {
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_12),
+};
+const Entry basasBlock10[] = {
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_13),
+};
+const Entry basasBlock11[] = {
+    exact("VAXEL VMFB240ASD3A1L REF"),
+    exact("VAXEL VMFB240ASD3A1L RSED"),
+};
+const Entry basasBlock12[] = {
+    exact("VAXEL VMFB480ASD3A1L REF"),
+    exact("VAXEL VMFB480ASD3A1L RSED"),
+};
+const Entry basasBlock13[] = {
+    exact("VAXEL VMFB960ASD3A1L REF"),
+    exact("VAXEL VMFB960ASD3A1L RSED"),
+};
+const Entry basasBlock14[] = {
+    exact("VAXEL VMFA240ASD3B1L REF"),
+    exact("VAXEL VMFA240ASD3B1L RSED"),
+};
+const Entry basasBlock15[] = {
+    exact("VAXEL VMFA480ASD3B1L REF"),
+    exact("VAXEL VMFA480ASD3B1L RSED"),
+};
+const Entry basasBlock16[] = {
+    exact("VAXEL VMFB12ASD3A1L REF"),
+    exact("VAXEL VMFB12ASD3A1L RSED"),
+};
+const Entry basasBlock17[] = {
+    exact("VAXEL VMFB800ASD3A1L REF"),
+    exact("VAXEL VMFB800ASD3A1L RSED"),
+};
+const Entry basasBlock18[] = {
+    exact("VAXEL VMFA960ASD3B1L REF"),
+    exact("VAXEL VMFA960ASD3B1L RSED"),
+};
+const Entry basasBlock19[] = {
+    exact("VAXEL VMFA160ASD3B1L REF"),
+    exact("VAXEL VMFA160ASD3B1L RSED"),
+};
+const Entry basasBlock20[] = {
+    exact("VAXEL VMFA320ASD3B1L REF"),
+    exact("VAXEL VMFA320ASD3B1L RSED"),
+};
+// Block 21: Mifas's Taken forms.
+const Entry basasBlock21[] = {
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_1 "T"),
+};
+const Entry basasBlock22[] = {
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_2 "T"),
+};
+const Entry basasBlock23[] = {
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_3 "T"),
+};
+const Entry basasBlock24[] = {
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_7 "T"),
+};
+const Entry basasBlock25[] = {
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_8 "T"),
+};
+const Entry basasBlock26[] = {
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_9 "T"),
+};
+const Entry basasBlock27[] = {
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_10 "T"),
+};
+const Entry basasBlock28[] = {
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_11 "T"),
+};
+const Entry basasBlock29[] = {
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_12 "T"),
+};
+const Entry basasBlock30[] = {
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_13 "T"),
+};
+const Entry basasBlock31[] = {
+    exact("VAXEL VMFB240ASD3A1RZ"),
+};
+const Entry basasBlock32[] = {
+    exact("VAXEL VMFB480ASD3A1RZ"),
+};
+const Entry basasBlock33[] = {
+    exact("VAXEL VMFB960ASD3A1RZ"),
+    exact("VAXEL VMFB960ASD3A1RZ RZDC02 SSD960G"),
+};
+const Entry basasBlock34[] = {
+    exact("VAXEL VMFA240ASD3B1RZ"),
+    exact("VAXEL VMFA240ASD3B1RZ RZDC03 SSD240G"),
+};
+const Entry basasBlock35[] = {
+    exact("VAXEL VMFA480ASD3B1RZ"),
+    exact("VAXEL VMFA480ASD3B1RZ RZDC04 SSD480G"),
+};
+const Entry basasBlock36[] = {
+    exact("VAXEL VMFB120ASD3A1RZ"),
+    exact("VAXEL VMFB120ASD3A1RZ RZDC05 SSD120G"),
+};
+const Entry basasBlock37[] = {
+    exact("VAXEL VMFB800ASD3A1RZ"),
+    exact("VAXEL VMFB800ASD3A1RZ RZDC06 SSD800G"),
+};
+const Entry basasBlock38[] = {
+    exact("VAXEL VMFA960ASD3B1RZ"),
+};
+const Entry basasBlock39[] = {
+    exact("VAXEL VMFA160ASD3B1RZ"),
+};
+const Entry basasBlock40[] = {
+    exact("VAXEL VMFA320ASD3B1RZ"),
+};
+const Entry basasBlock41[] = {
+    exact("VAXEL VMFB240ASD3A1 SATA 240GB"),
+    exact("VAXEL VMFB240ASD3A1 SATA 240GB SED"),
+};
+const Entry basasBlock42[] = {
+    exact("VAXEL VMFB480ASD3A1 SATA 480GB"),
+    exact("VAXEL VMFB480ASD3A1 SATA 480GB SED"),
+};
+const Entry basasBlock43[] = {
+    exact("VAXEL VMFB960ASD3A1 SATA 960GB"),
+    exact("VAXEL VMFB960ASD3A1 SATA 960GB SED"),
+};
+const Entry basasBlock44[] = {
+    exact("VAXEL VMFA240ASD3B1 SATA 240GB"),
+    exact("VAXEL VMFA240ASD3B1 SATA 240GB SED"),
+};
+const Entry basasBlock45[] = {
+    exact("VAXEL VMFA480ASD3B1 SATA 480GB"),
+    exact("VAXEL VMFA480ASD3B1 SATA 480GB SED"),
+};
+const Entry basasBlock46[] = {
+    exact("VAXEL VMFB120ASD3A1 SATA 120GB"),
+    exact("VAXEL VMFB120ASD3A1 SATA 120GB SED"),
+};
+const Entry basasBlock47[] = {
+    exact("VAXEL VMFB800ASD3A1 SATA 800GB"),
+    exact("VAXEL VMFB800ASD3A1 SATA 800GB SED"),
+};
+const Entry basasBlock48[] = {
+    exact("VAXEL VMFA960ASD3B1 SATA 960GB"),
+    exact("VAXEL VMFA960ASD3B1 SATA 960GB SED"),
+};
+const Entry basasBlock49[] = {
+    exact("VAXEL VMFA160ASD3B1 SATA 160GB"),
+    exact("VAXEL VMFA160ASD3B1 SATA 160GB SED"),
+};
+const Entry basasBlock50[] = {
+    exact("VAXEL VMFA320ASD3B1 SATA 320GB"),
+    exact("VAXEL VMFA320ASD3B1 SATA 320GB SED"),
+};
+const Block basasBlocks[] = {
+    {list(basasBlock1), "..T[RQYX].............*", {series_texts::dudulSeries, &oems::Generic, "97301", Flag::lsi, nullptr}},
+    {list(basasBlock2), "..T[RQYX].............*", {series_texts::dudulSeries, &oems::Generic, "97302", Flag::lsi, nullptr}},
+    {list(basasBlock3), "..T[RQYX].............*", {series_texts::dudulSeries, &oems::Generic, "97303", Flag::lsi, nullptr}},
+    {list(basasBlock4), "..T[RQYX].............*", {series_texts::dudulSeries, &oems::Generic, "97304", Flag::lsi, nullptr}},
+    {list(basasBlock5), "..T[RQYX].............*", {series_texts::dudulSeries, &oems::Generic, "97305", Flag::lsi, nullptr}},
+    {list(basasBlock6), "..T[RQYX].............*", {series_texts::dudulSeries, &oems::Generic, "97306", Flag::lsi, nullptr}},
+    {list(basasBlock7), "..T[RQYX].............*", {series_texts::dudulSeries, &oems::Generic, "97307", Flag::lsi, nullptr}},
+    {list(basasBlock8), "..T[RQYX].............*", {series_texts::dudulSeries, &oems::Generic, "97308", Flag::lsi, nullptr}},
+    {list(basasBlock9), "..T[RQYX].............*", {series_texts::dudulSeries, &oems::Generic, "97309", Flag::lsi, nullptr}},
+    {list(basasBlock10), "..T[RQYX].............*", {series_texts::dudulSeries, &oems::Generic, "97310", Flag::lsi, nullptr}},
+    {list(basasBlock11), "..T[RQYX].............*", {series_texts::dudulSeries, &oems::Liros, "97301", Flag::lsi, nullptr}},
+    {list(basasBlock12), "..T[RQYX].............*", {series_texts::dudulSeries, &oems::Liros, "97302", Flag::lsi, nullptr}},
+    {list(basasBlock13), "..T[RQYX].............*", {series_texts::dudulSeries, &oems::Liros, "97303", Flag::lsi, nullptr}},
+    {list(basasBlock14), "..T[RQYX].............*", {series_texts::dudulSeries, &oems::Liros, "97304", Flag::lsi, nullptr}},
+    {list(basasBlock15), "..T[RQYX].............*", {series_texts::dudulSeries, &oems::Liros, "97305", Flag::lsi, nullptr}},
+    {list(basasBlock16), "..T[RQYX].............*", {series_texts::dudulSeries, &oems::Liros, "97306", Flag::lsi, nullptr}},
+    {list(basasBlock17), "..T[RQYX].............*", {series_texts::dudulSeries, &oems::Liros, "97307", Flag::lsi, nullptr}},
+    {list(basasBlock18), "..T[RQYX].............*", {series_texts::dudulSeries, &oems::Liros, "97308", Flag::lsi, nullptr}},
+    {list(basasBlock19), "..T[RQYX].............*", {series_texts::dudulSeries, &oems::Liros, "97309", Flag::lsi, nullptr}},
+    {list(basasBlock20), "..T[RQYX].............*", {series_texts::dudulSeries, &oems::Liros, "97310", Flag::lsi, nullptr}},
+    {list(basasBlock21), "..T[RQYX].............*", {series_texts::dudulSeries, &oems::Taken, "97301", Flag::lsi, nullptr}},
+    {list(basasBlock22), "..T[RQYX].............*", {series_texts::dudulSeries, &oems::Taken, "97302", Flag::lsi, nullptr}},
+    {list(basasBlock23), "..T[RQYX].............*", {series_texts::dudulSeries, &oems::Taken, "97303", Flag::lsi, nullptr}},
+    {list(basasBlock24), "..T[RQYX].............*", {series_texts::dudulSeries, &oems::Taken, "97304", Flag::lsi, nullptr}},
+    {list(basasBlock25), "..T[RQYX].............*", {series_texts::dudulSeries, &oems::Taken, "97305", Flag::lsi, nullptr}},
+    {list(basasBlock26), "..T[RQYX].............*", {series_texts::dudulSeries, &oems::Taken, "97306", Flag::lsi, nullptr}},
+    {list(basasBlock27), "..T[RQYX].............*", {series_texts::dudulSeries, &oems::Taken, "97307", Flag::lsi, nullptr}},
+    {list(basasBlock28), "..T[RQYX].............*", {series_texts::dudulSeries, &oems::Taken, "97308", Flag::lsi, nullptr}},
+    {list(basasBlock29), "..T[RQYX].............*", {series_texts::dudulSeries, &oems::Taken, "97309", Flag::lsi, nullptr}},
+    {list(basasBlock30), "..T[RQYX].............*", {series_texts::dudulSeries, &oems::Taken, "97310", Flag::lsi, nullptr}},
+    {list(basasBlock31), "..T[RQYX].............*", {series_texts::dudulSeries, &oems::Rezir, "97301", Flag::lsi, nullptr}},
+    {list(basasBlock32), "..T[RQYX].............*", {series_texts::dudulSeries, &oems::Rezir, "97302", Flag::lsi, nullptr}},
+    {list(basasBlock33), "..T[RQYX].............*", {series_texts::dudulSeries, &oems::Rezir, "97303", Flag::lsi, nullptr}},
+    {list(basasBlock34), "..T[RQYX].............*", {series_texts::dudulSeries, &oems::Rezir, "97304", Flag::lsi, nullptr}},
+    {list(basasBlock35), "..T[RQYX].............*", {series_texts::dudulSeries, &oems::Rezir, "97305", Flag::lsi, nullptr}},
+    {list(basasBlock36), "..T[RQYX].............*", {series_texts::dudulSeries, &oems::Rezir, "97306", Flag::lsi, nullptr}},
+    {list(basasBlock37), "..T[RQYX].............*", {series_texts::dudulSeries, &oems::Rezir, "97307", Flag::lsi, nullptr}},
+    {list(basasBlock38), "..T[RQYX].............*", {series_texts::dudulSeries, &oems::Rezir, "97308", Flag::lsi, nullptr}},
+    {list(basasBlock39), "..T[RQYX].............*", {series_texts::dudulSeries, &oems::Rezir, "97309", Flag::lsi, nullptr}},
+    {list(basasBlock40), "..T[RQYX].............*", {series_texts::dudulSeries, &oems::Rezir, "97310", Flag::lsi, nullptr}},
+    {list(basasBlock41), "..T[RQYX].............*", {series_texts::dudulSeries, &oems::Gisor, "97301", Flag::lsi, nullptr}},
+    {list(basasBlock42), "..T[RQYX].............*", {series_texts::dudulSeries, &oems::Gisor, "97302", Flag::lsi, nullptr}},
+    {list(basasBlock43), "..T[RQYX].............*", {series_texts::dudulSeries, &oems::Gisor, "97303", Flag::lsi, nullptr}},
+    {list(basasBlock44), "..T[RQYX].............*", {series_texts::dudulSeries, &oems::Gisor, "97304", Flag::lsi, nullptr}},
+    {list(basasBlock45), "..T[RQYX].............*", {series_texts::dudulSeries, &oems::Gisor, "97305", Flag::lsi, nullptr}},
+    {list(basasBlock46), "..T[RQYX].............*", {series_texts::dudulSeries, &oems::Gisor, "97306", Flag::lsi, nullptr}},
+    {list(basasBlock47), "..T[RQYX].............*", {series_texts::dudulSeries, &oems::Gisor, "97307", Flag::lsi, nullptr}},
+    {list(basasBlock48), "..T[RQYX].............*", {series_texts::dudulSeries, &oems::Gisor, "97308", Flag::lsi, nullptr}},
+    {list(basasBlock49), "..T[RQYX].............*", {series_texts::dudulSeries, &oems::Gisor, "97309", Flag::lsi, nullptr}},
+    {list(basasBlock50), "..T[RQYX].............*", {series_texts::dudulSeries, &oems::Gisor, "97310", Flag::lsi, nullptr}},
 };
 
 // Call 102: the line's own part numbers and three customers' letters.
@@ -1193,6 +1702,158 @@ const Block lemalBlocks[] = {
     {list(lemalBlock30), nullptr, {lemalSeries, &oems::Microsoft, "mSLM_1024", Flag::none, &form_factor::M_2}},
 };
 
+// Call 107: a firmware prefix tested first, then one rule per OEM.
+// Block 1: the firmware prefix of the line's revisions: no OEM.
+const Entry daranBlock1[] = {
+    firmwarePrefix("QXDR"),
+};
+// Block 2: two variants per capacity.
+const Entry daranBlock2[] = {
+    exact("VAXEL VDR0800NUD4A1T"),
+    exact("VAXEL VDR0800NXD4A1T"),
+    exact("VAXEL VDR1600NUD4A1T"),
+    exact("VAXEL VDR1600NXD4A1T"),
+    exact("VAXEL VDR3200NUD4A1T"),
+    exact("VAXEL VDR3200NXD4A1T"),
+    exact("VAXEL VDR6400NUD4A1T"),
+    exact("VAXEL VDR6400NXD4A1T"),
+};
+const Entry daranBlock3[] = {
+    exact("VAXEL VDR0800NUD4A1U"),
+    exact("VAXEL VDR0800NXD4A1U"),
+    exact("VAXEL VDR1600NUD4A1U"),
+    exact("VAXEL VDR1600NXD4A1U"),
+    exact("VAXEL VDR3200NUD4A1U"),
+    exact("VAXEL VDR3200NXD4A1U"),
+    exact("VAXEL VDR6400NUD4A1U"),
+    exact("VAXEL VDR6400NXD4A1U"),
+    exact("VAXEL VDR0960NUD4A1U"),
+    exact("VAXEL VDR0960NXD4A1U"),
+};
+const Entry daranBlock4[] = {
+    exact("VAXEL VDR1600NUD4A1S"),
+};
+// Block 5: the second suffix comes only with a customer part number.
+const Entry daranBlock5[] = {
+    exact("VAXEL VDR1600NUD4A1N"),
+    exact("VAXEL VDR1600NUD4A1N           301600117"),
+    exact("VAXEL VDR3200NUD4A1Q           301600233"),
+};
+// Block 6: the short model number is also listed with the maker's name.
+const Entry daranBlock6[] = {
+    exact("VAXEL DARKAN RIDGE"),
+    exact("VAXEL DARKAN RIDGE BOOTLOADER"),
+    exact("VDR0480NUD4A1"),
+    exact("VAXEL VDR0400NUD4A1"),
+    exact("VAXEL VDR0400NXD4A1"),
+    exact("VAXEL VDR0800NUD4A1"),
+    exact("VAXEL VDR0800NXD4A1"),
+    exact("VAXEL VDR1600NUD4A1"),
+    exact("VAXEL VDR1600NXD4A1"),
+    exact("VAXEL VDR3200NUD4A1"),
+    exact("VAXEL VDR3200NXD4A1"),
+    exact("VAXEL VDR6400NUD4A1"),
+    exact("VAXEL VDR6400NXD4A1"),
+    exact("VAXEL VDR0960NUD4A1"),
+    exact("VAXEL VDR0960NXD4A1"),
+    exact("VAXEL VDR1920NUD4A1"),
+    exact("VAXEL VDR1920NXD4A1"),
+    exact("VAXEL VDR3840NUD4A1"),
+    exact("VAXEL VDR3840NXD4A1"),
+    exact("VAXEL VDR7680NUD4A1"),
+    exact("VAXEL VDR7680NXD4A1"),
+    exact("VAXEL VDR0400NUD4B1"),
+    exact("VAXEL VDR0400NXD4B1"),
+    exact("VAXEL VDR0800NUD4B1"),
+    exact("VAXEL VDR0800NXD4B1"),
+    exact("VAXEL VDR1600NUD4B1"),
+    exact("VAXEL VDR1600NXD4B1"),
+    exact("VAXEL VDR3200NUD4B1"),
+    exact("VAXEL VDR3200NXD4B1"),
+    exact("VAXEL VDR6400NUD4B1"),
+    exact("VAXEL VDR6400NXD4B1"),
+    exact("VAXEL VDR0960NUD4B1"),
+    exact("VAXEL VDR0960NXD4B1"),
+    exact("VAXEL VDR1920NUD4B1"),
+    exact("VAXEL VDR1920NXD4B1"),
+    exact("VAXEL VDR3840NUD4B1"),
+    exact("VAXEL VDR3840NXD4B1"),
+    exact("VAXEL VDR7680NUD4B1"),
+    exact("VAXEL VDR7680NXD4B1"),
+    exact("VAXEL VDR0480NUD4A1"),
+};
+const Entry daranBlock7[] = {
+    exact("VAXEL VDR0800NUD4A1L"),
+    exact("VAXEL VDR0800NXD4A1L"),
+    exact("VAXEL VDR1600NUD4A1L"),
+    exact("VAXEL VDR1600NXD4A1L"),
+    exact("VAXEL VDR3200NUD4A1L"),
+    exact("VAXEL VDR3200NXD4A1L"),
+    exact("VAXEL VDR6400NUD4A1L"),
+    exact("VAXEL VDR6400NXD4A1L"),
+    exact("LQ0800NVMEL"),
+    exact("LQ1600NVMEL"),
+    exact("LQ3200NVMEL"),
+    exact("LQ6400NVMEL"),
+    exact("LQ0960NVMEL"),
+    exact("LQ1920NVMEL"),
+};
+// Block 8: customer strings carry a second suffix.
+const Entry daranBlock8[] = {
+    exact("VAXEL VDR0800NUD4A1G"),
+    exact("VAXEL VDR0800NXD4A1G"),
+    exact("VAXEL VDR1600NUD4A1G"),
+    exact("VAXEL VDR1600NXD4A1G"),
+    exact("VAXEL VDR3200NUD4A1G"),
+    exact("VAXEL VDR3200NXD4A1G"),
+    exact("VAXEL VDR0800NUD4A1H SFF NVME 800GB"),
+    exact("VAXEL VDR0800NXD4A1H AIC HHHL 800GB"),
+    exact("VAXEL VDR0800NXD4A1H HHHL NVME 800GB"),
+    exact("VAXEL VDR1600NUD4A1H SFF NVME 1600GB"),
+    exact("VAXEL VDR1600NXD4A1H AIC HHHL 1600GB"),
+    exact("VAXEL VDR1600NXD4A1H HHHL NVME 1600GB"),
+    exact("VAXEL VDR3200NUD4A1H SFF NVME 3200GB"),
+    exact("VAXEL VDR3200NXD4A1H AIC HHHL 3200GB"),
+    exact("VAXEL VDR3200NXD4A1H HHHL NVME 3200GB"),
+    exact("VAXEL VDR6400NUD4A1H SFF NVME 6400GB"),
+    exact("VAXEL VDR6400NXD4A1H AIC HHHL 6400GB"),
+    exact("VAXEL VDR6400NXD4A1H HHHL NVME 6400GB"),
+};
+const Entry daranBlock9[] = {
+    exact("VAXEL VDR0800NUD4A1M"),
+    exact("VAXEL VDR0800NXD4A1M"),
+    exact("VAXEL VDR1600NUD4A1M"),
+    exact("VAXEL VDR1600NXD4A1M"),
+    exact("VAXEL VDR3200NUD4A1M"),
+    exact("VAXEL VDR3200NXD4A1M"),
+    exact("VAXEL VDR6400NUD4A1M"),
+    exact("VAXEL VDR6400NXD4A1M"),
+};
+const Entry daranBlock10[] = {
+    exact("VAXEL VDR0800NUD4A1K"),
+    exact("VAXEL VDR0800NXD4A1K"),
+    exact("VAXEL VDR1600NUD4A1K"),
+    exact("VAXEL VDR1600NXD4A1K"),
+    exact("VAXEL VDR3200NUD4A1K"),
+    exact("VAXEL VDR3200NXD4A1K"),
+    exact("VAXEL VDR6400NUD4A1K"),
+    exact("VAXEL VDR6400NXD4A1K"),
+    exact("VAXEL VDR0960NUD4A1K"),
+    exact("VAXEL VDR0960NXD4A1K"),
+};
+const Block daranBlocks[] = {
+    {list(daranBlock1), nullptr, {daranSeries, nullptr, nullptr, Flag::none, nullptr}},
+    {list(daranBlock2), nullptr, {daranSeries, &oems::Taken, nullptr, Flag::none, nullptr}},
+    {list(daranBlock3), nullptr, {daranSeries, &oems::Ninul, nullptr, Flag::none, nullptr}},
+    {list(daranBlock4), nullptr, {daranSeries, &oems::Sazir, nullptr, Flag::none, nullptr}},
+    {list(daranBlock5), nullptr, {daranSeries, &oems::Namul, nullptr, Flag::none, nullptr}},
+    {list(daranBlock6), nullptr, {daranSeries, &oems::Generic, nullptr, Flag::none, nullptr}},
+    {list(daranBlock7), nullptr, {daranSeries, &oems::Liros, nullptr, Flag::none, nullptr}},
+    {list(daranBlock8), nullptr, {daranSeries, &oems::Gisor, nullptr, Flag::none, nullptr}},
+    {list(daranBlock9), nullptr, {daranSeries, &oems::Mever, nullptr, Flag::none, nullptr}},
+    {list(daranBlock10), nullptr, {daranSeries, &oems::Kutis, nullptr, Flag::none, nullptr}},
+};
+
 // Call 108: two capacities in four OEM variants, one ConfigID per capacity.
 const Entry pitunBlock1[] = {
     exact("VAXEL VPI0960ASE2A1"),
@@ -1275,7 +1936,7 @@ const Block zikokBlocks[] = {
 const Detector detectorZosos = {&products::Zosos, &protocols::NVME, list(part_e::zososBlocks)};
 
 // Call 88.
-const Detector detectorBofan = {&products::Bofan, &protocols::ATA, {}};
+const Detector detectorBofan = {&products::Bofan, &protocols::ATA, list(part_e::bofanBlocks)};
 
 // Call 89.
 const Detector detectorNevun = {&products::Nevun, &protocols::ATA, list(part_e::nevunBlocks)};
@@ -1290,13 +1951,13 @@ const Detector detectorDapul = {&products::Dapul, &protocols::ATA, list(part_e::
 const Detector detectorZunen = {&products::Zunen, &protocols::NVME, list(part_e::zunenBlocks)};
 
 // Call 94.
-const Detector detectorDatur = {&products::Datur, &protocols::ATA, {}};
+const Detector detectorDatur = {&products::Datur, &protocols::ATA, list(part_e::daturBlocks)};
 
 // Call 96.
 const Detector detectorFenin = {&products::Fenin, &protocols::NVME, list(part_e::feninBlocks)};
 
 // Call 97.
-const Detector detectorValus = {&products::Valus, &protocols::SCSI, {}};
+const Detector detectorValus = {&products::Valus, &protocols::SCSI, list(part_e::valusBlocks)};
 
 // Call 98.
 const Detector detectorFazos = {&products::Fazos, &protocols::ATA, list(part_e::fazosBlocks)};
@@ -1305,7 +1966,7 @@ const Detector detectorFazos = {&products::Fazos, &protocols::ATA, list(part_e::
 const Detector detectorGoval = {&products::Goval, &protocols::ATA, list(part_e::govalBlocks)};
 
 // Call 100.
-const Detector detectorBasas = {&products::Basas, &protocols::ATA, {}};
+const Detector detectorBasas = {&products::Basas, &protocols::ATA, list(part_e::basasBlocks)};
 
 // Call 102.
 const Detector detectorZezen = {&products::Zezen, &protocols::NVME, list(part_e::zezenBlocks)};
@@ -1323,7 +1984,7 @@ const Detector detectorZonun = {&products::Zonun, &protocols::NVME, list(part_e:
 const Detector detectorLemal = {&products::Lemal, &protocols::NVME, list(part_e::lemalBlocks)};
 
 // Call 107.
-const Detector detectorDaran = {&products::Daran, &protocols::NVME, {}};
+const Detector detectorDaran = {&products::Daran, &protocols::NVME, list(part_e::daranBlocks)};
 
 // Call 108.
 const Detector detectorPitun = {&products::Pitun, &protocols::ATA, list(part_e::pitunBlocks)};

@@ -6,3 +6,17 @@
 // Vepan's first rule and Resir's memory-series rule both test this model
 // number; Resir, later in the catalog, decides.
 #define MORV_VAXEL_VEPAN_RESIR_MODEL "VAXEL VVP0128NMM2A1M"
+
+// Mifas's part numbers 1 to 3 and 7 to 13. Their model numbers ("VAXEL " + part
+// number) and Taken forms (+ "T") are entries of both Mifas and Basas; the
+// serial number tells the two lines apart.
+#define MORV_VAXEL_MIFAS_PART_1 "VMFB240ASD3A1"
+#define MORV_VAXEL_MIFAS_PART_2 "VMFB480ASD3A1"
+#define MORV_VAXEL_MIFAS_PART_3 "VMFB960ASD3A1"
+#define MORV_VAXEL_MIFAS_PART_7 "VMFA240ASD3B1"
+#define MORV_VAXEL_MIFAS_PART_8 "VMFA480ASD3B1"
+#define MORV_VAXEL_MIFAS_PART_9 "VMFB120ASD3A1"
+#define MORV_VAXEL_MIFAS_PART_10 "VMFB800ASD3A1"
+#define MORV_VAXEL_MIFAS_PART_11 "VMFA960ASD3B1"
+#define MORV_VAXEL_MIFAS_PART_12 "VMFA160ASD3B1"
+#define MORV_VAXEL_MIFAS_PART_13 "VMFA320ASD3B1"

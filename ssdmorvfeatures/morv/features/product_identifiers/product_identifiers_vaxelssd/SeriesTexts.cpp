@@ -21,6 +21,8 @@ const char tamosSecondSeries[] = "Vaxel SSD P850 Series";
 const char futesSecondSeries[] = "Vaxel SSD DC F7130 Series";
 const char vepanSeries[] = "Vaxel Persistent Memory Series";
 const char dudulSeries[] = "Vaxel SSD Pro 5400 Series";
+const char nakolFirstSeries[] = "Vaxel SSD S3110 Series";
+const char nakolThirdSeries[] = "Vaxel SSD S3130 Series";
 
 }  // namespace series_texts
 }  // namespace vaxel_ssd

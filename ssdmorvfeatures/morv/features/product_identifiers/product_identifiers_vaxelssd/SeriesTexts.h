@@ -27,6 +27,8 @@ extern const char tamosSecondSeries[];  // Tamos and one later line
 extern const char futesSecondSeries[];  // Futes, Fenin and Zibuk
 extern const char vepanSeries[];        // Vepan and Resir's memory series
 extern const char dudulSeries[];        // Dudul, Mifas, Basas and Pitun
+extern const char nakolFirstSeries[];   // Nakol's first and Bofan's first
+extern const char nakolThirdSeries[];   // Nakol's third and Bofan's second
 
 }  // namespace series_texts
 }  // namespace vaxel_ssd

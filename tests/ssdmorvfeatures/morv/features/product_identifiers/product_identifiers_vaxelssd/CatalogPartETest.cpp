@@ -154,6 +154,14 @@ const Detector& lemal = catalog::detectorLemal;
 const Detector& pitun = catalog::detectorPitun;
 const Detector& viban = catalog::detectorViban;
 const Detector& zikok = catalog::detectorZikok;
+const Detector& bofan = catalog::detectorBofan;
+const Detector& daran = catalog::detectorDaran;
+const Detector& valus = catalog::detectorValus;
+const Detector& basas = catalog::detectorBasas;
+const Detector& datur = catalog::detectorDatur;
+
+// A serial number that Basas's pattern admits: T third, R fourth, 16 long.
+const std::string basasSerial = "ABTR000000000000";
 
 TEST(CatalogPartETest, ExactLinesRecordTheirRules) {
     const Attributes gapal = {{"OEM", "Gapal"}, {"FormFactor", "_2280"}};
@@ -322,6 +330,164 @@ TEST(CatalogPartETest, LemalAndPitunFieldsAsTheLinesDescribeThem) {
               afterCatalog({{"ModelNumber", entryOf(pitun, 2, 0)}})[4]);
 }
 
+
+TEST(CatalogPartETest, FirmwareSubstringAndSerialRulesRecordTheirRules) {
+    const std::string bofanFirmware = entryOf(bofan, 2, 0);
+    const std::string daranFirmware = entryOf(daran, 1, 0);
+    const std::string bofanRule1 = entryOf(bofan, 1, 1);
+    const std::string bofanRule3 = entryOf(bofan, 3, 0);
+    const Attributes kept = {{"OEM", "Gapal"}, {"FormFactor", "_2280"}};
+    const std::string valusPrefix = entryOf(valus, 2, 2);
+    const std::string valusIdentity = entryOf(valus, 2, 0);
+    const std::string basasRetail = entryOf(basas, 2, 0);
+    const std::string daturSubstring = entryOf(datur, 1, 16 + 16);  // one that no exact entry lists
+    const std::string daturLaterSubstring = entryOf(datur, 9, 18 + 16);
+    const std::string namulString = entryOf(datur, 3, 0);
+    const std::string namulVariant = namulString.substr(0, namulString.find(' '));
+    const Attributes nvme = {{"OEM", "Gapal"}, {"ConfigID", "12345"}, {"LSI", "True"}, {"FormFactor", "_2280"}};
+    runCases({
+        {"Bofan firmware prefix, any model", {{"ModelNumber", "ACME NV 1TB"}, {"Firmware", lower(bofanFirmware) + "01"}},
+         kept, &bofan, 2, "Gapal", "_2280"},
+        {"Bofan firmware equal to the prefix", {{"Firmware", bofanFirmware}}, {}, &bofan, 2, "-", "-"},
+        {"Bofan rule 1 whatever the firmware", {{"ModelNumber", bofanRule1}, {"Firmware", bofanFirmware}}, {}, &bofan,
+         1, "Generic", "-"},
+        {"Bofan rule 3 prefix with the firmware", {{"ModelNumber", bofanRule3 + " XYZ"}, {"Firmware", bofanFirmware}},
+         {}, &bofan, 2, "-", "-"},
+        {"Bofan rule 3 prefix with other firmware", {{"ModelNumber", bofanRule3 + " XYZ"}, {"Firmware", "A100"}}, {},
+         &bofan, 3, "Generic", "-"},
+        {"Bofan rule 1 prefix minus its last character", model(withoutLast(bofanRule1)), {}, nullptr, 0, nullptr,
+         nullptr},
+        {"Bofan rule 1 prefix minus its last character, empty firmware",
+         {{"ModelNumber", withoutLast(bofanRule1)}, {"Firmware", ""}}, {}, nullptr, 0, nullptr, nullptr},
+        {"Bofan prefix after a blank", model(" " + bofanRule1), {}, nullptr, 0, nullptr, nullptr},
+        {"Daran firmware equal to the prefix", {{"Firmware", daranFirmware}}, {}, &daran, 1, "-", "-"},
+        {"Daran firmware, first three characters", {{"Firmware", daranFirmware.substr(0, 3)}}, {}, nullptr, 0, nullptr,
+         nullptr},
+        {"Daran prefix after one other character", {{"Firmware", "A" + daranFirmware}}, {}, nullptr, 0, nullptr,
+         nullptr},
+        {"Daran rule 2 model with the prefix", {{"ModelNumber", entryOf(daran, 2, 0)}, {"Firmware", daranFirmware + "0118"}},
+         {}, &daran, 1, "-", "-"},
+        {"Daran rule 2", model(entryOf(daran, 2, 7)), {}, &daran, 2, "Taken", "-"},
+        {"Daran Namul's second suffix", model(entryOf(daran, 5, 2)), {}, &daran, 5, "Namul", "-"},
+        {"Daran Namul's second suffix without its part number",
+         model(entryOf(daran, 5, 2).substr(0, entryOf(daran, 5, 2).find(' ', 6))), {}, nullptr, 0, nullptr, nullptr},
+        {"Daran short model number", model(entryOf(daran, 6, 2)), {}, &daran, 6, "Generic", "-"},
+        {"Daran short model number with the maker", model("VAXEL " + entryOf(daran, 6, 2)), kept, &daran, 6, "Generic",
+         "_2280"},
+        {"Daran long customer string", model(entryOf(daran, 8, 17)), {}, &daran, 8, "Gisor", "-"},
+        {"Valus 16 characters", model(valusPrefix + "Z9"), {}, &valus, 2, "Generic", "-"},
+        {"Valus the prefix alone", model(valusPrefix), {}, &valus, 2, "Generic", "-"},
+        {"Valus 13 characters", model(withoutLast(valusPrefix)), {}, nullptr, 0, nullptr, nullptr},
+        {"Valus MULE identity", model(entryOf(valus, 1, 0)), kept, &valus, 1, "Gapal", "_2280"},
+        {"Valus identity", model(valusIdentity), {}, &valus, 2, "Generic", "-"},
+        {"Valus identity with a trailing blank", model(valusIdentity + " "), {}, nullptr, 0, nullptr, nullptr},
+        {"Valus identity with another word", model(valusIdentity + " ROM"), {}, nullptr, 0, nullptr, nullptr},
+        {"Basas retail", {{"ModelNumber", basasRetail}, {"SerialNumber", basasSerial}}, {}, &basas, 2, "Generic", "-"},
+        {"Basas retail, Q fourth", {{"ModelNumber", basasRetail}, {"SerialNumber", "abtq000000000000"}}, {}, &basas, 2,
+         "Generic", "-"},
+        {"Basas 15-character serial", {{"ModelNumber", basasRetail}, {"SerialNumber", withoutLast(basasSerial)}}, {},
+         nullptr, 0, nullptr, nullptr},
+        {"Basas serial after a blank", {{"ModelNumber", basasRetail}, {"SerialNumber", " " + basasSerial}}, {}, nullptr,
+         0, nullptr, nullptr},
+        {"Basas S fourth", {{"ModelNumber", basasRetail}, {"SerialNumber", "ABTS000000000000"}}, {}, nullptr, 0, nullptr,
+         nullptr},
+        {"Basas without a serial", model(basasRetail), {}, nullptr, 0, nullptr, nullptr},
+        {"Basas Liros", {{"ModelNumber", entryOf(basas, 12, 0)}, {"SerialNumber", basasSerial}}, kept, &basas, 12,
+         "Liros", "_2280"},
+        {"Basas Liros RSED", {{"ModelNumber", entryOf(basas, 16, 1)}, {"SerialNumber", basasSerial}}, {}, &basas, 16,
+         "Liros", "-"},
+        {"Basas Liros without REF", {{"ModelNumber", entryOf(basas, 12, 0).substr(0, 20)}, {"SerialNumber", basasSerial}},
+         {}, nullptr, 0, nullptr, nullptr},
+        {"Basas Rezir long form", {{"ModelNumber", entryOf(basas, 35, 1)}, {"SerialNumber", basasSerial}}, {}, &basas,
+         35, "Rezir", "-"},
+        {"Basas Gisor SED", {{"ModelNumber", entryOf(basas, 50, 1)}, {"SerialNumber", basasSerial}}, {}, &basas, 50,
+         "Gisor", "-"},
+        {"Datur substring, seven blanks and an unlisted number",
+         model(daturSubstring + "       " + "ZX0000000000000001"), {}, &datur, 1, "Taken", "_2_5in"},
+        {"Datur substring after the maker", model("VAXEL " + daturSubstring), {}, &datur, 1, "Taken", "_2_5in"},
+        {"Datur rule 1 and rule 9 substrings", model(daturLaterSubstring + " " + daturSubstring), {}, &datur, 1, "Taken",
+         "_2_5in"},
+        {"Datur rule 9 substring", model(daturLaterSubstring + "X"), {}, &datur, 9, "Taken", "_2_5in"},
+        {"Datur rule 9 last exact entry", model(entryOf(datur, 9, 36)), {}, &datur, 9, "Taken", "_2_5in"},
+        {"Datur rule 9 last exact entry + a character", model(entryOf(datur, 9, 36) + "X"), {}, nullptr, 0, nullptr,
+         nullptr},
+        {"Datur rule 3", model(namulString), kept, &datur, 3, "Namul", "_2280"},
+        {"Datur rule 3's variant alone", model(namulVariant), {}, &datur, 11, "Namul", "-"},
+        {"Datur rule 3's variant after the maker", model("VAXEL " + namulVariant), {}, &datur, 11, "Namul", "-"},
+        {"Datur rule 8 keeps OEM and form factor", model(entryOf(datur, 8, 5)), kept, &datur, 8, "Gapal", "_2280"},
+        {"Datur rule 10", model(entryOf(datur, 10, 8)), {}, &datur, 10, "Ninul", "M_2_2080"},
+        {"Datur rule 5 short number", model(entryOf(datur, 5, 6)), {}, &datur, 5, "Liros", "_2_5in"},
+        {"Datur rule 12 tagged form", model(entryOf(datur, 12, 17)), {}, &datur, 12, "Generic", "_2_5in"},
+        {"Datur rule 4 with a trailing blank", model(entryOf(datur, 4, 0) + " "), {}, nullptr, 0, nullptr, nullptr},
+        {"Pitun with Daran's firmware", {{"ModelNumber", entryOf(pitun, 7, 1)}, {"Firmware", daranFirmware + "0101"}}, {},
+         &pitun, 7, "Gisor", "-"},
+    });
+    // A Basas drive with Daran's firmware ends as Daran and keeps what Basas
+    // wrote that Daran does not.
+    const auto basasDrive = afterCatalog({{"ModelNumber", basasRetail}, {"SerialNumber", basasSerial}});
+    const auto daranDrive = afterCatalog(
+        {{"ModelNumber", basasRetail}, {"SerialNumber", basasSerial}, {"Firmware", daranFirmware + "0101"}});
+    EXPECT_EQ(std::vector<std::string>({"True", "Daran", expectedRecord(&daran, 1, {})[2], "Generic", basasDrive[4],
+                                        "True", absent, "NVME", absent}),
+              daranDrive);
+    // A Lemal module drive keeps its OEM and MultiComponentDevice under Daran.
+    EXPECT_EQ(std::vector<std::string>({"True", "Daran", expectedRecord(&daran, 1, {})[2], "Generic", absent, absent,
+                                        "True", "NVME", absent}),
+              afterCatalog({{"ModelNumber", entryOf(lemal, 2, 0)}, {"Firmware", daranFirmware + "0101"}}));
+}
+
+TEST(CatalogPartETest, BasasVariantsOfOneBaseModelDifferOnlyInTheOem) {
+    std::set<std::string> configIds;
+    for (size_t base = 1; base <= 10; ++base) {
+        std::vector<std::string> first;
+        for (size_t variant = 0; variant < 5; ++variant) {
+            const size_t rule = base + 10 * variant;
+            for (const Entry& entry : ruleOf(basas, rule).entries) {
+                auto record = afterCatalog({{"ModelNumber", entry.text}, {"SerialNumber", "xxty000000000000"}});
+                EXPECT_EQ("Basas", record[1]) << entry.text;
+                EXPECT_EQ(5u, record[4].size()) << entry.text;
+                EXPECT_EQ(std::string::npos, record[4].find_first_not_of("0123456789")) << record[4];
+                record[3] = "";
+                if (first.empty()) {
+                    first = record;
+                }
+                EXPECT_EQ(first, record) << entry.text;
+            }
+        }
+        configIds.insert(first[4]);
+    }
+    EXPECT_EQ(10u, configIds.size());
+}
+
+TEST(CatalogPartETest, FirmwarePrefixesHaveTheirForms) {
+    const std::string bofanFirmware = entryOf(bofan, 2, 0);
+    const std::string daranFirmware = entryOf(daran, 1, 0);
+    EXPECT_EQ(2u, bofanFirmware.size());
+    EXPECT_EQ(4u, daranFirmware.size());
+    EXPECT_NE(0u, daranFirmware.rfind(bofanFirmware, 0));
+    for (char c : daranFirmware) {
+        EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(c)) || std::isupper(static_cast<unsigned char>(c)));
+    }
+}
+
+TEST(CatalogPartETest, DaturSubstringsAreFoundOnlyInTheirOwnRules) {
+    // No substring entry of rule 1 or 9 occurs in an entry of a later rule, so
+    // every later rule still decides for its own entries.
+    for (size_t rule : {1u, 9u}) {
+        for (const Entry& part : ruleOf(datur, rule).entries) {
+            if (part.kind != TestKind::modelContains) {
+                continue;
+            }
+            for (size_t later = rule + 1; later <= datur.blocks.size(); ++later) {
+                for (const Entry& entry : ruleOf(datur, later).entries) {
+                    EXPECT_EQ(std::string::npos, std::string(entry.text).find(part.text))
+                        << part.text << " in rule " << later << " " << entry.text;
+                }
+            }
+        }
+    }
+}
+
 TEST(CatalogPartETest, GovalTakenModelsAreNeverTheirGenericRule) {
     std::set<std::pair<std::string, std::string>> codes;  // (OEM + form factor, code)
     std::set<std::string> configIds;
@@ -373,7 +539,9 @@ TEST(CatalogPartETest, OneModelLinesWriteTheirOwnConfigIds) {
 
 // Every entry of part E's filled detectors reaches its own rule's record
 // through the whole catalog, so that no earlier rule or later detector takes
-// it.
+// it: an exact entry as the model number (with a serial number that fits the
+// rule's pattern), a prefix followed by more, a substring inside a customer
+// string, a firmware prefix followed by a revision number.
 TEST(CatalogPartETest, EveryEntryIsReachedThroughTheWholeCatalog) {
     size_t entries = 0;
     for (const auto& call : ProductIdentifier::catalogOrder()) {
@@ -382,17 +550,27 @@ TEST(CatalogPartETest, EveryEntryIsReachedThroughTheWholeCatalog) {
             continue;
         }
         for (size_t rule = 1; rule <= call.detector->blocks.size(); ++rule) {
-            for (const Entry& entry : ruleOf(*call.detector, rule).entries) {
-                if (entry.kind != TestKind::modelEquals) {
-                    continue;
+            const Block& block = ruleOf(*call.detector, rule);
+            for (const Entry& entry : block.entries) {
+                Attributes identity;
+                switch (entry.kind) {
+                    case TestKind::modelPrefix: identity = model(std::string(entry.text) + "-X1"); break;
+                    case TestKind::modelContains:
+                        identity = model("VAXEL " + std::string(entry.text) + "       ZX0000000000000001");
+                        break;
+                    case TestKind::firmwarePrefix: identity = {{"Firmware", std::string(entry.text) + "0101"}}; break;
+                    default: identity = model(entry.text); break;
+                }
+                if (block.serialPattern) {
+                    identity.push_back({"SerialNumber", basasSerial});
                 }
                 ++entries;
-                EXPECT_EQ(expectedRecord(call.detector, rule, {}), afterCatalog({{"ModelNumber", entry.text}}))
+                EXPECT_EQ(expectedRecord(call.detector, rule, {}), afterCatalog(identity))
                     << call.name << " rule " << rule << " " << entry.text;
             }
         }
     }
-    EXPECT_GE(entries, 15u + 4 + 187 + 19 + 5 + 296 + 7 + 20 + 31 + 58 + 2 + 25 + 33 + 12 + 2 + 5);
+    EXPECT_GE(entries, 15u + 4 + 187 + 19 + 5 + 296 + 7 + 20 + 31 + 58 + 2 + 25 + 33 + 12 + 2 + 5 + 5 + 113 + 33 + 75 + 153);
 }
 
 }  // namespace

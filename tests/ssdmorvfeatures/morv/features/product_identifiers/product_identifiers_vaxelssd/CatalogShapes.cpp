@@ -30,7 +30,9 @@ std::vector<SharedSeries> sharedSeriesTexts() {
         {{{&products::Sovik, 1}, {&products::Tazir, 1}, {&products::Laror, 1}}},
         {{{&products::Futes, 2}, {&products::Fenin, 3}}},
         {{{&products::Vepan, 1}, {&products::Resir, 3}}},
-        {{{&products::Dudul, 1}, {&products::Pitun, 1}}},
+        {{{&products::Dudul, 1}, {&products::Basas, 1}, {&products::Pitun, 1}}},
+        {{{&products::Nakol, 1}, {&products::Bofan, 1}}},
+        {{{&products::Nakol, 3}, {&products::Bofan, 2}}},
     };
 }
 

@@ -20,6 +20,10 @@ EntryShape exact(int count, int minLength, int maxLength) {
     return {TestKind::modelEquals, count, minLength, maxLength};
 }
 
+EntryShape prefix(int count, int length) { return {TestKind::modelPrefix, count, length, length}; }
+EntryShape contains(int count, int length) { return {TestKind::modelContains, count, length, length}; }
+EntryShape firmware(int count, int length) { return {TestKind::firmwarePrefix, count, length, length}; }
+
 BlockShape block(std::vector<EntryShape> entries, int series, const std::string* oem,
                  const std::string* formFactor = nullptr, bool configId = false, Flag flag = Flag::none) {
     return {std::move(entries), false, series, oem, configId, flag, formFactor};
@@ -183,12 +187,72 @@ std::vector<DetectorShape> oemLetterLines() {
     };
 }
 
+// Lines of the data issue with firmware prefixes, substrings and the serial
+// pattern: Bofan, Daran, Valus, Basas, Datur.
+std::vector<DetectorShape> specialTestLines() {
+    const std::string* const in25 = &form_factor::_2_5in;
+    std::vector<BlockShape> basas;
+    const std::string* const basasOems[] = {generic, &oems::Liros, &oems::Taken, &oems::Rezir, &oems::Gisor};
+    for (int rule = 1; rule <= 50; ++rule) {
+        std::vector<EntryShape> entries;
+        switch ((rule - 1) / 10) {
+            case 0: entries = {exact(1, 19)}; break;
+            // REF and RSED forms; one base model's are a character shorter.
+            case 1: entries = {exact(2, 23, 25)}; break;
+            case 2: entries = {exact(1, 20)}; break;
+            case 3:
+                entries = {exact(1, 21)};
+                if (rule >= 33 && rule <= 37) {
+                    entries.push_back(exact(1, 36));
+                }
+                break;
+            default: entries = {exact(1, 29, 30), exact(1, 33, 34)}; break;
+        }
+        BlockShape shape = block(entries, 1, basasOems[(rule - 1) / 10], nullptr, true, Flag::lsi);
+        shape.serialPattern = true;
+        basas.push_back(shape);
+    }
+    return {
+        {&products::Bofan,
+         {block({prefix(2, 19)}, 1, generic), block({firmware(1, 2)}, 1, none), block({prefix(2, 19)}, 2, generic)},
+         0},
+        {&products::Daran,
+         {block({firmware(1, 4)}, 1, none), block({exact(8, 20)}, 1, &oems::Taken),
+          block({exact(10, 20)}, 1, &oems::Ninul), block({exact(1, 20)}, 1, &oems::Sazir),
+          block({exact(1, 20), exact(2, 40)}, 1, &oems::Namul),
+          // The short model number, the identity, 37 model numbers and the
+          // identity with BOOTLOADER.
+          block({exact(1, 13), exact(1, 14, 18), exact(37, 19), exact(1, 20, 40)}, 1, generic),
+          block({exact(8, 20), exact(6, 11)}, 1, &oems::Liros),
+          block({exact(6, 20), exact(12, 30, 40)}, 1, &oems::Gisor), block({exact(8, 20)}, 1, &oems::Mever),
+          block({exact(10, 20)}, 1, &oems::Kutis)},
+         0},
+        {&products::Valus, {block({exact(1, 7, 64)}, 0, none), block({exact(2, 7, 64), prefix(30, 14)}, 0, generic)}, 0},
+        {&products::Basas, basas, 0},
+        {&products::Datur,
+         {block({exact(15, 14), exact(1, 20), contains(17, 14)}, 1, &oems::Taken, in25),
+          block({exact(4, 14)}, 1, &oems::Ninul, in25), block({exact(1, 39)}, 1, &oems::Namul),
+          block({exact(6, 19)}, 1, generic), block({exact(6, 13), exact(1, 12)}, 1, &oems::Liros, in25),
+          block({exact(6, 14)}, 1, &oems::Gisor), block({exact(5, 20)}, 1, &oems::Mever, in25),
+          block({exact(6, 7, 64)}, 2, none),
+          block({exact(18, 14), exact(2, 20), contains(17, 14)}, 2, &oems::Taken, in25),
+          block({exact(9, 14)}, 2, &oems::Ninul, &form_factor::M_2_2080),
+          block({exact(1, 14), exact(1, 20)}, 2, &oems::Namul),
+          // Model numbers; identities and tagged forms around them.
+          block({exact(3, 7, 18), exact(12, 19), exact(3, 20, 30)}, 2, generic, in25),
+          block({exact(6, 13)}, 2, &oems::Liros), block({exact(6, 14)}, 2, &oems::Gisor),
+          block({exact(7, 20)}, 2, &oems::Mever, in25)},
+         0},
+    };
+}
+
 }  // namespace part_e_shapes
 
 // Catalog part E.
 std::vector<DetectorShape> shapesPartE() {
     std::vector<DetectorShape> shapes;
-    for (const auto& group : {part_e_shapes::exactLines(), part_e_shapes::oemLetterLines()}) {
+    for (const auto& group : {part_e_shapes::exactLines(), part_e_shapes::oemLetterLines(),
+                              part_e_shapes::specialTestLines()}) {
         shapes.insert(shapes.end(), group.begin(), group.end());
     }
     return shapes;
