@@ -1,0 +1,440 @@
+#include "morv/features/telemetry/math/Expression.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "morv/features/telemetry/math/Functions.h"
+#include "morv/features/telemetry/math/SymbolTable.h"
+
+namespace morv {
+namespace features {
+namespace telemetry {
+namespace math {
+
+namespace {
+
+// Deeper nesting (parentheses, unary minus, powers) is refused rather than
+// risking the stack on a hostile text.
+constexpr int maximumDepth = 200;
+
+struct Token {
+    enum class Kind { end, number, name, symbol };
+    Kind kind = Kind::end;
+    std::string text;
+    long double number = 0;
+    std::size_t position = 0;  // 1-based column of the first character
+};
+
+struct CompileError {
+    std::string message;
+};
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isNameStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+bool isNamePart(char c) { return isNameStart(c) || isDigit(c); }
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+std::string at(std::size_t position) { return " at position " + std::to_string(position); }
+
+std::string describe(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7F) {
+        return std::string("'") + c + "'";
+    }
+    char text[8];
+    std::snprintf(text, sizeof(text), "0x%02X", byte);
+    return std::string("byte ") + text;
+}
+
+std::vector<Token> tokenize(const std::string& text) {
+    std::vector<Token> tokens;
+    std::size_t index = 0;
+    while (index < text.size()) {
+        const char c = text[index];
+        if (isBlank(c)) {
+            ++index;
+            continue;
+        }
+        Token token;
+        token.position = index + 1;
+        if (isDigit(c) || (c == '.' && index + 1 < text.size() && isDigit(text[index + 1]))) {
+            std::size_t end = index;
+            while (end < text.size() && isDigit(text[end])) {
+                ++end;
+            }
+            if (end < text.size() && text[end] == '.') {
+                ++end;
+                while (end < text.size() && isDigit(text[end])) {
+                    ++end;
+                }
+            }
+            if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
+                std::size_t exponent = end + 1;
+                if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) {
+                    ++exponent;
+                }
+                if (exponent < text.size() && isDigit(text[exponent])) {
+                    while (exponent < text.size() && isDigit(text[exponent])) {
+                        ++exponent;
+                    }
+                    end = exponent;
+                }
+            }
+            token.kind = Token::Kind::number;
+            token.text = text.substr(index, end - index);
+            // The lexeme is plain decimal notation, so the conversion takes all
+            // of it; a value beyond long double becomes an infinity.
+            token.number = std::strtold(token.text.c_str(), nullptr);
+            index = end;
+        } else if (isNameStart(c)) {
+            std::size_t end = index;
+            while (end < text.size() && isNamePart(text[end])) {
+                ++end;
+            }
+            token.kind = Token::Kind::name;
+            token.text = text.substr(index, end - index);
+            index = end;
+        } else if (std::string("+-*/%^()[],").find(c) != std::string::npos) {
+            token.kind = Token::Kind::symbol;
+            token.text = std::string(1, c);
+            ++index;
+        } else {
+            throw CompileError{"unexpected character " + describe(c) + at(index + 1)};
+        }
+        tokens.push_back(token);
+    }
+    Token end;
+    end.position = text.size() + 1;
+    tokens.push_back(end);
+    return tokens;
+}
+
+}  // namespace
+
+// Recursive descent over the tokens, emitting the program in postfix order.
+class ExpressionParser {
+public:
+    ExpressionParser(std::vector<Token> tokens, const SymbolTable& symbols, Expression& expression)
+        : tokens(std::move(tokens)), symbols(symbols), expression(expression) {}
+
+    void parse() {
+        parseSum();
+        if (current().kind != Token::Kind::end) {
+            throw CompileError{"unexpected " + spell(current()) + at(current().position)};
+        }
+    }
+
+private:
+    using Code = Expression::Instruction::Code;
+
+    const Token& current() const { return tokens[next]; }
+    bool isSymbol(const char* symbol) const {
+        return current().kind == Token::Kind::symbol && current().text == symbol;
+    }
+
+    static std::string spell(const Token& token) {
+        switch (token.kind) {
+        case Token::Kind::end:
+            return "end of expression";
+        case Token::Kind::number:
+            return "number " + token.text;
+        case Token::Kind::name:
+            return "name '" + token.text + "'";
+        case Token::Kind::symbol:
+            break;
+        }
+        return "'" + token.text + "'";
+    }
+
+    void expect(const char* symbol) {
+        if (!isSymbol(symbol)) {
+            throw CompileError{std::string("expected '") + symbol + "' but found " + spell(current()) +
+                               at(current().position)};
+        }
+        ++next;
+    }
+
+    void emit(Code code) {
+        Expression::Instruction instruction{};
+        instruction.code = code;
+        expression.program.push_back(std::move(instruction));
+    }
+
+    struct DepthGuard {
+        explicit DepthGuard(ExpressionParser& parser) : parser(parser) {
+            if (++parser.depth > maximumDepth) {
+                throw CompileError{"expression nested too deeply" + at(parser.current().position)};
+            }
+        }
+        ~DepthGuard() { --parser.depth; }
+        ExpressionParser& parser;
+    };
+
+    void parseSum() {
+        DepthGuard guard(*this);
+        parseProduct();
+        while (isSymbol("+") || isSymbol("-")) {
+            const Code code = current().text == "+" ? Code::add : Code::subtract;
+            ++next;
+            parseProduct();
+            emit(code);
+        }
+    }
+
+    void parseProduct() {
+        parseUnary();
+        while (isSymbol("*") || isSymbol("/") || isSymbol("%")) {
+            const Code code = current().text == "*" ? Code::multiply
+                              : current().text == "/" ? Code::divide
+                                                      : Code::modulo;
+            ++next;
+            parseUnary();
+            emit(code);
+        }
+    }
+
+    void parseUnary() {
+        DepthGuard guard(*this);
+        if (isSymbol("-")) {
+            ++next;
+            parseUnary();
+            emit(Code::negate);
+            return;
+        }
+        parsePower();
+    }
+
+    void parsePower() {
+        parsePrimary();
+        if (isSymbol("^")) {
+            ++next;
+            parseUnary();  // right-associative, and 2^-1 is allowed
+            emit(Code::power);
+        }
+    }
+
+    void parsePrimary() {
+        const Token token = current();
+        if (token.kind == Token::Kind::number) {
+            ++next;
+            Expression::Instruction instruction{};
+            instruction.code = Code::number;
+            instruction.number = token.number;
+            expression.program.push_back(std::move(instruction));
+            return;
+        }
+        if (isSymbol("(")) {
+            ++next;
+            parseSum();
+            expect(")");
+            return;
+        }
+        if (token.kind == Token::Kind::name) {
+            ++next;
+            if (const Function* function = findFunction(token.text)) {
+                parseCall(token, *function);
+            } else if (const long double* value = symbols.findConstant(token.text)) {
+                if (isSymbol("[")) {
+                    throw CompileError{"'" + token.text + "' is not a vector" + at(current().position)};
+                }
+                Expression::Instruction instruction{};
+                instruction.code = Code::number;
+                instruction.number = *value;
+                expression.program.push_back(std::move(instruction));
+            } else if (symbols.findVector(token.text) != nullptr) {
+                if (!isSymbol("[")) {
+                    throw CompileError{"vector '" + token.text + "' needs an index" + at(token.position)};
+                }
+                ++next;
+                parseSum();
+                expect("]");
+                Expression::Instruction instruction{};
+                instruction.code = Code::item;
+                instruction.vector = vectorSlot(token.text);
+                expression.program.push_back(std::move(instruction));
+            } else {
+                throw CompileError{"undefined name '" + token.text + "'" + at(token.position)};
+            }
+            return;
+        }
+        throw CompileError{"expected a value but found " + spell(token) + at(token.position)};
+    }
+
+    void parseCall(const Token& name, const Function& function) {
+        if (!isSymbol("(")) {
+            throw CompileError{"function '" + name.text + "' needs its arguments" + at(current().position)};
+        }
+        ++next;
+        Expression::Instruction call{};
+        call.code = Code::call;
+        call.function = &function;
+        for (;;) {
+            const bool wholeVector = function.kind == Function::Kind::aggregate &&
+                                     current().kind == Token::Kind::name &&
+                                     symbols.findVector(current().text) != nullptr &&
+                                     (tokens[next + 1].text == "," || tokens[next + 1].text == ")") &&
+                                     tokens[next + 1].kind == Token::Kind::symbol;
+            if (wholeVector) {
+                call.arguments.push_back(static_cast<long>(vectorSlot(current().text)));
+                ++next;
+            } else {
+                parseSum();
+                call.arguments.push_back(-1);
+            }
+            if (!isSymbol(",")) {
+                break;
+            }
+            ++next;
+        }
+        expect(")");
+        const std::size_t count = call.arguments.size();
+        const bool fits = function.kind == Function::Kind::unary    ? count == 1
+                          : function.kind == Function::Kind::binary ? count == 2
+                                                                    : count >= 1;
+        if (!fits) {
+            throw CompileError{"function '" + name.text + "' takes " +
+                               (function.kind == Function::Kind::unary ? "one argument" : "two arguments") +
+                               ", not " + std::to_string(count) + at(name.position)};
+        }
+        expression.program.push_back(std::move(call));
+    }
+
+    std::size_t vectorSlot(const std::string& name) {
+        for (std::size_t slot = 0; slot < expression.vectorNames.size(); ++slot) {
+            if (expression.vectorNames[slot] == name) {
+                return slot;
+            }
+        }
+        expression.vectorNames.push_back(name);
+        expression.vectors.push_back(*symbols.findVector(name));
+        return expression.vectors.size() - 1;
+    }
+
+    std::vector<Token> tokens;
+    std::size_t next = 0;
+    int depth = 0;
+    const SymbolTable& symbols;
+    Expression& expression;
+};
+
+bool Expression::compile(const std::string& text, const SymbolTable& symbols, std::string& diagnostic) {
+    compiled = false;
+    program.clear();
+    vectors.clear();
+    vectorNames.clear();
+    try {
+        ExpressionParser parser(tokenize(text), symbols, *this);
+        parser.parse();
+    } catch (const CompileError& error) {
+        program.clear();
+        vectors.clear();
+        vectorNames.clear();
+        diagnostic = error.message;
+        return false;
+    }
+    compiled = true;
+    return true;
+}
+
+long double Expression::value() const {
+    if (!compiled) {
+        throw std::logic_error("no compiled expression");
+    }
+    std::vector<long double> stack;
+    auto pop = [&stack]() {
+        const long double top = stack.back();
+        stack.pop_back();
+        return top;
+    };
+    for (const Instruction& instruction : program) {
+        switch (instruction.code) {
+        case Instruction::Code::number:
+            stack.push_back(instruction.number);
+            break;
+        case Instruction::Code::negate:
+            stack.back() = -stack.back();
+            break;
+        case Instruction::Code::add: {
+            const long double right = pop();
+            stack.back() += right;
+            break;
+        }
+        case Instruction::Code::subtract: {
+            const long double right = pop();
+            stack.back() -= right;
+            break;
+        }
+        case Instruction::Code::multiply: {
+            const long double right = pop();
+            stack.back() *= right;
+            break;
+        }
+        case Instruction::Code::divide: {
+            const long double right = pop();
+            stack.back() /= right;
+            break;
+        }
+        case Instruction::Code::modulo: {
+            const long double right = pop();
+            stack.back() = std::fmod(stack.back(), right);
+            break;
+        }
+        case Instruction::Code::power: {
+            const long double right = pop();
+            stack.back() = std::pow(stack.back(), right);
+            break;
+        }
+        case Instruction::Code::item: {
+            const long double index = pop();
+            const std::vector<long double>& items = vectors[instruction.vector];
+            if (!(index >= 0) || index != std::floor(index) ||
+                index >= static_cast<long double>(items.size())) {
+                throw std::out_of_range("index of vector '" + vectorNames[instruction.vector] +
+                                        "' out of range");
+            }
+            stack.push_back(items[static_cast<std::size_t>(index)]);
+            break;
+        }
+        case Instruction::Code::call: {
+            const Function& function = *instruction.function;
+            std::size_t scalars = 0;
+            for (long argument : instruction.arguments) {
+                scalars += argument < 0 ? 1 : 0;
+            }
+            // The scalar arguments are the top `scalars` values, first argument deepest.
+            std::vector<long double> values;
+            std::size_t scalar = stack.size() - scalars;
+            for (long argument : instruction.arguments) {
+                if (argument < 0) {
+                    values.push_back(stack[scalar++]);
+                } else {
+                    const auto& items = vectors[static_cast<std::size_t>(argument)];
+                    values.insert(values.end(), items.begin(), items.end());
+                }
+            }
+            stack.resize(stack.size() - scalars);
+            switch (function.kind) {
+            case Function::Kind::unary:
+                stack.push_back(function.unary(values[0]));
+                break;
+            case Function::Kind::binary:
+                stack.push_back(function.binary(values[0], values[1]));
+                break;
+            case Function::Kind::aggregate:
+                stack.push_back(function.aggregate(values));
+                break;
+            }
+            break;
+        }
+        }
+    }
+    return stack.back();
+}
+
+}  // namespace math
+}  // namespace telemetry
+}  // namespace features
+}  // namespace morv
