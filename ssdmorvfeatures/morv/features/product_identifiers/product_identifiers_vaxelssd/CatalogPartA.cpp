@@ -6,6 +6,7 @@
 // Namul N, Sazir S, Neser E, Ninul U).
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogConstants.h"
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogDetectors.h"
+#include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogSharedEntries.h"
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/SeriesTexts.h"
 
 namespace morv {
@@ -1012,12 +1013,9 @@ const Detector detectorNobun = {&products::Nobun, &protocols::ATA, list(nobunBlo
 
 // Call 79: bare part numbers; the same numbers after "VAXEL " are Tibin's model numbers.
 const Entry dikikEntries[] = {
-    exact("VDK0128AMC3A1"),
-    exact("VDK0256AMC3A1"),
-    exact("VDK0512AMC3A1"),
-    exact("VDK0128AMC3B2"),
-    exact("VDK0256AMC3B2"),
-    exact("VDK0512AMC3B2"),
+#define MORV_VAXEL_BARE(partNumber) exact(partNumber),
+    MORV_VAXEL_DIKIK_PART_NUMBERS(MORV_VAXEL_BARE)
+#undef MORV_VAXEL_BARE
 };
 const Block dikikBlocks[] = {
     {list(dikikEntries), nullptr, {series_texts::genericFamily, &oems::Generic, nullptr, Flag::none, &form_factor::M_2}},

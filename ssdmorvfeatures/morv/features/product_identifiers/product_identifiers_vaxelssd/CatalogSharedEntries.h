@@ -20,3 +20,13 @@
 #define MORV_VAXEL_MIFAS_PART_11 "VMFA960ASD3B1"
 #define MORV_VAXEL_MIFAS_PART_12 "VMFA160ASD3B1"
 #define MORV_VAXEL_MIFAS_PART_13 "VMFA320ASD3B1"
+
+// Dikik's part numbers. Dikik takes them bare; Tibin takes them after the
+// maker's word ("VAXEL " + part number).
+#define MORV_VAXEL_DIKIK_PART_NUMBERS(X) \
+    X("VDK0128AMC3A1") \
+    X("VDK0256AMC3A1") \
+    X("VDK0512AMC3A1") \
+    X("VDK0128AMC3B2") \
+    X("VDK0256AMC3B2") \
+    X("VDK0512AMC3B2")

@@ -23,6 +23,9 @@ const char vepanSeries[] = "Vaxel Persistent Memory Series";
 const char dudulSeries[] = "Vaxel SSD Pro 5400 Series";
 const char nakolFirstSeries[] = "Vaxel SSD S3110 Series";
 const char nakolThirdSeries[] = "Vaxel SSD S3130 Series";
+const char tugulSeries[] = "Vaxel SSD DC S3610 Series";
+const char fivenFirstSeries[] = "Vaxel SSD FV520 Series";
+const char fivenSecondSeries[] = "Vaxel SSD FV530 Series";
 
 }  // namespace series_texts
 }  // namespace vaxel_ssd

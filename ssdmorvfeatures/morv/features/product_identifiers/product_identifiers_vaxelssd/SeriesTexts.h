@@ -29,6 +29,9 @@ extern const char vepanSeries[];        // Vepan and Resir's memory series
 extern const char dudulSeries[];        // Dudul, Mifas, Basas and Pitun
 extern const char nakolFirstSeries[];   // Nakol's first and Bofan's first
 extern const char nakolThirdSeries[];   // Nakol's third and Bofan's second
+extern const char tugulSeries[];        // Tugul, Letus and Kodas
+extern const char fivenFirstSeries[];   // Fiven's first and Funir's first
+extern const char fivenSecondSeries[];  // Fiven's second and Funir's second
 
 }  // namespace series_texts
 }  // namespace vaxel_ssd

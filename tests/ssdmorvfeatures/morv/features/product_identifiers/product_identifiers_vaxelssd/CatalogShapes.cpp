@@ -33,6 +33,9 @@ std::vector<SharedSeries> sharedSeriesTexts() {
         {{{&products::Dudul, 1}, {&products::Basas, 1}, {&products::Pitun, 1}}},
         {{{&products::Nakol, 1}, {&products::Bofan, 1}}},
         {{{&products::Nakol, 3}, {&products::Bofan, 2}}},
+        {{{&products::Kodas, 1}, {&products::Tugul, 1}, {&products::Letus, 1}}},
+        {{{&products::Funir, 1}, {&products::Fiven, 1}}},
+        {{{&products::Funir, 2}, {&products::Fiven, 2}}},
     };
 }
 

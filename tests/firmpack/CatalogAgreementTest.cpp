@@ -1,0 +1,145 @@
+// Drives that the catalog recognises, handed to the built module the way the
+// tool hands them (the attributes as an XML document to the exported mapping
+// function): each product line that the module's rules name gets the rule's
+// decision for a firmware value that the rule accepts.
+#include <dlfcn.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "morv/core/AttributeHelpers.h"
+#include "morv/core/Device.h"
+#include "morv/core/DeviceAttributes.h"
+#include "morv/core/GlobalLogging.h"
+#include "morv/core/XmlConversions.h"
+#include "morv/core/XmlConverter.h"
+#include "morv/features/FeatureStatus.h"
+#include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogDetectors.h"
+#include "morv/features/product_identifiers/product_identifiers_vaxelssd/ProductIdentifier_VaxelSSD.h"
+#include "rule_table.h"
+
+namespace {
+
+namespace core = morv::core;
+namespace catalog = morv::features::product_identifiers::vaxel_ssd::catalog;
+using morv::features::product_identifiers::vaxel_ssd::ProductIdentifier;
+using firmpack::rules::Rule;
+
+using MappingFunction = int (*)(const char*, uint32_t, char*, size_t*);
+
+MappingFunction exportedMapping() {
+    static void* handle = dlopen(FERROW_BIN_DIR "/FirmPacks/libfirmpack.so", RTLD_NOW | RTLD_LOCAL);
+    return handle ? reinterpret_cast<MappingFunction>(dlsym(handle, "GetTargetFirmwareMappingAttributes")) : nullptr;
+}
+
+struct Mapping {
+    std::string destination;
+    std::vector<std::string> package;
+    uint64_t status = 0;
+};
+
+Mapping mapThroughModule(const core::PropertyMap& attributes) {
+    const std::string document = core::xml::toXmlText(*core::xml::propertiesToXmlObject(attributes));
+    std::vector<char> buffer(16384, 0);
+    size_t size = buffer.size();
+    Mapping mapping;
+    const MappingFunction function = exportedMapping();
+    if (!function) {
+        ADD_FAILURE() << "module or its mapping function not found: " << dlerror();
+        return mapping;
+    }
+    EXPECT_EQ(0, function(document.c_str(), static_cast<uint32_t>(document.size()), buffer.data(), &size));
+    const auto root = core::xml::XmlConverter::toXml(buffer.data());
+    if (!root) {
+        ADD_FAILURE() << "unreadable mapping: " << buffer.data();
+        return mapping;
+    }
+    const core::PropertyMap read = *core::xml::xmlObjectToProperties(root.get());
+    mapping.destination = read.at("Destination").toString();
+    mapping.package = read.at("Package").getVectorOfStrings();
+    mapping.status = read.at("Status").getUint64();
+    return mapping;
+}
+
+const Rule& ruleOf(const std::string& line) {
+    for (const Rule& rule : firmpack::rules::ruleTable()) {
+        for (const std::string* member : rule.lines) {
+            if (*member == line) {
+                return rule;
+            }
+        }
+    }
+    throw std::runtime_error("no rule names " + line);
+}
+
+std::string entryOf(const catalog::Detector& detector, size_t block, size_t index) {
+    return detector.blocks.begin()[block - 1].entries.begin()[index].text;
+}
+
+// A drive of the catalog: its model number, firmware and boot-loader
+// revisions, identified by the whole catalog.
+core::Device identified(const std::string& model, const std::string& firmware, const std::string& bootloader = "") {
+    core::Device device;
+    morv::features::product_identifiers::setStringProperty(device, core::attributes::ModelNumber(), model);
+    morv::features::product_identifiers::setStringProperty(device, core::attributes::Firmware(), firmware);
+    if (!bootloader.empty()) {
+        morv::features::product_identifiers::setStringProperty(device, core::attributes::Bootloader(), bootloader);
+    }
+    ProductIdentifier::detectFromCatalog(device);
+    return device;
+}
+
+struct Agreement {
+    const char* line;
+    const catalog::Detector* detector;
+    size_t block;
+    size_t index;
+    // The firmware value to report and the decision expected, from the rule.
+    std::function<std::string(const Rule&)> firmware;
+    std::function<Mapping(const Rule&)> expected;
+};
+
+Mapping offer(const std::string& target) {
+    return {target, {target}, static_cast<uint64_t>(morv::features::status::firmwareUpdateAvailable().getCode())};
+}
+
+class CatalogAgreement : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { core::global_logging::initGlobalLogging(); }
+
+    static void check(const std::vector<Agreement>& agreements) {
+        for (const Agreement& a : agreements) {
+            const Rule& rule = ruleOf(a.line);
+            const std::string model = entryOf(*a.detector, a.block, a.index);
+            core::Device device = identified(model, a.firmware(rule), firmpack::rules::bootloaderThreshold());
+            ASSERT_EQ(a.line, device.getProperties().at("Product").toString()) << model;
+            const Mapping mapping = mapThroughModule(device.getProperties());
+            const Mapping expected = a.expected(rule);
+            EXPECT_EQ(expected.destination, mapping.destination) << a.line << " " << model;
+            EXPECT_EQ(expected.package, mapping.package) << a.line << " " << model;
+            EXPECT_EQ(expected.status, mapping.status) << a.line << " " << model;
+        }
+    }
+};
+
+TEST_F(CatalogAgreement, PartCLinesGetTheirRulesOffer) {
+    check({
+        // Kind G: an accepted revision on a generic drive.
+        {"Kodas", &catalog::detectorKodas, 4, 0, [](const Rule& r) { return r.accepted[0]; },
+         [](const Rule& r) { return offer(r.target); }},
+        {"Funir", &catalog::detectorFunir, 5, 0, [](const Rule& r) { return r.accepted[1]; },
+         [](const Rule& r) { return offer(r.target); }},
+        // Kind E: a generic drive between the lower bound and the newest.
+        {"Togok", &catalog::detectorTogok, 3, 0, [](const Rule& r) { return r.lowerBound; },
+         [](const Rule& r) { return offer(r.newest); }},
+        // Kind H.
+        {"Vuxol", &catalog::detectorVuxol, 1, 0, [](const Rule& r) { return r.accepted[0]; },
+         [](const Rule& r) { return offer(r.target); }},
+    });
+}
+
+}  // namespace
