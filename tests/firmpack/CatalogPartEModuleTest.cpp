@@ -147,6 +147,13 @@ const Case cases[] = {
     {"BasasTakenGoesToItsRepresentative",
      {{"ModelNumber", entryOf(catalog::detectorBasas, 21, 0)}, {"SerialNumber", "ABTR000000000000"}, {"Firmware", "QB21"}},
      {"Basas", "QB21", {}, contactRepresentative}},
+    // Zibuk shares Fenin's row.
+    {"ZibukGenericListedRevision",
+     {{"ModelNumber", entryOf(catalog::detectorZibuk, 1, 0)}, {"Firmware", "QXFE0103"}},
+     {"Zibuk", "QXFE0103", {}, dataCenterTool}},
+    {"ZibukOlderRevisionIsPreProduction",
+     {{"ModelNumber", entryOf(catalog::detectorZibuk, 2, 0)}, {"Firmware", "QXFE0001"}},
+     {"Zibuk", "QXFE0001", {}, preProduction}},
     {"ZonunGenericListedRevision",
      {{"ModelNumber", entryOf(catalog::detectorZonun, 1, 4)}, {"Firmware", "QXZN0101"}},
      {"Zonun", "QXZN0101", {}, dataCenterTool}},

@@ -51,6 +51,11 @@ const char zikokSeries[] = "Vaxel SSD P2340 Series";
 const char daturSeries1[] = "Vaxel SSD S3710 Series";
 const char daturSeries2[] = "Vaxel SSD S3720 Series";
 const char daranSeries[] = "Vaxel SSD DC D7520 Series";
+const char vitisSeries[] = "Vaxel SSD DC V5300 Series";
+const char vogakSeries1[] = "Vaxel SSD P5810 Series";
+const char vogakSeries2[] = "Vaxel SSD P5820 Series";
+const char zibukSeries[] = "Vaxel SSD DC F7150 Series";
+const char pososSeries[] = "Vaxel SSD S6510 Series";
 
 }  // namespace
 
@@ -1930,6 +1935,707 @@ const Block zikokBlocks[] = {
     {list(zikokBlock5), nullptr, {zikokSeries, &oems::Generic, "k3ZK_4096", Flag::none, &form_factor::M_2}},
 };
 
+// Call 113: Gisor's first series, engineering drives and the line's own, one of them also Falon's.
+// Block 1: Gisor's model texts of the first series.
+const Entry vitisBlock1[] = {
+    exact("GISOR NVME DATA CENTER V5300 1.60TB U.2"),
+    exact("GISOR NVME DATA CENTER V5300 3.20TB U.2"),
+    exact("GISOR NVME DATA CENTER V5300 6.40TB U.2"),
+};
+// Block 2: engineering identities: no OEM.
+const Entry vitisBlock2[] = {
+    exact("VAXEL VITRAL MOSS FEP"),
+    exact("VAXEL VITRAL MOSS VP"),
+    exact("VAXEL VITRAL MOSS MULE"),
+    exact("VAXEL VITRAL MOSS SMB MULE"),
+    exact("VAXEL VITRAL MOSS 800 SMB MULE"),
+    exact("VAXEL VITRAL MOSS 1600 SMB MULE"),
+    exact("VAXEL VITRAL MOSS 3200 SMB MULE"),
+    exact("VAXEL VITRAL MOSS ROM FEP"),
+    exact("VAXEL VITRAL MOSS ROM VP"),
+    exact("VAXEL VITRAL MOSS TEST HARNESS FEP"),
+    exact("VAXEL VITRAL MOSS TEST HARNESS VP"),
+    exact("VAXEL VITRAL MOSS FEP MULE"),
+    exact("VAXEL VITRAL MOSS VP MULE"),
+    exact("VAXEL TEST HARNESS VITRAL MOSS"),
+    exact("VAXEL TEST HARNESS VITRAL MOSS ROM"),
+};
+const Entry vitisBlock3[] = {
+    exact("VVT0800NUD5A1T"),
+    exact("VVT1600NUD5A1T"),
+    exact("VVT3200NUD5A1T"),
+    exact("VVT6400NUD5A1T"),
+    exact("VVT1920NUD5A1T"),
+    exact("VVT3840NUD5A1T"),
+};
+// Block 4: identities, model numbers (one of them also Falon's) and short part numbers.
+const Entry vitisBlock4[] = {
+    exact("VAXEL VITRAL MOSS"),
+    exact("VAXEL VITRAL MOSS TEST HARNESS"),
+    exact("VAXEL VITRAL MOSS ROM"),
+    exact("VAXEL VVT0800NUD5X"),
+    exact("VAXEL VVT1600NUD5X"),
+    exact(MORV_VAXEL_FALON_VITIS_MODEL),
+    exact("VAXEL VVT0800NUD5A1"),
+    exact("VAXEL VVT1600NUD5A1"),
+    exact("VAXEL VVT3200NUD5A1"),
+    exact("VAXEL VVT6400NUD5A1"),
+    exact("VAXEL VVT0960NUD5A1"),
+    exact("VAXEL VVT1920NUD5A1"),
+    exact("VAXEL VVT3840NUD5A1"),
+    exact("VAXEL VVT7680NUD5A1"),
+    exact("VAXEL VVT1536NUD5A1"),
+    exact("VAXEL VVT0480NUD5A1"),
+    exact("VAXEL VVT2400NUD5A1"),
+    exact("VAXEL VVT0800NUD5B1"),
+    exact("VAXEL VVT1600NUD5B1"),
+    exact("VAXEL VVT3200NUD5B1"),
+    exact("VAXEL VVT6400NUD5B1"),
+    exact("VAXEL VVT0960NUD5B1"),
+    exact("VAXEL VVT1920NUD5B1"),
+    exact("VAXEL VVT3840NUD5B1"),
+    exact("VAXEL VVT7680NUD5B1"),
+    exact("VAXEL VVT1536NUD5B1"),
+    exact("VAXEL VVT0480NUD5B1"),
+    exact("VAXEL VVT0800NUD5A1E"),
+    exact("VAXEL VVT1600NUD5A1E"),
+    exact("VAXEL VVT0800NUD5A1-ES00"),
+    exact("VAXEL VVT1600NUD5A1-ES01"),
+    exact("VAXEL VVT3200NUD5A1-ES02"),
+    exact("VAXEL VVT6400NUD5A1-ES03"),
+    exact("VAXEL VVT1920NUD5A1-ES04"),
+    exact("VAXEL VVT3840NUD5A1-ES05"),
+    exact("VVT7680NUD5A1"),
+    exact("VVT0800NUD5C1V"),
+    exact("VVT1600NUD5C1V"),
+};
+const Entry vitisBlock5[] = {
+    exact("GISOR NVME DATA CENTERS FL910 1.60TB U.2"),
+    exact("GISOR NVME DATA CENTERS FL910 3.20TB U.2"),
+    exact("GISOR NVME DATA CENTERS FL910 7.68TB U.2"),
+};
+// Block 6: one model number with Kutis's one- and four-character suffixes.
+const Entry vitisBlock6[] = {
+    exact("VAXEL VVT3200NUD5A1K"),
+    exact("VAXEL VVT3200NUD5A1KT01"),
+};
+const Entry vitisBlock7[] = {
+    exact("4471301_GPVT53NVMEU21.6T"),
+    exact("4471302_GPVT53NVMEU23.2T"),
+    exact("4471303_GPVT53NVMEU212.8T"),
+};
+const Block vitisBlocks[] = {
+    {list(vitisBlock1), nullptr, {vitisSeries, &oems::Gisor, nullptr, Flag::none, nullptr}},
+    {list(vitisBlock2), nullptr, {series_texts::falonSeries, nullptr, nullptr, Flag::none, nullptr}},
+    {list(vitisBlock3), nullptr, {series_texts::falonSeries, &oems::Taken, nullptr, Flag::none, nullptr}},
+    {list(vitisBlock4), nullptr, {series_texts::falonSeries, &oems::Generic, nullptr, Flag::none, nullptr}},
+    {list(vitisBlock5), nullptr, {series_texts::falonSeries, &oems::Gisor, nullptr, Flag::none, nullptr}},
+    {list(vitisBlock6), nullptr, {series_texts::falonSeries, &oems::Kutis, nullptr, Flag::none, nullptr}},
+    {list(vitisBlock7), nullptr, {series_texts::falonSeries, &oems::Gapal, nullptr, Flag::none, nullptr}},
+};
+
+// Call 114: model numbers and module model numbers; customers' letters follow a model number and come before a module number's last character.
+// Block 1: Taken's part number of the first series.
+const Entry vogakBlock1[] = {
+    exact("VAXEL VVG0512NMC3A1T"),
+};
+// Block 2: engineering identities: no OEM.
+const Entry vogakBlock2[] = {
+    exact("VAXEL VOGARN"),
+    exact("VAXEL VOGARN ROM"),
+    exact("VAXEL VOGARN ROM-PATCH"),
+    exact("VAXEL VOGARN ROM-FULLPATCH"),
+    exact("VAXEL VOGARN ROM-FULLPATCH FEP"),
+    exact("VAXEL VOGARN ROM-FULLPATCH M2"),
+    exact("VAXEL VOGARN FCONFIG"),
+    exact("VAXEL VOGARN FCONFIG FEP"),
+};
+const Entry vogakBlock3[] = {
+    exact("VAXEL VVG0128NMC3A1"),
+    exact("VAXEL VVG0256NMC3A1"),
+    exact("VAXEL VVG0512NMC3A1"),
+    exact("VAXEL VVG1024NMC3A1"),
+    exact("VAXEL VVG2048NMC3A1"),
+    exact("VAXEL VVG4096NMC3A1"),
+    exact("VAXEL VVG0768NMC3A1"),
+    exact("VAXEL VVG0128NMC3B1"),
+    exact("VAXEL VVG0256NMC3B1"),
+    exact("VAXEL VVG0512NMC3B1"),
+    exact("VAXEL VVG1024NMC3B1"),
+    exact("VAXEL VVG2048NMC3B1"),
+    exact("VAXEL VVG4096NMC3B1"),
+    exact("VAXEL VVG0768NMC3B1"),
+    exact("VAXEL VVG0128NMC3C1"),
+    exact("VAXEL VVG0256NMC3C1"),
+    exact("VAXEL VVG0512NMC3C1"),
+    exact("VAXEL VVG1024NMC3C1"),
+    exact("VAXEL VVG2048NMC3C1"),
+    exact("VAXEL VVG4096NMC3C1"),
+    exact("VAXEL VVG0768NMC3C1"),
+    exact("VAXEL VVG0128NMC3D1"),
+    exact("VAXEL VVG0256NMC3D1"),
+    exact("VAXEL VVG0512NMC3D1"),
+    exact("VAXEL VVG1024NMC3D1"),
+    exact("VAXEL VVG2048NMC3D1"),
+    exact("VAXEL VVG4096NMC3D1"),
+    exact("VAXEL VVG0768NMC3D1"),
+};
+// Block 4: module model numbers.
+const Entry vogakBlock4[] = {
+    exact("VAXEL MVG0128NMC3A1X"),
+    exact("VAXEL MVG0256NMC3A1X"),
+    exact("VAXEL MVG0512NMC3A1X"),
+    exact("VAXEL MVG1024NMC3A1X"),
+    exact("VAXEL MVG2048NMC3A1X"),
+    exact("VAXEL MVG4096NMC3A1X"),
+};
+const Entry vogakBlock5[] = {
+    exact("VAXEL VVG0512NMC3A1L"),
+    exact("VAXEL VVG0256NMC3A1L"),
+    exact("VAXEL VVG1024NMC3A1L"),
+};
+const Entry vogakBlock6[] = {
+    exact("VAXEL MVG0128NMC3A1LX"),
+    exact("VAXEL MVG0256NMC3A1LX"),
+    exact("VAXEL MVG0512NMC3A1LX"),
+    exact("VAXEL MVG1024NMC3A1LX"),
+    exact("VAXEL MVG2048NMC3A1LX"),
+};
+// Block 7: Taken's second letter.
+const Entry vogakBlock7[] = {
+    exact("VAXEL VVG0256NMC3B1W"),
+    exact("VAXEL VVG1024NMC3B1W"),
+};
+// Block 8: module numbers with either of Taken's letters, model numbers with the first.
+const Entry vogakBlock8[] = {
+    exact("VAXEL MVG0128NMC3A1TX"),
+    exact("VAXEL MVG0256NMC3A1TX"),
+    exact("VAXEL MVG0512NMC3A1TX"),
+    exact("VAXEL MVG1024NMC3A1TX"),
+    exact("VAXEL MVG0128NMC3A1WX"),
+    exact("VAXEL MVG0256NMC3A1WX"),
+    exact("VAXEL MVG0512NMC3A1WX"),
+    exact("VAXEL VVG0256NMC3B1T"),
+    exact("VAXEL VVG1024NMC3B1T"),
+    exact("VAXEL VVG2048NMC3B1T"),
+};
+const Entry vogakBlock9[] = {
+    exact("VAXEL VVG0512NMC3A1G"),
+    exact("VAXEL VVG0256NMC3A1G"),
+    exact("VAXEL VVG0128NMC3A1G"),
+    exact("VAXEL VVG1024NMC3A1G"),
+};
+// Block 10: Gisor's model texts around module numbers and Gisor's part numbers.
+const Entry vogakBlock10[] = {
+    exact("GX1 MVG0128NMC3A1X NVME VAXEL 128G"),
+    exact("GX2 MVG0128NMC3A1X NVME VAXEL 128G"),
+    exact("GX3 MVG0128NMC3A1X NVME VAXEL 128G"),
+    exact("GX1 MVG0256NMC3A1X NVME VAXEL 256G"),
+    exact("GX2 MVG0256NMC3A1X NVME VAXEL 256G"),
+    exact("GX1 MVG0512NMC3A1X NVME VAXEL 512G"),
+    exact("GX2 MVG0512NMC3A1X NVME VAXEL 512G"),
+    exact("GX4 VVG0512NMC3A1G NVME VAXEL 512G"),
+    exact("GX4 VVG0256NMC3A1G NVME VAXEL 256G"),
+    exact("GX4 VVG0128NMC3A1G NVME VAXEL 128G"),
+};
+const Block vogakBlocks[] = {
+    {list(vogakBlock1), nullptr, {vogakSeries1, &oems::Taken, nullptr, Flag::none, nullptr}},
+    {list(vogakBlock2), nullptr, {vogakSeries2, nullptr, nullptr, Flag::none, nullptr}},
+    {list(vogakBlock3), nullptr, {vogakSeries2, &oems::Generic, nullptr, Flag::none, nullptr}},
+    {list(vogakBlock4), nullptr, {vogakSeries2, &oems::Generic, nullptr, Flag::multiComponentDevice, nullptr}},
+    {list(vogakBlock5), nullptr, {vogakSeries2, &oems::Liros, nullptr, Flag::none, nullptr}},
+    {list(vogakBlock6), nullptr, {vogakSeries2, &oems::Liros, nullptr, Flag::multiComponentDevice, nullptr}},
+    {list(vogakBlock7), nullptr, {vogakSeries2, &oems::Taken, nullptr, Flag::none, &form_factor::_2280}},
+    {list(vogakBlock8), nullptr, {vogakSeries2, &oems::Taken, nullptr, Flag::multiComponentDevice, &form_factor::_2280}},
+    {list(vogakBlock9), nullptr, {vogakSeries2, &oems::Gisor, nullptr, Flag::none, nullptr}},
+    {list(vogakBlock10), nullptr, {vogakSeries2, &oems::Gisor, nullptr, Flag::multiComponentDevice, &form_factor::_2280}},
+};
+
+// Call 115: the line's own drives in 7 mm and three customers' letters.
+const Entry zibukBlock1[] = {
+    exact("VAXEL VZB0128NSD6A1"),
+    exact("VAXEL VZB0256NSD6A1"),
+    exact("VAXEL VZB0512NSD6A1"),
+    exact("VAXEL VZB0128NSD6B1"),
+    exact("VAXEL VZB0256NSD6B1"),
+    exact("VAXEL VZB0512NSD6B1"),
+    exact("VAXEL VZB1024NSD6B1"),
+    exact("VAXEL VZB2048NSD6B1"),
+};
+// Block 2: engineering identities with the line's own drives.
+const Entry zibukBlock2[] = {
+    exact("VAXEL ZIBRO HILL"),
+    exact("VAXEL ZIBRO HILL BOOTLOADER"),
+    exact("VAXEL VZB0400NSD6C1"),
+    exact("VAXEL VZB0800NSD6C1"),
+    exact("VAXEL VZB1600NSD6C1"),
+    exact("VAXEL VZB3200NSD6C1"),
+    exact("VAXEL VZB6400NSD6C1"),
+    exact("VAXEL VZB0960NSD6C1"),
+    exact("VAXEL VZB1600NSD6C1E"),
+    exact("VAXEL VZB3200NSD6C1E"),
+};
+const Entry zibukBlock3[] = {
+    exact("VAXEL VZB0400NSD6C1U"),
+    exact("VAXEL VZB0800NSD6C1U"),
+    exact("VAXEL VZB1600NSD6C1U"),
+    exact("VAXEL VZB3200NSD6C1U"),
+    exact("VAXEL VZB6400NSD6C1U"),
+    exact("VAXEL VZB0960NSD6C1U"),
+};
+const Entry zibukBlock4[] = {
+    exact("VAXEL VZB0400NSD6C1M"),
+    exact("VAXEL VZB0800NSD6C1M"),
+    exact("VAXEL VZB1600NSD6C1M"),
+    exact("VAXEL VZB3200NSD6C1M"),
+};
+const Entry zibukBlock5[] = {
+    exact("VAXEL VZB1600NSD6C1K"),
+};
+// Block 6: differs from three model numbers of the first rule in its capacity digits.
+const Entry zibukBlock6[] = {
+    exact("VAXEL VZB0768NSD6A1"),
+};
+const Block zibukBlocks[] = {
+    {list(zibukBlock1), nullptr, {series_texts::futesFirstSeries, &oems::Generic, nullptr, Flag::none, &form_factor::_7mm}},
+    {list(zibukBlock2), nullptr, {series_texts::futesSecondSeries, &oems::Generic, nullptr, Flag::none, &form_factor::_7mm}},
+    {list(zibukBlock3), nullptr, {series_texts::futesSecondSeries, &oems::Ninul, nullptr, Flag::none, nullptr}},
+    {list(zibukBlock4), nullptr, {series_texts::futesSecondSeries, &oems::Mever, nullptr, Flag::none, nullptr}},
+    {list(zibukBlock5), nullptr, {series_texts::futesSecondSeries, &oems::Kutis, nullptr, Flag::none, nullptr}},
+    {list(zibukBlock6), nullptr, {zibukSeries, &oems::Generic, nullptr, Flag::none, &form_factor::_7mm}},
+};
+
+// Call 116: 25 retail models in up to four OEM forms, each with its model's ConfigID.
+// Block 1: model numbers without the maker's name: no ConfigID.
+const Entry pososBlock1[] = {
+    exact("1VPO0128AMC1A1-ABC"),
+    exact("2VPO0256AMC1A1-ABC"),
+    exact("3VPO0512AMC1A1-ABC"),
+    exact("4VPO1024AMC1A1-ABC"),
+    exact("5VPO0128AMC1A1-SYS"),
+    exact("6VPO0256AMC1A1-SYS"),
+    exact("7VPO0512AMC1A1-SYS"),
+    exact("18VPO1024AMC1A1-SYS"),
+    exact("24VPO2048AMC1A1-SYS"),
+};
+const Entry pososBlock2[] = {
+    exact("VAXEL VPOS0032"),
+};
+const Entry pososBlock3[] = {
+    exact("VAXEL VPOS0064"),
+};
+const Entry pososBlock4[] = {
+    exact("VAXEL VPOS0128"),
+};
+const Entry pososBlock5[] = {
+    exact("VAXEL VPOS0256"),
+};
+const Entry pososBlock6[] = {
+    exact("VAXEL VPO0128AMC2A1"),
+};
+const Entry pososBlock7[] = {
+    exact("VAXEL VPO0256AMC2A1"),
+};
+const Entry pososBlock8[] = {
+    exact("VAXEL VPO0512AMC2A1"),
+};
+const Entry pososBlock9[] = {
+    exact("VAXEL VPO1024AMC2A1"),
+};
+const Entry pososBlock10[] = {
+    exact("VAXEL VPO2048AMC2A1"),
+};
+const Entry pososBlock11[] = {
+    exact("VAXEL VPO0120AMC2A1"),
+};
+const Entry pososBlock12[] = {
+    exact("VAXEL VPO0240AMC2A1"),
+};
+const Entry pososBlock13[] = {
+    exact("VAXEL VPO0128ASC2B1"),
+};
+const Entry pososBlock14[] = {
+    exact("VAXEL VPO0256ASC2B1"),
+};
+const Entry pososBlock15[] = {
+    exact("VAXEL VPO0512ASC2B1"),
+};
+const Entry pososBlock16[] = {
+    exact("VAXEL VPO1024ASC2B1"),
+};
+const Entry pososBlock17[] = {
+    exact("VAXEL VPO2048ASC2B1"),
+};
+// Block 18: a retail model and its Liros form.
+const Entry pososBlock18[] = {
+    exact("VAXEL VPO0120ASC2B1"),
+    exact("VAXEL VPO0120ASC2B1L"),
+};
+const Entry pososBlock19[] = {
+    exact("VAXEL VPO0240ASC2B1"),
+};
+const Entry pososBlock20[] = {
+    exact("VAXEL VPO0128AMC2C1"),
+};
+const Entry pososBlock21[] = {
+    exact("VAXEL VPO0256AMC2C1"),
+};
+const Entry pososBlock22[] = {
+    exact("VAXEL VPO0512AMC2C1"),
+};
+const Entry pososBlock23[] = {
+    exact("VAXEL VPO1024AMC2C1"),
+};
+const Entry pososBlock24[] = {
+    exact("VAXEL VPO2048AMC2C1"),
+};
+const Entry pososBlock25[] = {
+    exact("VAXEL VPO0120AMC2C1"),
+};
+const Entry pososBlock26[] = {
+    exact("VAXEL VPO0240AMC2C1"),
+};
+const Entry pososBlock27[] = {
+    exact("VAXEL VPOS0032L"),
+    exact("VAXEL VPOS0032L SED"),
+};
+const Entry pososBlock28[] = {
+    exact("VAXEL VPOS0064L"),
+    exact("VAXEL VPOS0064L SED"),
+};
+const Entry pososBlock29[] = {
+    exact("VAXEL VPOS0128L"),
+    exact("VAXEL VPOS0128L SED"),
+};
+const Entry pososBlock30[] = {
+    exact("VAXEL VPOS0256L"),
+    exact("VAXEL VPOS0256L SED"),
+};
+const Entry pososBlock31[] = {
+    exact("VAXEL VPO0128AMC2A1L"),
+    exact("VAXEL VPO0128AMC2A1L SED"),
+};
+const Entry pososBlock32[] = {
+    exact("VAXEL VPO0256AMC2A1L"),
+    exact("VAXEL VPO0256AMC2A1L SED"),
+};
+const Entry pososBlock33[] = {
+    exact("VAXEL VPO0512AMC2A1L"),
+    exact("VAXEL VPO0512AMC2A1L SED"),
+};
+const Entry pososBlock34[] = {
+    exact("VAXEL VPO1024AMC2A1L"),
+    exact("VAXEL VPO1024AMC2A1L SED"),
+};
+const Entry pososBlock35[] = {
+    exact("VAXEL VPO2048AMC2A1L"),
+    exact("VAXEL VPO2048AMC2A1L SED"),
+};
+const Entry pososBlock36[] = {
+    exact("VAXEL VPO0120AMC2A1L"),
+    exact("VAXEL VPO0120AMC2A1L SED"),
+};
+const Entry pososBlock37[] = {
+    exact("VAXEL VPO0240AMC2A1L"),
+    exact("VAXEL VPO0240AMC2A1L SED"),
+};
+const Entry pososBlock38[] = {
+    exact("VAXEL VPO0128ASC2B1L"),
+    exact("VAXEL VPO0128ASC2B1L SED"),
+};
+const Entry pososBlock39[] = {
+    exact("VAXEL VPO0256ASC2B1L"),
+    exact("VAXEL VPO0256ASC2B1L SED"),
+};
+const Entry pososBlock40[] = {
+    exact("VAXEL VPO0512ASC2B1L"),
+    exact("VAXEL VPO0512ASC2B1L SED"),
+};
+const Entry pososBlock41[] = {
+    exact("VAXEL VPO1024ASC2B1L"),
+    exact("VAXEL VPO1024ASC2B1L SED"),
+};
+const Entry pososBlock42[] = {
+    exact("VAXEL VPO2048ASC2B1L"),
+    exact("VAXEL VPO2048ASC2B1L SED"),
+};
+const Entry pososBlock43[] = {
+    exact("VAXEL VPO0120ASC2B1L SED"),
+};
+const Entry pososBlock44[] = {
+    exact("VAXEL VPO0240ASC2B1L"),
+    exact("VAXEL VPO0240ASC2B1L SED"),
+};
+const Entry pososBlock45[] = {
+    exact("VAXEL VPO0128AMC2C1L"),
+    exact("VAXEL VPO0128AMC2C1L SED"),
+};
+const Entry pososBlock46[] = {
+    exact("VAXEL VPO0256AMC2C1L"),
+    exact("VAXEL VPO0256AMC2C1L SED"),
+};
+const Entry pososBlock47[] = {
+    exact("VAXEL VPO0512AMC2C1L"),
+    exact("VAXEL VPO0512AMC2C1L SED"),
+};
+const Entry pososBlock48[] = {
+    exact("VAXEL VPO1024AMC2C1L"),
+    exact("VAXEL VPO1024AMC2C1L SED"),
+};
+const Entry pososBlock49[] = {
+    exact("VAXEL VPO2048AMC2C1L"),
+    exact("VAXEL VPO2048AMC2C1L SED"),
+};
+const Entry pososBlock50[] = {
+    exact("VAXEL VPO0120AMC2C1L"),
+    exact("VAXEL VPO0120AMC2C1L SED"),
+};
+const Entry pososBlock51[] = {
+    exact("VAXEL VPO0240AMC2C1L"),
+    exact("VAXEL VPO0240AMC2C1L SED"),
+};
+const Entry pososBlock52[] = {
+    exact("VAXEL VPOS0032T"),
+};
+const Entry pososBlock53[] = {
+    exact("VAXEL VPOS0064T"),
+};
+const Entry pososBlock54[] = {
+    exact("VAXEL VPOS0128T"),
+};
+const Entry pososBlock55[] = {
+    exact("VAXEL VPOS0256T"),
+};
+const Entry pososBlock56[] = {
+    exact("VAXEL VPO0128AMC2A1T"),
+};
+const Entry pososBlock57[] = {
+    exact("VAXEL VPO0256AMC2A1T"),
+};
+const Entry pososBlock58[] = {
+    exact("VAXEL VPO0512AMC2A1T"),
+};
+const Entry pososBlock59[] = {
+    exact("VAXEL VPO1024AMC2A1T"),
+};
+const Entry pososBlock60[] = {
+    exact("VAXEL VPO2048AMC2A1T"),
+};
+const Entry pososBlock61[] = {
+    exact("VAXEL VPO0120AMC2A1T"),
+};
+const Entry pososBlock62[] = {
+    exact("VAXEL VPO0240AMC2A1T"),
+};
+const Entry pososBlock63[] = {
+    exact("VAXEL VPO0128ASC2B1T"),
+};
+const Entry pososBlock64[] = {
+    exact("VAXEL VPO0256ASC2B1T"),
+};
+const Entry pososBlock65[] = {
+    exact("VAXEL VPO0512ASC2B1T"),
+};
+const Entry pososBlock66[] = {
+    exact("VAXEL VPO1024ASC2B1T"),
+};
+const Entry pososBlock67[] = {
+    exact("VAXEL VPO2048ASC2B1T"),
+};
+const Entry pososBlock68[] = {
+    exact("VAXEL VPO0240ASC2B1T"),
+};
+const Entry pososBlock69[] = {
+    exact("VAXEL VPO0128AMC2C1T"),
+};
+const Entry pososBlock70[] = {
+    exact("VAXEL VPO0256AMC2C1T"),
+};
+const Entry pososBlock71[] = {
+    exact("VAXEL VPO1024AMC2C1T"),
+};
+const Entry pososBlock72[] = {
+    exact("VAXEL VPO2048AMC2C1T"),
+};
+const Entry pososBlock73[] = {
+    exact("VAXEL VPO0120AMC2C1T"),
+};
+const Entry pososBlock74[] = {
+    exact("VAXEL VPO0240AMC2C1T"),
+};
+const Entry pososBlock75[] = {
+    exact("VAXEL VPOS0032 2.5-INCH 7MM 32GB"),
+};
+const Entry pososBlock76[] = {
+    exact("VAXEL VPOS0064 2.5-INCH 7MM 64GB"),
+};
+const Entry pososBlock77[] = {
+    exact("VAXEL VPOS0128 2.5-INCH 7MM 128GB"),
+};
+const Entry pososBlock78[] = {
+    exact("VAXEL VPOS0256 2.5-INCH 7MM 256GB"),
+};
+const Entry pososBlock79[] = {
+    exact("VAXEL VPO0128AMC2A1 M.2 2280 128GB"),
+};
+const Entry pososBlock80[] = {
+    exact("VAXEL VPO0256AMC2A1 M.2 2242 256GB"),
+};
+const Entry pososBlock81[] = {
+    exact("VAXEL VPO0512AMC2A1 M.2 2280 512GB"),
+};
+const Entry pososBlock82[] = {
+    exact("VAXEL VPO1024AMC2A1 MSATA 1024GB"),
+};
+const Entry pososBlock83[] = {
+    exact("VAXEL VPO2048AMC2A1 MSATA 2048GB"),
+};
+const Entry pososBlock84[] = {
+    exact("VAXEL VPO0120AMC2A1 M.2 2242 120GB"),
+};
+const Entry pososBlock85[] = {
+    exact("VAXEL VPO0240AMC2A1 M.2 2280 240GB"),
+};
+const Entry pososBlock86[] = {
+    exact("VAXEL VPO0128ASC2B1 2.5-INCH 128GB"),
+};
+const Entry pososBlock87[] = {
+    exact("VAXEL VPO0256ASC2B1 2.5-INCH 256GB"),
+};
+const Entry pososBlock88[] = {
+    exact("VAXEL VPO0512ASC2B1 M.2 2242 512GB"),
+};
+const Entry pososBlock89[] = {
+    exact("VAXEL VPO1024ASC2B1 MSATA 1024GB"),
+};
+const Entry pososBlock90[] = {
+    exact("VAXEL VPO2048ASC2B1 MSATA 2048GB"),
+};
+const Entry pososBlock91[] = {
+    exact("VAXEL VPO0240ASC2B1 M.2 2242 240GB"),
+};
+const Entry pososBlock92[] = {
+    exact("VAXEL VPO0128AMC2C1 M.2 2280 128GB"),
+};
+const Entry pososBlock93[] = {
+    exact("VAXEL VPO0256AMC2C1 M.2 2242 256GB"),
+};
+const Entry pososBlock94[] = {
+    exact("VAXEL VPO0512AMC2C1 M.2 2280 512GB"),
+};
+const Entry pososBlock95[] = {
+    exact("VAXEL VPO1024AMC2C1 MSATA 1024GB"),
+};
+const Entry pososBlock96[] = {
+    exact("VAXEL VPO2048AMC2C1 MSATA 2048GB"),
+};
+const Entry pososBlock97[] = {
+    exact("VAXEL VPO0120AMC2C1 M.2 2242 120GB"),
+};
+const Entry pososBlock98[] = {
+    exact("VAXEL VPO0240AMC2C1 M.2 2280 240GB"),
+};
+const Block pososBlocks[] = {
+    {list(pososBlock1), nullptr, {pososSeries, &oems::Generic, nullptr, Flag::lsi, nullptr}},
+    {list(pososBlock2), nullptr, {pososSeries, &oems::Generic, "61001", Flag::lsi, nullptr}},
+    {list(pososBlock3), nullptr, {pososSeries, &oems::Generic, "61002", Flag::lsi, nullptr}},
+    {list(pososBlock4), nullptr, {pososSeries, &oems::Generic, "61003", Flag::lsi, nullptr}},
+    {list(pososBlock5), nullptr, {pososSeries, &oems::Generic, "61004", Flag::lsi, nullptr}},
+    {list(pososBlock6), nullptr, {pososSeries, &oems::Generic, "61005", Flag::lsi, nullptr}},
+    {list(pososBlock7), nullptr, {pososSeries, &oems::Generic, "61006", Flag::lsi, nullptr}},
+    {list(pososBlock8), nullptr, {pososSeries, &oems::Generic, "61007", Flag::lsi, nullptr}},
+    {list(pososBlock9), nullptr, {pososSeries, &oems::Generic, "61008", Flag::lsi, nullptr}},
+    {list(pososBlock10), nullptr, {pososSeries, &oems::Generic, "61009", Flag::lsi, nullptr}},
+    {list(pososBlock11), nullptr, {pososSeries, &oems::Generic, "61010", Flag::lsi, nullptr}},
+    {list(pososBlock12), nullptr, {pososSeries, &oems::Generic, "61011", Flag::lsi, nullptr}},
+    {list(pososBlock13), nullptr, {pososSeries, &oems::Generic, "61012", Flag::lsi, nullptr}},
+    {list(pososBlock14), nullptr, {pososSeries, &oems::Generic, "61013", Flag::lsi, nullptr}},
+    {list(pososBlock15), nullptr, {pososSeries, &oems::Generic, "61014", Flag::lsi, nullptr}},
+    {list(pososBlock16), nullptr, {pososSeries, &oems::Generic, "61015", Flag::lsi, nullptr}},
+    {list(pososBlock17), nullptr, {pososSeries, &oems::Generic, "61016", Flag::lsi, nullptr}},
+    {list(pososBlock18), nullptr, {pososSeries, &oems::Generic, "61017", Flag::lsi, nullptr}},
+    {list(pososBlock19), nullptr, {pososSeries, &oems::Generic, "61018", Flag::lsi, nullptr}},
+    {list(pososBlock20), nullptr, {pososSeries, &oems::Generic, "61019", Flag::lsi, nullptr}},
+    {list(pososBlock21), nullptr, {pososSeries, &oems::Generic, "61020", Flag::lsi, nullptr}},
+    {list(pososBlock22), nullptr, {pososSeries, &oems::Generic, "61021", Flag::lsi, nullptr}},
+    {list(pososBlock23), nullptr, {pososSeries, &oems::Generic, "61022", Flag::lsi, nullptr}},
+    {list(pososBlock24), nullptr, {pososSeries, &oems::Generic, "61023", Flag::lsi, nullptr}},
+    {list(pososBlock25), nullptr, {pososSeries, &oems::Generic, "61024", Flag::lsi, nullptr}},
+    {list(pososBlock26), nullptr, {pososSeries, &oems::Generic, "61025", Flag::lsi, nullptr}},
+    {list(pososBlock27), nullptr, {pososSeries, &oems::Liros, "61001", Flag::lsi, nullptr}},
+    {list(pososBlock28), nullptr, {pososSeries, &oems::Liros, "61002", Flag::lsi, nullptr}},
+    {list(pososBlock29), nullptr, {pososSeries, &oems::Liros, "61003", Flag::lsi, nullptr}},
+    {list(pososBlock30), nullptr, {pososSeries, &oems::Liros, "61004", Flag::lsi, nullptr}},
+    {list(pososBlock31), nullptr, {pososSeries, &oems::Liros, "61005", Flag::lsi, nullptr}},
+    {list(pososBlock32), nullptr, {pososSeries, &oems::Liros, "61006", Flag::lsi, nullptr}},
+    {list(pososBlock33), nullptr, {pososSeries, &oems::Liros, "61007", Flag::lsi, nullptr}},
+    {list(pososBlock34), nullptr, {pososSeries, &oems::Liros, "61008", Flag::lsi, nullptr}},
+    {list(pososBlock35), nullptr, {pososSeries, &oems::Liros, "61009", Flag::lsi, nullptr}},
+    {list(pososBlock36), nullptr, {pososSeries, &oems::Liros, "61010", Flag::lsi, nullptr}},
+    {list(pososBlock37), nullptr, {pososSeries, &oems::Liros, "61011", Flag::lsi, nullptr}},
+    {list(pososBlock38), nullptr, {pososSeries, &oems::Liros, "61012", Flag::lsi, nullptr}},
+    {list(pososBlock39), nullptr, {pososSeries, &oems::Liros, "61013", Flag::lsi, nullptr}},
+    {list(pososBlock40), nullptr, {pososSeries, &oems::Liros, "61014", Flag::lsi, nullptr}},
+    {list(pososBlock41), nullptr, {pososSeries, &oems::Liros, "61015", Flag::lsi, nullptr}},
+    {list(pososBlock42), nullptr, {pososSeries, &oems::Liros, "61016", Flag::lsi, nullptr}},
+    {list(pososBlock43), nullptr, {pososSeries, &oems::Liros, "61017", Flag::lsi, nullptr}},
+    {list(pososBlock44), nullptr, {pososSeries, &oems::Liros, "61018", Flag::lsi, nullptr}},
+    {list(pososBlock45), nullptr, {pososSeries, &oems::Liros, "61019", Flag::lsi, nullptr}},
+    {list(pososBlock46), nullptr, {pososSeries, &oems::Liros, "61020", Flag::lsi, nullptr}},
+    {list(pososBlock47), nullptr, {pososSeries, &oems::Liros, "61021", Flag::lsi, nullptr}},
+    {list(pososBlock48), nullptr, {pososSeries, &oems::Liros, "61022", Flag::lsi, nullptr}},
+    {list(pososBlock49), nullptr, {pososSeries, &oems::Liros, "61023", Flag::lsi, nullptr}},
+    {list(pososBlock50), nullptr, {pososSeries, &oems::Liros, "61024", Flag::lsi, nullptr}},
+    {list(pososBlock51), nullptr, {pososSeries, &oems::Liros, "61025", Flag::lsi, nullptr}},
+    {list(pososBlock52), nullptr, {pososSeries, &oems::Taken, "61001", Flag::lsi, nullptr}},
+    {list(pososBlock53), nullptr, {pososSeries, &oems::Taken, "61002", Flag::lsi, nullptr}},
+    {list(pososBlock54), nullptr, {pososSeries, &oems::Taken, "61003", Flag::lsi, nullptr}},
+    {list(pososBlock55), nullptr, {pososSeries, &oems::Taken, "61004", Flag::lsi, nullptr}},
+    {list(pososBlock56), nullptr, {pososSeries, &oems::Taken, "61005", Flag::lsi, nullptr}},
+    {list(pososBlock57), nullptr, {pososSeries, &oems::Taken, "61006", Flag::lsi, nullptr}},
+    {list(pososBlock58), nullptr, {pososSeries, &oems::Taken, "61007", Flag::lsi, nullptr}},
+    {list(pososBlock59), nullptr, {pososSeries, &oems::Taken, "61008", Flag::lsi, nullptr}},
+    {list(pososBlock60), nullptr, {pososSeries, &oems::Taken, "61009", Flag::lsi, nullptr}},
+    {list(pososBlock61), nullptr, {pososSeries, &oems::Taken, "61010", Flag::lsi, nullptr}},
+    {list(pososBlock62), nullptr, {pososSeries, &oems::Taken, "61011", Flag::lsi, nullptr}},
+    {list(pososBlock63), nullptr, {pososSeries, &oems::Taken, "61012", Flag::lsi, nullptr}},
+    {list(pososBlock64), nullptr, {pososSeries, &oems::Taken, "61013", Flag::lsi, nullptr}},
+    {list(pososBlock65), nullptr, {pososSeries, &oems::Taken, "61014", Flag::lsi, nullptr}},
+    {list(pososBlock66), nullptr, {pososSeries, &oems::Taken, "61015", Flag::lsi, nullptr}},
+    {list(pososBlock67), nullptr, {pososSeries, &oems::Taken, "61016", Flag::lsi, nullptr}},
+    {list(pososBlock68), nullptr, {pososSeries, &oems::Taken, "61018", Flag::lsi, nullptr}},
+    {list(pososBlock69), nullptr, {pososSeries, &oems::Taken, "61019", Flag::lsi, nullptr}},
+    {list(pososBlock70), nullptr, {pososSeries, &oems::Taken, "61020", Flag::lsi, nullptr}},
+    {list(pososBlock71), nullptr, {pososSeries, &oems::Taken, "61022", Flag::lsi, nullptr}},
+    {list(pososBlock72), nullptr, {pososSeries, &oems::Taken, "61023", Flag::lsi, nullptr}},
+    {list(pososBlock73), nullptr, {pososSeries, &oems::Taken, "61024", Flag::lsi, nullptr}},
+    {list(pososBlock74), nullptr, {pososSeries, &oems::Taken, "61025", Flag::lsi, nullptr}},
+    {list(pososBlock75), nullptr, {pososSeries, &oems::Gisor, "61001", Flag::lsi, nullptr}},
+    {list(pososBlock76), nullptr, {pososSeries, &oems::Gisor, "61002", Flag::lsi, nullptr}},
+    {list(pososBlock77), nullptr, {pososSeries, &oems::Gisor, "61003", Flag::lsi, nullptr}},
+    {list(pososBlock78), nullptr, {pososSeries, &oems::Gisor, "61004", Flag::lsi, nullptr}},
+    {list(pososBlock79), nullptr, {pososSeries, &oems::Gisor, "61005", Flag::lsi, nullptr}},
+    {list(pososBlock80), nullptr, {pososSeries, &oems::Gisor, "61006", Flag::lsi, nullptr}},
+    {list(pososBlock81), nullptr, {pososSeries, &oems::Gisor, "61007", Flag::lsi, nullptr}},
+    {list(pososBlock82), nullptr, {pososSeries, &oems::Gisor, "61008", Flag::lsi, nullptr}},
+    {list(pososBlock83), nullptr, {pososSeries, &oems::Gisor, "61009", Flag::lsi, nullptr}},
+    {list(pososBlock84), nullptr, {pososSeries, &oems::Gisor, "61010", Flag::lsi, nullptr}},
+    {list(pososBlock85), nullptr, {pososSeries, &oems::Gisor, "61011", Flag::lsi, nullptr}},
+    {list(pososBlock86), nullptr, {pososSeries, &oems::Gisor, "61012", Flag::lsi, nullptr}},
+    {list(pososBlock87), nullptr, {pososSeries, &oems::Gisor, "61013", Flag::lsi, nullptr}},
+    {list(pososBlock88), nullptr, {pososSeries, &oems::Gisor, "61014", Flag::lsi, nullptr}},
+    {list(pososBlock89), nullptr, {pososSeries, &oems::Gisor, "61015", Flag::lsi, nullptr}},
+    {list(pososBlock90), nullptr, {pososSeries, &oems::Gisor, "61016", Flag::lsi, nullptr}},
+    {list(pososBlock91), nullptr, {pososSeries, &oems::Gisor, "61018", Flag::lsi, nullptr}},
+    {list(pososBlock92), nullptr, {pososSeries, &oems::Gisor, "61019", Flag::lsi, nullptr}},
+    {list(pososBlock93), nullptr, {pososSeries, &oems::Gisor, "61020", Flag::lsi, nullptr}},
+    {list(pososBlock94), nullptr, {pososSeries, &oems::Gisor, "61021", Flag::lsi, nullptr}},
+    {list(pososBlock95), nullptr, {pososSeries, &oems::Gisor, "61022", Flag::lsi, nullptr}},
+    {list(pososBlock96), nullptr, {pososSeries, &oems::Gisor, "61023", Flag::lsi, nullptr}},
+    {list(pososBlock97), nullptr, {pososSeries, &oems::Gisor, "61024", Flag::lsi, nullptr}},
+    {list(pososBlock98), nullptr, {pososSeries, &oems::Gisor, "61025", Flag::lsi, nullptr}},
+};
+
 }  // namespace part_e
 
 // Call 87.
@@ -1996,16 +2702,16 @@ const Detector detectorViban = {&products::Viban, &protocols::NVME, list(part_e:
 const Detector detectorZikok = {&products::Zikok, &protocols::NVME, list(part_e::zikokBlocks)};
 
 // Call 113.
-const Detector detectorVitis = {&products::Vitis, &protocols::NVME, {}};
+const Detector detectorVitis = {&products::Vitis, &protocols::NVME, list(part_e::vitisBlocks)};
 
 // Call 114.
-const Detector detectorVogak = {&products::Vogak, &protocols::NVME, {}};
+const Detector detectorVogak = {&products::Vogak, &protocols::NVME, list(part_e::vogakBlocks)};
 
 // Call 115.
-const Detector detectorZibuk = {&products::Zibuk, &protocols::NVME, {}};
+const Detector detectorZibuk = {&products::Zibuk, &protocols::NVME, list(part_e::zibukBlocks)};
 
 // Call 116.
-const Detector detectorPosos = {&products::Posos, &protocols::ATA, {}};
+const Detector detectorPosos = {&products::Posos, &protocols::ATA, list(part_e::pososBlocks)};
 
 }  // namespace catalog
 }  // namespace vaxel_ssd

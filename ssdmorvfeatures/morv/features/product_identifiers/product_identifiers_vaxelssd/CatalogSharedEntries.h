@@ -30,3 +30,7 @@
     X("VDK0128AMC3B2") \
     X("VDK0256AMC3B2") \
     X("VDK0512AMC3B2")
+
+// An engineering sample of Falon's first rule that Vitis's rule of the line's
+// own drives also lists; Vitis, later in the catalog, decides.
+#define MORV_VAXEL_FALON_VITIS_MODEL "VAXEL VFL0800NUD3X0"

@@ -18,7 +18,10 @@ const char sovikSeries[] = "Vaxel SSD T550 Series";
 const char mutesSeries[] = "Vaxel SSD C640 Series";
 const char tamosFirstSeries[] = "Vaxel SSD P840 Series";
 const char tamosSecondSeries[] = "Vaxel SSD P850 Series";
+const char futesFirstSeries[] = "Vaxel SSD FU210 Series";
+// A designation that ends in a letter and four digits, as Fenin's series.
 const char futesSecondSeries[] = "Vaxel SSD DC F7130 Series";
+const char falonSeries[] = "Vaxel SSD FL910 Series";
 const char vepanSeries[] = "Vaxel Persistent Memory Series";
 const char dudulSeries[] = "Vaxel SSD Pro 5400 Series";
 const char nakolFirstSeries[] = "Vaxel SSD S3110 Series";

@@ -24,7 +24,9 @@ extern const char sovikSeries[];        // Sovik, Tazir and Laror
 extern const char mutesSeries[];        // Mutes and one later line
 extern const char tamosFirstSeries[];   // Tamos and one later line
 extern const char tamosSecondSeries[];  // Tamos and one later line
-extern const char futesSecondSeries[];  // Futes, Fenin and Zibuk
+extern const char futesFirstSeries[];   // Futes's first and Zibuk's first
+extern const char futesSecondSeries[];  // Futes's second, Zibuk's second and Fenin's third
+extern const char falonSeries[];        // Falon and the second of Vitis's
 extern const char vepanSeries[];        // Vepan and Resir's memory series
 extern const char dudulSeries[];        // Dudul, Mifas, Basas and Pitun
 extern const char nakolFirstSeries[];   // Nakol's first and Bofan's first

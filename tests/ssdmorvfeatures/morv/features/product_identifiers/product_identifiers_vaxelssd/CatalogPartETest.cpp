@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "morv/core/DeviceAttributes.h"
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogConstants.h"
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogDetectors.h"
+#include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogSharedEntries.h"
 
 // Catalog part E run through the whole catalog on devices without
 // connections: each case picks its model from the tables by detector, rule and
@@ -159,6 +161,11 @@ const Detector& daran = catalog::detectorDaran;
 const Detector& valus = catalog::detectorValus;
 const Detector& basas = catalog::detectorBasas;
 const Detector& datur = catalog::detectorDatur;
+
+const Detector& vitis = catalog::detectorVitis;
+const Detector& vogak = catalog::detectorVogak;
+const Detector& zibuk = catalog::detectorZibuk;
+const Detector& posos = catalog::detectorPosos;
 
 // A serial number that Basas's pattern admits: T third, R fourth, 16 long.
 const std::string basasSerial = "ABTR000000000000";
@@ -488,6 +495,109 @@ TEST(CatalogPartETest, DaturSubstringsAreFoundOnlyInTheirOwnRules) {
     }
 }
 
+
+TEST(CatalogPartETest, LastLinesRecordTheirRules) {
+    const Attributes taken = {{"OEM", "Taken"}};
+    const Attributes kept = {{"FormFactor", "_2280"}, {"MultiComponentDevice", "True"}};
+    const std::string vitisKutis = entryOf(vitis, 6, 0);
+    const std::string vogakModule = entryOf(vogak, 4, 0);
+    const std::string vogakText = entryOf(vogak, 10, 0);
+    const std::string zibukNinul = entryOf(zibuk, 3, 0);
+    const std::string pososShared = entryOf(posos, 18, 0);
+    runCases({
+        {"Falon's shared model", model(MORV_VAXEL_FALON_VITIS_MODEL), {},
+         &vitis, 4, "Generic", "-"},
+        {"Vitis rule 1", model(entryOf(vitis, 1, 2)), {}, &vitis, 1, "Gisor", "-"},
+        {"Vitis rule 2 keeps an OEM", model(entryOf(vitis, 2, 0)), taken, &vitis, 2, "Taken", "-"},
+        {"Vitis rule 2 identity before the codename", model(entryOf(vitis, 2, 14)), {}, &vitis, 2, "-", "-"},
+        {"Vitis rule 4 identity", model(entryOf(vitis, 4, 1)), kept, &vitis, 4, "Generic", "_2280"},
+        {"Vitis rule 6", model(vitisKutis), {}, &vitis, 6, "Kutis", "-"},
+        {"Vitis rule 6 four-character suffix", model(entryOf(vitis, 6, 1)), {}, &vitis, 6, "Kutis", "-"},
+        {"Vitis rule 6's base", model(withoutLast(vitisKutis)), {}, &vitis, 4, "Generic", "-"},
+        {"Vitis rule 3 after the maker", model("VAXEL " + entryOf(vitis, 3, 0)), {}, nullptr, 0, nullptr, nullptr},
+        {"Vitis rule 3", model(entryOf(vitis, 3, 5)), {}, &vitis, 3, "Taken", "-"},
+        {"Vitis short part number", model(entryOf(vitis, 4, 37)), {}, &vitis, 4, "Generic", "-"},
+        {"Vitis rule 7", model(entryOf(vitis, 7, 2)), {}, &vitis, 7, "Gapal", "-"},
+        {"Vogak rule 1", model(entryOf(vogak, 1, 0)), {}, &vogak, 1, "Taken", "-"},
+        {"Vogak rule 1 without its suffix", model(withoutLast(entryOf(vogak, 1, 0))), {}, &vogak, 3, "Generic", "-"},
+        {"Vogak rule 2 keeps an OEM", model(entryOf(vogak, 2, 7)), taken, &vogak, 2, "Taken", "-"},
+        {"Vogak module", model(vogakModule), {}, &vogak, 4, "Generic", "-"},
+        {"Vogak text holding the module", model(vogakText), {}, &vogak, 10, "Gisor", "_2280"},
+        {"Vogak Gisor part", model(entryOf(vogak, 9, 0)), {}, &vogak, 9, "Gisor", "-"},
+        {"Vogak text holding the Gisor part", model(entryOf(vogak, 10, 7)), {}, &vogak, 10, "Gisor", "_2280"},
+        {"Vogak Taken's second suffix", model(entryOf(vogak, 7, 0)), {}, &vogak, 7, "Taken", "_2280"},
+        {"Vogak Taken's first suffix, same part", model(withoutLast(entryOf(vogak, 7, 0)) + "T"), {}, &vogak, 8, "Taken",
+         "_2280"},
+        {"Vogak Liros module", model(entryOf(vogak, 6, 4)), {}, &vogak, 6, "Liros", "-"},
+        {"Vogak Liros", model(entryOf(vogak, 5, 0)), kept, &vogak, 5, "Liros", "_2280"},
+        {"Vogak with two blanks", model("VAXEL  " + withoutMaker(vogakModule)), {}, nullptr, 0, nullptr, nullptr},
+        {"Zibuk rule 3 keeps a form factor", model(zibukNinul), kept, &zibuk, 3, "Ninul", "_2280"},
+        {"Zibuk rule 3 without its suffix", model(withoutLast(zibukNinul)), {}, &zibuk, 2, "Generic", "_7mm"},
+        {"Zibuk identity", model(entryOf(zibuk, 2, 1)), {}, &zibuk, 2, "Generic", "_7mm"},
+        {"Zibuk rule 1", model(entryOf(zibuk, 1, 7)), taken, &zibuk, 1, "Generic", "_7mm"},
+        {"Zibuk rule 5", model(entryOf(zibuk, 5, 0)), {}, &zibuk, 5, "Kutis", "-"},
+        {"Zibuk rule 6", model(entryOf(zibuk, 6, 0)), {}, &zibuk, 6, "Generic", "_7mm"},
+        {"Posos rule 1 keeps a ConfigID", model(entryOf(posos, 1, 8)), {{"ConfigID", "00042"}}, &posos, 1, "Generic",
+         "-"},
+        {"Posos rule 18 retail", model(pososShared), {}, &posos, 18, "Generic", "-"},
+        {"Posos rule 18 Liros form", model(entryOf(posos, 18, 1)), kept, &posos, 18, "Generic", "_2280"},
+        {"Posos rule 18 SED form", model(entryOf(posos, 43, 0)), {}, &posos, 43, "Liros", "-"},
+        {"Posos Liros form", model(entryOf(posos, 27, 0)), {}, &posos, 27, "Liros", "-"},
+        {"Posos Taken", model(entryOf(posos, 74, 0)), {}, &posos, 74, "Taken", "-"},
+        {"Posos long form", model(entryOf(posos, 98, 0)), {}, &posos, 98, "Gisor", "-"},
+        {"Posos short-code long form", model(entryOf(posos, 75, 0)), {}, &posos, 75, "Gisor", "-"},
+        {"Posos Taken form of rule 18's model", model(pososShared + "T"), {}, nullptr, 0, nullptr, nullptr},
+        {"Posos Taken form of the other model without one", model(entryOf(posos, 22, 0) + "T"), {}, nullptr, 0, nullptr,
+         nullptr},
+        {"Posos long form with a doubled blank", model(entryOf(posos, 98, 0).replace(19, 1, "  ")), {}, nullptr, 0,
+         nullptr, nullptr},
+    });
+}
+
+// Each retail model's forms carry its ConfigID, whatever their OEM.
+TEST(CatalogPartETest, PososFormsOfOneModelShareItsConfigId) {
+    std::map<std::string, std::set<std::string>> oemsByConfig;
+    for (size_t rule = 2; rule <= posos.blocks.size(); ++rule) {
+        for (const Entry& entry : ruleOf(posos, rule).entries) {
+            const auto record = afterCatalog({{"ModelNumber", entry.text}});
+            EXPECT_EQ("True", record[5]) << entry.text;
+            oemsByConfig[record[4]].insert(record[3]);
+        }
+    }
+    ASSERT_EQ(25u, oemsByConfig.size());
+    size_t four = 0;
+    for (const auto& config : oemsByConfig) {
+        EXPECT_EQ(5u, config.first.size());
+        four += config.second.size() == 4 ? 1 : 0;
+    }
+    EXPECT_EQ(23u, four);
+}
+
+// Fenin's four series read "Vaxel " + a designation ending in a letter and
+// four digits + " Series", and differ only in those digits; Zibuk shares two
+// of its texts with Futes.
+TEST(CatalogPartETest, FeninSeriesDifferOnlyInTheirDigits) {
+    std::set<std::string> texts;
+    for (size_t rule = 1; rule <= fenin.blocks.size(); ++rule) {
+        texts.insert(ruleOf(fenin, rule).record.family);
+    }
+    ASSERT_EQ(4u, texts.size());
+    std::set<std::string> masked;
+    for (std::string text : texts) {
+        ASSERT_GT(text.size(), 18u) << text;
+        EXPECT_EQ(0u, text.rfind("Vaxel ", 0)) << text;
+        const size_t end = text.size() - std::string(" Series").size();
+        EXPECT_EQ(" Series", text.substr(end)) << text;
+        EXPECT_TRUE(std::isupper(static_cast<unsigned char>(text[end - 5]))) << text;
+        for (size_t i = end - 4; i < end; ++i) {
+            EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(text[i]))) << text;
+            text[i] = '#';
+        }
+        masked.insert(text);
+    }
+    EXPECT_EQ(1u, masked.size());
+}
+
 TEST(CatalogPartETest, GovalTakenModelsAreNeverTheirGenericRule) {
     std::set<std::pair<std::string, std::string>> codes;  // (OEM + form factor, code)
     std::set<std::string> configIds;
@@ -570,7 +680,7 @@ TEST(CatalogPartETest, EveryEntryIsReachedThroughTheWholeCatalog) {
             }
         }
     }
-    EXPECT_GE(entries, 15u + 4 + 187 + 19 + 5 + 296 + 7 + 20 + 31 + 58 + 2 + 25 + 33 + 12 + 2 + 5 + 5 + 113 + 33 + 75 + 153);
+    EXPECT_GE(entries, 15u + 4 + 187 + 19 + 5 + 296 + 7 + 20 + 31 + 58 + 2 + 25 + 33 + 12 + 2 + 5 + 5 + 113 + 33 + 75 + 153 + 70 + 77 + 30 + 131);
 }
 
 }  // namespace

@@ -28,7 +28,9 @@ std::vector<SharedSeries> sharedSeriesTexts() {
     // Each catalog part adds the groups its lines share.
     return {
         {{{&products::Sovik, 1}, {&products::Tazir, 1}, {&products::Laror, 1}}},
-        {{{&products::Futes, 2}, {&products::Fenin, 3}}},
+        {{{&products::Futes, 1}, {&products::Zibuk, 1}}},
+        {{{&products::Futes, 2}, {&products::Fenin, 3}, {&products::Zibuk, 2}}},
+        {{{&products::Falon, 1}, {&products::Vitis, 2}}},
         {{{&products::Vepan, 1}, {&products::Resir, 3}}},
         {{{&products::Dudul, 1}, {&products::Basas, 1}, {&products::Pitun, 1}}},
         {{{&products::Nakol, 1}, {&products::Bofan, 1}}},

@@ -246,13 +246,78 @@ std::vector<DetectorShape> specialTestLines() {
     };
 }
 
+// Lines of the last data issue: Vitis, Vogak, Zibuk, Posos.
+std::vector<DetectorShape> lastLines() {
+    const std::string* const m2280 = &form_factor::_2280;
+    const std::string* const mm7 = &form_factor::_7mm;
+    const Flag mcd = Flag::multiComponentDevice;
+    std::vector<BlockShape> posos = {block({exact(9, 18, 19)}, 1, generic, nullptr, false, Flag::lsi)};
+    // Retail models 1 to 4 have the short code; model 17 (rules 18 and 43)
+    // has no Taken and no long form, model 21 no Taken form.
+    for (int model = 1; model <= 25; ++model) {
+        const int length = model <= 4 ? 14 : 19;
+        std::vector<EntryShape> entries = {exact(1, length)};
+        if (model == 17) {
+            entries.push_back(exact(1, length + 1));
+        }
+        posos.push_back(block(entries, 1, generic, nullptr, true, Flag::lsi));
+    }
+    for (int model = 1; model <= 25; ++model) {
+        const int length = model <= 4 ? 14 : 19;
+        std::vector<EntryShape> entries = {exact(1, length + 5)};
+        if (model != 17) {
+            entries.insert(entries.begin(), exact(1, length + 1));
+        }
+        posos.push_back(block(entries, 1, &oems::Liros, nullptr, true, Flag::lsi));
+    }
+    for (int model = 1; model <= 25; ++model) {
+        if (model != 17 && model != 21) {
+            posos.push_back(block({exact(1, model <= 4 ? 15 : 20)}, 1, &oems::Taken, nullptr, true, Flag::lsi));
+        }
+    }
+    for (int model = 1; model <= 25; ++model) {
+        if (model != 17) {
+            posos.push_back(block({exact(1, 28, 34)}, 1, &oems::Gisor, nullptr, true, Flag::lsi));
+        }
+    }
+    return {
+        {&products::Vitis,
+         {block({exact(3, 39)}, 1, &oems::Gisor), block({exact(15, 7, 64)}, 2, none),
+          block({exact(6, 14)}, 2, &oems::Taken),
+          // Identities; model numbers of 12, 13, 14 and 18 characters after
+          // the maker's name; short part numbers of 13 and 14.
+          block({exact(1, 13), exact(2, 14), exact(1, 15, 17), exact(2, 18), exact(22, 19), exact(2, 20),
+                 exact(1, 21, 23), exact(6, 24), exact(1, 25, 40)},
+                2, generic),
+          block({exact(3, 40)}, 2, &oems::Gisor), block({exact(1, 20), exact(1, 23)}, 2, &oems::Kutis),
+          block({exact(3, 24, 25)}, 2, &oems::Gapal)},
+         0},
+        {&products::Vogak,
+         {block({exact(1, 20)}, 1, &oems::Taken), block({exact(8, 7, 40)}, 2, none),
+          block({exact(28, 19)}, 2, generic), block({exact(6, 20)}, 2, generic, nullptr, false, mcd),
+          block({exact(3, 20)}, 2, &oems::Liros), block({exact(5, 21)}, 2, &oems::Liros, nullptr, false, mcd),
+          block({exact(2, 20)}, 2, &oems::Taken, m2280),
+          block({exact(7, 21), exact(3, 20)}, 2, &oems::Taken, m2280, false, mcd),
+          block({exact(4, 20)}, 2, &oems::Gisor), block({exact(10, 34)}, 2, &oems::Gisor, m2280, false, mcd)},
+         0},
+        {&products::Zibuk,
+         {block({exact(8, 19)}, 1, generic, mm7),
+          block({exact(1, 7, 18), exact(6, 19), exact(2, 20), exact(1, 21, 40)}, 2, generic, mm7),
+          block({exact(6, 20)}, 2, &oems::Ninul), block({exact(4, 20)}, 2, &oems::Mever),
+          block({exact(1, 20)}, 2, &oems::Kutis), block({exact(1, 19)}, 3, generic, mm7)},
+         0},
+        {&products::Posos, posos, 0},
+    };
+}
+
 }  // namespace part_e_shapes
 
 // Catalog part E.
 std::vector<DetectorShape> shapesPartE() {
     std::vector<DetectorShape> shapes;
     for (const auto& group : {part_e_shapes::exactLines(), part_e_shapes::oemLetterLines(),
-                              part_e_shapes::specialTestLines()}) {
+                              part_e_shapes::specialTestLines(),
+                              part_e_shapes::lastLines()}) {
         shapes.insert(shapes.end(), group.begin(), group.end());
     }
     return shapes;
