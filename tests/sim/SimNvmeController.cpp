@@ -165,6 +165,12 @@ void SimNvmeController::setCompletionResult(bool admin, uint8_t opcode, uint64_t
     completionResults[{admin, opcode}] = result;
 }
 
+void SimNvmeController::queueCompletionResults(bool admin, uint8_t opcode, const std::vector<uint64_t>& results) {
+    std::lock_guard<std::mutex> lock(mutex);
+    std::deque<uint64_t>& queue = queuedCompletionResults[{admin, opcode}];
+    queue.insert(queue.end(), results.begin(), results.end());
+}
+
 std::vector<std::pair<unsigned long, uintptr_t>> SimNvmeController::bareRequests() const {
     std::lock_guard<std::mutex> lock(mutex);
     return bareRequestList;
@@ -432,6 +438,11 @@ int SimNvmeController::passThrough(unsigned long request, void* argument, SimDev
     auto posted = completionResults.find({admin, command.opcode});
     if (posted != completionResults.end()) {
         result = posted->second;
+    }
+    auto queuedResult = queuedCompletionResults.find({admin, command.opcode});
+    if (queuedResult != queuedCompletionResults.end() && !queuedResult->second.empty()) {
+        result = queuedResult->second.front();
+        queuedResult->second.pop_front();
     }
     lock.unlock();
 

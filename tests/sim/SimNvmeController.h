@@ -114,6 +114,9 @@ public:
     // The result the controller posts (Dword 0, and Dword 1 where the
     // request has room for it) for this opcode, instead of the computed one.
     void setCompletionResult(bool admin, uint8_t opcode, uint64_t result);
+    // The next calls of this opcode post these results in turn, then the
+    // usual one again.
+    void queueCompletionResults(bool admin, uint8_t opcode, const std::vector<uint64_t>& results);
     // Every call of this request fails with -1 and errorNumber.
     void failRequest(unsigned long request, int errorNumber);
     // The NVMe status Identify with this CNS ends with, instead of answering.
@@ -164,6 +167,7 @@ private:
     std::map<std::pair<bool, uint8_t>, int> returnValues;
     std::map<std::pair<bool, uint8_t>, std::deque<int>> queuedReturnValues;
     std::map<std::pair<bool, uint8_t>, uint64_t> completionResults;
+    std::map<std::pair<bool, uint8_t>, std::deque<uint64_t>> queuedCompletionResults;
     std::vector<std::pair<unsigned long, uintptr_t>> bareRequestList;
     std::map<unsigned long, int> failingRequests;
     std::map<uint8_t, std::vector<uint8_t>> logPages;

@@ -1,0 +1,280 @@
+#include "morv/features/format/NVMeFormat.h"
+
+#include "morv/commands/nvme/Command.h"
+#include "morv/commands/nvme/FormatNVM.h"
+#include "morv/core/AttributeHelpers.h"
+#include "morv/core/CommandResult.h"
+#include "morv/core/DateTime.h"
+#include "morv/core/Device.h"
+#include "morv/core/DeviceAttributes.h"
+#include "morv/core/DeviceManager.h"
+#include "morv/core/GlobalLogging.h"
+#include "morv/core/Memory.h"
+#include "morv/core/Strings.h"
+#include "morv/core/System.h"
+#include "morv/features/FeatureAttributes.h"
+#include "morv/features/FeatureInputs.h"
+#include "morv/features/FeatureStatus.h"
+#include "morv/features/nvme_features/NVMeFeature.h"
+#include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogConstants.h"
+
+namespace morv {
+namespace features {
+namespace format {
+
+namespace {
+
+namespace inputs = ::morv::features::attributes::format;
+namespace products = ::morv::features::product_identifiers::vaxel_ssd::products;
+using product_identifiers::getBoolProperty;
+
+constexpr uint8_t secureEraseCryptographic = 2;
+constexpr uint8_t secureEraseUserData = 1;
+constexpr uint32_t allNamespaces = 0xFFFFFFFFu;
+
+constexpr uint8_t quickFormatFeature = 0xE3;
+constexpr uint32_t quickFormatEnable = 0x80;
+constexpr uint32_t quickFormatPollSeconds = 1880;
+constexpr uint32_t quickFormatPollEvery = 5;
+
+constexpr int32_t formatTimeoutSeconds = 7200;
+
+// Without the attribute every protection type and location counts as supported.
+constexpr uint32_t allCapabilities = 0xFFFFFFFFu;
+constexpr uint32_t protectionType1 = 0x1;
+constexpr uint32_t protectionType2 = 0x2;
+constexpr uint32_t protectionType3 = 0x4;
+constexpr uint32_t protectionFirstBytes = 0x8;
+
+bool isOk(const core::Status& status) { return status == core::status::completedSuccessfully(); }
+
+}  // namespace
+
+NVMeFormat::NVMeFormat(std::shared_ptr<core::Device> device)
+    : Format(std::move(device)), quickFormatRequired(false), namespaceChosen(false) {
+    applyDriveDefaults(false);
+}
+
+NVMeFormat::NVMeFormat(std::shared_ptr<core::Device> device, const core::PropertyMap& inputProperties)
+    : Format(std::move(device), inputProperties), quickFormatRequired(false), namespaceChosen(false) {
+    namespaceChosen = core::hasProperty(this->inputProperties, inputs::NamespaceId());
+    applyDriveDefaults(true);
+}
+
+NVMeFormat::~NVMeFormat() = default;
+
+void NVMeFormat::applyDriveDefaults(bool keepGivenInputs) {
+    const core::PropertyMap& drive = device->getProperties();
+    const auto missing = [&](const core::Property& definition) {
+        return !keepGivenInputs || !core::hasProperty(inputProperties, definition);
+    };
+    if (missing(inputs::LBAFormat())) {
+        setLBAFormat(getUint8Property(drive, core::attributes::LBAFormat()));
+    }
+    if (missing(inputs::MetadataSettings())) {
+        setMetadataSettings(getUint8Property(drive, core::attributes::MetadataSetting()));
+    }
+    if (missing(inputs::ProtectionInformation())) {
+        setProtectionInformation(getUint8Property(drive, core::attributes::ProtectionInformation()));
+    }
+    if (missing(inputs::ProtectionInformationLocation())) {
+        setProtectionInformationLocation(getUint8Property(drive, core::attributes::ProtectionInformationLocation()));
+    }
+    if (missing(inputs::SecureEraseSetting())) {
+        const std::string product = core::getPropertyString(drive, core::attributes::Product());
+        setSecureEraseSetting(core::strings::contains(product, products::Resir, true) ||
+                                      core::strings::contains(product, products::Vepan, true)
+                                  ? secureEraseUserData
+                                  : secureEraseCryptographic);
+    }
+    if (missing(inputs::NamespaceId())) {
+        storeNamespaceId(
+            static_cast<uint32_t>(readUnsignedInput(drive, core::attributes::NamespaceId().getKey(), 4)));
+    }
+}
+
+void NVMeFormat::setLBAFormat(uint8_t value) {
+    replaceInput(core::Property(inputs::LBAFormat(), value));
+}
+
+void NVMeFormat::setMetadataSettings(uint8_t value) {
+    replaceInput(core::Property(inputs::MetadataSettings(), value));
+}
+
+void NVMeFormat::setProtectionInformation(uint8_t value) {
+    replaceInput(core::Property(inputs::ProtectionInformation(), value));
+}
+
+void NVMeFormat::setProtectionInformationLocation(uint8_t value) {
+    replaceInput(core::Property(inputs::ProtectionInformationLocation(), value));
+}
+
+void NVMeFormat::setSecureEraseSetting(uint8_t value) {
+    replaceInput(core::Property(inputs::SecureEraseSetting(), value));
+}
+
+void NVMeFormat::setNamespaceId(uint32_t value) {
+    storeNamespaceId(value);
+    namespaceChosen = true;
+}
+
+void NVMeFormat::storeNamespaceId(uint32_t value) { replaceInput(core::Property(inputs::NamespaceId(), value)); }
+
+void NVMeFormat::replaceInput(const core::Property& input) {
+    // Keys are compared ignoring case: a caller's "lbaformat" is the same input.
+    core::erasePropertyIgnoreCase(inputProperties, input);
+    core::setProperty(inputProperties, input);
+}
+
+uint8_t NVMeFormat::getUint8Property(const core::PropertyMap& map, const core::Property& definition) {
+    return static_cast<uint8_t>(readUnsignedInput(map, definition.getKey(), 1));
+}
+
+void NVMeFormat::applyKernelRule() {
+    const std::string os = operatingSystem.getOS();
+    bool linuxName = false;
+    for (const std::string* name : {&core::operatingSystems::RedHat, &core::operatingSystems::Ubuntu,
+                                    &core::operatingSystems::CentOS, &core::operatingSystems::SUSE,
+                                    &core::operatingSystems::Linux}) {
+        if (core::strings::equals(os, *name, true)) {
+            linuxName = true;
+            break;
+        }
+    }
+    // The quick-format handshake is needed on these lines under this kernel only.
+    if (linuxName && core::strings::contains(operatingSystem.getVersion(), "3.10.0-327", true)) {
+        quickFormatRequired = true;
+    }
+}
+
+core::Status NVMeFormat::canRun() {
+    MORV_TRACE_SCOPE();
+    const core::PropertyMap& drive = device->getProperties();
+    const bool force = getBoolProperty(inputProperties, inputs::Force());
+    const uint8_t protection = getUint8Property(inputProperties, inputs::ProtectionInformation());
+    const uint8_t location = getUint8Property(inputProperties, inputs::ProtectionInformationLocation());
+    const auto capabilities =
+        core::propertyValueSize(drive, core::attributes::EndToEndDataProtCapabilities()) == 0
+            ? allCapabilities
+            : static_cast<uint32_t>(
+                  readUnsignedInput(drive, core::attributes::EndToEndDataProtCapabilities().getKey(), 4));
+    const auto formatCount =
+        static_cast<uint8_t>(readUnsignedInput(drive, core::attributes::NumLBAFormats().getKey(), 2));
+    const auto namespaceId =
+        static_cast<uint32_t>(readUnsignedInput(inputProperties, inputs::NamespaceId().getKey(), 4));
+    const std::string product = core::getPropertyString(drive, core::attributes::Product());
+
+    core::Status result = core::status::completedSuccessfully();
+    if (!getBoolProperty(drive, core::attributes::Vaxel())) {
+        result = status::driveNotVaxelSsd();
+    } else if (!core::getPropertyString(drive, core::attributes::ErrorString()).empty()) {
+        result = status::driveDisableLogicalState();
+    } else if (!device->supportsCommandSet(commands::nvme::commandSetName)) {
+        result = core::status::commandSetNotSupported();
+    } else if (getBoolProperty(drive, core::attributes::StorageSpaceMember())) {
+        result = status::driveInStorageSpace();
+    } else if (!force && device->checkForPartitions() == core::status::deviceHasPartitions()) {
+        result = status::driveContainsPartition();
+    } else if (getUint8Property(inputProperties, inputs::SecureEraseSetting()) > 2) {
+        result = status::invalidSettingSecureErase();
+    } else if (getUint8Property(inputProperties, inputs::LBAFormat()) > formatCount) {
+        result = status::invalidLbaFormat();
+    } else if (protection > 3 || (protection == 1 && (capabilities & protectionType1) == 0) ||
+               (protection == 2 && (capabilities & protectionType2) == 0) ||
+               (protection == 3 && (capabilities & protectionType3) == 0)) {
+        result = status::invalidProtectionInformationValue();
+    } else if (location > 1 || (location == 1 && (capabilities & protectionFirstBytes) == 0)) {
+        result = status::invalidProtectionInformationLocation();
+    } else if (getUint8Property(inputProperties, inputs::MetadataSettings()) > 1) {
+        result = status::invalidMetadataSettings();
+    } else if ((namespaceId == 0 || namespaceId == allNamespaces) && !namespaceChosen) {
+        // Format NVM would format every namespace of the controller.
+        MORV_LOG(error) << "The drive has no usable namespace id; refusing to format all namespaces.";
+        result = core::status::invalidArguments();
+    } else if (getBoolProperty(drive, core::attributes::IsCommandPathNVMeMSFT()) ||
+               getBoolProperty(drive, core::attributes::IsCommandPathNVMeKPM())) {
+        result = status::featureNeedsVaxelNvmeDriver();
+    } else if (product == products::Vital || product == products::Dopin) {
+        applyKernelRule();
+    } else if (product == products::Sogur) {
+        result = status::driveDoesNotSupportFeature();
+    }
+
+    setStatusAndNotify(result);
+    MORV_LOG(info) << result.toString();
+    return result;
+}
+
+core::Status NVMeFormat::enableQuickFormat() {
+    MORV_TRACE_SCOPE();
+    nvme_features::NVMeFeature quickFormat(device, quickFormatFeature, 0, quickFormatEnable);
+    const core::Status result = quickFormat.sendSetFeature();
+    return isOk(result) ? result : status::failedFormatDrive();
+}
+
+core::Status NVMeFormat::getQuickFormatStatus() {
+    MORV_TRACE_SCOPE();
+    nvme_features::NVMeFeature quickFormat(device, quickFormatFeature, 0, 0);
+    for (uint32_t n = quickFormatPollSeconds; n >= 1; --n) {
+        if (n % quickFormatPollEvery == 0) {
+            const core::Status polled = quickFormat.sendGetFeature();
+            if (!isOk(polled)) {
+                return polled;
+            }
+            // Dword 0 of the completion is the feature's value; 0 once the drive is done.
+            const core::Payload& entry = quickFormat.getCompletionQueueEntry();
+            if (entry.getData() != nullptr && entry.getSize() > 3 && core::readLittleEndian32(entry.getData(), 0) == 0) {
+                return core::status::completedSuccessfully();
+            }
+        }
+        core::sleepSeconds(1);
+    }
+    return status::failedFormatDrive();
+}
+
+core::Status NVMeFormat::format() {
+    MORV_TRACE_SCOPE();
+    core::Status result = canRun();
+    reportProgress(10);
+    if (isOk(result) && quickFormatRequired) {
+        result = enableQuickFormat();
+    }
+    if (isOk(result)) {
+        commands::nvme::FormatNVM command;
+        const uint8_t lbaFormat = getUint8Property(inputProperties, inputs::LBAFormat());
+        const uint8_t metadata = getUint8Property(inputProperties, inputs::MetadataSettings());
+        const uint8_t protection = getUint8Property(inputProperties, inputs::ProtectionInformation());
+        const uint8_t location = getUint8Property(inputProperties, inputs::ProtectionInformationLocation());
+        const uint8_t secureErase = getUint8Property(inputProperties, inputs::SecureEraseSetting());
+        const auto namespaceId =
+            static_cast<uint32_t>(readUnsignedInput(inputProperties, inputs::NamespaceId().getKey(), 4));
+        MORV_LOG(info) << "LBA Format = " << unsigned(lbaFormat);
+        MORV_LOG(info) << "Metadata setting = " << unsigned(metadata);
+        MORV_LOG(info) << "Protection Information = " << unsigned(protection);
+        MORV_LOG(info) << "Protection Information Location = " << unsigned(location);
+        MORV_LOG(info) << "Secure Erase Setting = " << unsigned(secureErase);
+        MORV_LOG(info) << "Namespace Id = " << namespaceId;
+        command.setLbaFormat(lbaFormat);
+        command.setMetadataSettings(metadata);
+        command.setProtectionInformation(protection);
+        command.setProtectionInformationLocation(location);
+        command.setSecureEraseSettings(secureErase);
+        command.setNamespaceId(namespaceId);
+        reportProgress(50);
+
+        const int64_t savedTimeout = device->getTimeout();
+        device->setTimeout(formatTimeoutSeconds);
+        result = device->sendCommand(command, core::Payload()).getStatus();
+        if (isOk(result) && quickFormatRequired) {
+            result = getQuickFormatStatus();
+        }
+        device->setTimeout(static_cast<int32_t>(savedTimeout));
+        reportProgress(100);
+    }
+    setStatusAndNotify(result);
+    return result;
+}
+
+}  // namespace format
+}  // namespace features
+}  // namespace morv

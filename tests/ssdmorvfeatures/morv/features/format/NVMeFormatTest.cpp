@@ -1,0 +1,256 @@
+// The format operation on a simulated NVMe controller behind the NVMe
+// command path: the wire form, the time-out, progress and the quick-format
+// handshake.
+#include "morv/features/format/NVMeFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "morv/core/Device.h"
+#include "morv/core/DeviceAttributes.h"
+#include "morv/features/FeatureStatus.h"
+#include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogConstants.h"
+#include "morv/protocol_results/protocol_result_nvme/CompletionStatus.h"
+#include "sim/NvmeAdminCalls.h"
+#include "sim/Rig.h"
+#include "support/FakeCommands.h"
+#include "support/core/StringLogCapture.h"
+#include "support/features/FeatureRecorder.h"
+#include "support/features/NvmeTestDevice.h"
+
+namespace morv {
+namespace features {
+namespace format {
+namespace {
+
+namespace products = product_identifiers::vaxel_ssd::products;
+
+constexpr uint8_t opFormat = 0x80;
+constexpr uint8_t opGetFeatures = 0x0A;
+constexpr uint8_t opSetFeatures = 0x09;
+// Generic status Invalid Field in Command, Do Not Retry.
+constexpr int invalidField = 0x4002;
+constexpr uint32_t formatTimeoutMs = 7200u * 1000u;
+
+class NVMeFormatTest : public ::testing::Test {
+protected:
+    NVMeFormatTest() : controller(rig.addNvmeDrive(7)), device(test::makeNvmeTestDevice("/dev/nvme7")) {
+        commands.add("lsb_release", "Distributor ID:\tCentOS\n");
+        commands.add("uname", "4.18.0-348.el8.x86_64\n");
+        device->setProperty(core::Property(core::attributes::NamespaceId(), uint32_t{1}));
+        device->setTimeout(5);
+    }
+
+    // SES 1, NSID 1, every other input 0.
+    std::unique_ptr<NVMeFormat> feature() {
+        auto made = std::make_unique<NVMeFormat>(device);
+        made->setSecureEraseSetting(1);
+        made->setCallbacks(recorder.callbacks());
+        return made;
+    }
+
+    // The drive needs the quick-format handshake under this kernel.
+    void needHandshake() {
+        commands.add("uname", "3.10.0-327.el7.x86_64\n");
+        device->setProperty(core::Property(core::attributes::Product(), products::Vital));
+    }
+
+    std::vector<sim::NvmeAdminCall> calls() const { return sim::nvmeAdminCalls(*controller.node(0)); }
+
+    test::FakeCommands commands;
+    sim::Rig rig;
+    sim::SimNvmeController& controller;
+    std::shared_ptr<core::Device> device;
+    test::FeatureRecorder recorder;
+};
+
+TEST_F(NVMeFormatTest, SendsOneFormatNvmWithTheInputsAndATwoHourTimeOut) {
+    test::StringLogCapture log;
+    auto format = feature();
+
+    EXPECT_EQ(core::status::completedSuccessfully(), format->format());
+
+    const auto sent = calls();
+    ASSERT_EQ(1u, sent.size()) << sim::describe(sent);
+    EXPECT_EQ(opFormat, sent[0].opcode);
+    EXPECT_EQ(0x00000200u, sent[0].cdw10);
+    EXPECT_EQ(1u, sent[0].nsid);
+    EXPECT_EQ(0u, sent[0].dataLength);
+    EXPECT_TRUE(sent[0].dataOut.empty());
+    EXPECT_EQ(formatTimeoutMs, sent[0].timeoutMs);
+    EXPECT_EQ(5, device->getTimeout());
+    EXPECT_EQ((std::vector<uint8_t>{10, 50, 100}), recorder.progress);
+    EXPECT_EQ((std::vector<core::Status>{core::status::completedSuccessfully(), core::status::completedSuccessfully()}),
+              recorder.statuses);
+    EXPECT_TRUE(rig.platform().sleeps().empty());
+    for (const char* line : {"LBA Format = 0", "Metadata setting = 0", "Protection Information = 0",
+                             "Protection Information Location = 0", "Secure Erase Setting = 1", "Namespace Id = 1"}) {
+        EXPECT_EQ(1, log.count(line)) << line;
+    }
+}
+
+TEST_F(NVMeFormatTest, EveryFieldLandsInItsBits) {
+    auto format = feature();
+    format->setLBAFormat(0x13);  // only the low four bits fit
+    format->setMetadataSettings(1);
+    format->setProtectionInformation(3);
+    format->setProtectionInformationLocation(1);
+    format->setSecureEraseSetting(2);
+    format->setNamespaceId(0xFFFFFFFF);
+
+    EXPECT_EQ(status::invalidLbaFormat(), format->format());  // no LBA formats known
+    device->setProperty(core::Property(core::attributes::NumLBAFormats(), uint16_t{0x13}));
+    EXPECT_EQ(core::status::completedSuccessfully(), format->format());
+
+    const auto sent = calls();
+    ASSERT_EQ(1u, sent.size()) << sim::describe(sent);
+    // LBAF 3, MSET 1, PI 3 (bits 7:5), PIL 1, SES 2 (bits 11:9).
+    EXPECT_EQ(0x3u | 0x10u | 0x60u | 0x100u | 0x400u, sent[0].cdw10);
+    EXPECT_EQ(0xFFFFFFFFu, sent[0].nsid);
+}
+
+TEST_F(NVMeFormatTest, AFailedCheckReportsTenAndSendsNothing) {
+    auto format = feature();
+    format->setSecureEraseSetting(3);
+
+    EXPECT_EQ(status::invalidSettingSecureErase(), format->format());
+
+    EXPECT_TRUE(controller.node(0)->calls().empty());
+    EXPECT_EQ(std::vector<uint8_t>{10}, recorder.progress);
+    EXPECT_EQ((std::vector<core::Status>{status::invalidSettingSecureErase(), status::invalidSettingSecureErase()}),
+              recorder.statuses);
+    EXPECT_EQ(status::invalidSettingSecureErase(), format->getStatus());
+    EXPECT_EQ(5, device->getTimeout());
+}
+
+TEST_F(NVMeFormatTest, ADriveOnEveryNamespaceIsRefusedUnlessChosen) {
+    device->setProperty(core::Property(core::attributes::NamespaceId(), uint32_t{0xFFFFFFFF}));
+    auto format = feature();
+    EXPECT_EQ(core::status::invalidArguments(), format->format());
+    EXPECT_TRUE(controller.node(0)->calls().empty());
+
+    format->setNamespaceId(0xFFFFFFFF);
+    EXPECT_EQ(core::status::completedSuccessfully(), format->format());
+    const auto sent = calls();
+    ASSERT_EQ(1u, sent.size());
+    EXPECT_EQ(0xFFFFFFFFu, sent[0].nsid);
+}
+
+TEST_F(NVMeFormatTest, AFailingFormatCommandStillRestoresTheTimeOut) {
+    struct Row {
+        const char* name;
+        int driveStatus;  // 0: the ioctl fails with EIO
+        core::Status expected;
+    };
+    const Row rows[] = {
+        {"drive refuses", invalidField, core::status::nvmeCommandReportedProblem()},
+        {"ioctl fails", 0, core::Status(1, EIO, "")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        controller.node(0)->clearCalls();
+        recorder.clear();
+        controller.setReturnValue(true, opFormat, row.driveStatus);
+        if (row.driveStatus == 0) {
+            controller.node(0)->failNextIoctl(EIO);
+        }
+        auto format = feature();
+        EXPECT_EQ(row.expected, format->format());
+        const auto sent = calls();
+        ASSERT_EQ(1u, sent.size());
+        EXPECT_EQ(formatTimeoutMs, sent[0].timeoutMs);
+        EXPECT_EQ(5, device->getTimeout());
+        EXPECT_EQ((std::vector<uint8_t>{10, 50, 100}), recorder.progress);
+        EXPECT_EQ((std::vector<core::Status>{core::status::completedSuccessfully(), row.expected}), recorder.statuses);
+        controller.setReturnValue(true, opFormat, 0);
+    }
+}
+
+TEST_F(NVMeFormatTest, QuickFormatEnablesFirstAndStopsAtTheFirstZeroPoll) {
+    needHandshake();
+    controller.setCompletionResult(true, opGetFeatures, 0);
+    auto format = feature();
+
+    EXPECT_EQ(core::status::completedSuccessfully(), format->format());
+
+    const auto sent = calls();
+    ASSERT_EQ(3u, sent.size()) << sim::describe(sent);
+    EXPECT_EQ(opSetFeatures, sent[0].opcode);
+    EXPECT_EQ(0x000000E3u, sent[0].cdw10);
+    EXPECT_EQ(0x00000080u, sent[0].cdw11);
+    EXPECT_EQ(0u, sent[0].nsid);
+    EXPECT_EQ(opFormat, sent[1].opcode);
+    EXPECT_EQ(opGetFeatures, sent[2].opcode);
+    EXPECT_EQ(0x000000E3u, sent[2].cdw10);
+    EXPECT_EQ(0u, sent[2].cdw11);
+    EXPECT_EQ(0u, sent[2].nsid);
+    EXPECT_EQ(formatTimeoutMs, sent[2].timeoutMs);
+    EXPECT_TRUE(rig.platform().sleeps().empty());
+    EXPECT_EQ((std::vector<uint8_t>{10, 50, 100}), recorder.progress);
+}
+
+TEST_F(NVMeFormatTest, QuickFormatRefusedByTheDriveSendsNoFormat) {
+    needHandshake();
+    controller.setReturnValue(true, opSetFeatures, invalidField);
+    auto format = feature();
+
+    EXPECT_EQ(status::failedFormatDrive(), format->format());
+
+    const auto sent = calls();
+    ASSERT_EQ(1u, sent.size()) << sim::describe(sent);
+    EXPECT_EQ(opSetFeatures, sent[0].opcode);
+    EXPECT_EQ(std::vector<uint8_t>{10}, recorder.progress);
+    EXPECT_EQ((std::vector<core::Status>{core::status::completedSuccessfully(), status::failedFormatDrive()}),
+              recorder.statuses);
+}
+
+TEST_F(NVMeFormatTest, QuickFormatThatNeverFinishesGivesUpAfter1880Seconds) {
+    needHandshake();
+    // Set Features leaves E3h at 80h, and the drive never clears it.
+    auto format = feature();
+
+    EXPECT_EQ(status::failedFormatDrive(), format->format());
+
+    const auto polls = sim::nvmeAdminCalls(*controller.node(0), opGetFeatures);
+    EXPECT_EQ(376u, polls.size());
+    EXPECT_EQ(1u, sim::nvmeAdminCalls(*controller.node(0), opFormat).size());
+    const std::vector<unsigned int> sleeps = rig.platform().sleeps();
+    EXPECT_EQ(1880u, sleeps.size());
+    EXPECT_EQ(std::vector<unsigned int>(1880, 1u), sleeps);
+    EXPECT_EQ((std::vector<uint8_t>{10, 50, 100}), recorder.progress);
+    EXPECT_EQ(5, device->getTimeout());
+}
+
+TEST_F(NVMeFormatTest, QuickFormatPollThatFailsReturnsItsOwnStatus) {
+    needHandshake();
+    controller.setReturnValue(true, opGetFeatures, invalidField);
+    auto format = feature();
+
+    const core::Status result = format->format();
+
+    EXPECT_EQ(protocol_results::nvme::invalidFieldInCommand(), result);
+    EXPECT_EQ(1u, sim::nvmeAdminCalls(*controller.node(0), opGetFeatures).size());
+    EXPECT_TRUE(rig.platform().sleeps().empty());
+    EXPECT_EQ((std::vector<uint8_t>{10, 50, 100}), recorder.progress);
+    EXPECT_EQ(5, device->getTimeout());
+}
+
+TEST_F(NVMeFormatTest, QuickFormatFinishingLaterIsPolledEveryFiveSeconds) {
+    needHandshake();
+    controller.queueCompletionResults(true, opGetFeatures, {0x80, 0x80, 0});
+    auto format = feature();
+
+    EXPECT_EQ(core::status::completedSuccessfully(), format->format());
+
+    EXPECT_EQ(3u, sim::nvmeAdminCalls(*controller.node(0), opGetFeatures).size());
+    EXPECT_EQ(std::vector<unsigned int>(10, 1u), rig.platform().sleeps());
+}
+
+}  // namespace
+}  // namespace format
+}  // namespace features
+}  // namespace morv
