@@ -15,6 +15,7 @@
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogConstants.h"
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogDetectors.h"
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogSharedEntries.h"
+#include "ssdmorvfeatures/morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogRecords.h"
 
 // Catalog part E run through the whole catalog on devices without
 // connections: each case picks its model from the tables by detector, rule and
@@ -30,68 +31,43 @@ using catalog::Detector;
 using catalog::Entry;
 using catalog::TestKind;
 
-const std::string absent = "<absent>";
+using catalog_records::absent;
+using catalog_records::lower;
+using catalog_records::record;
+
 const std::vector<std::string> recordKeys = {"Vaxel",     "Product",   "ProductFamily",   "OEM",       "ConfigID",
                                              "LSI",       "MultiComponentDevice", "ProductProtocol", "FormFactor"};
 
 using Attributes = std::vector<std::pair<std::string, std::string>>;
-
-// The record fields in the order of recordKeys, "<absent>" for a missing one.
-std::vector<std::string> recordOf(core::Device& device) {
-    std::vector<std::string> fields;
-    for (const std::string& key : recordKeys) {
-        const auto entry = core::findProperty(device.getProperties(), key);
-        fields.push_back(entry == device.getProperties().end() ? absent : entry->second.toString());
-    }
-    return fields;
-}
 
 // Identity and pre-set attributes are string attributes set before the
 // catalog runs.
 std::vector<std::string> afterCatalog(const Attributes& attributes) {
     core::Device device;
     for (const auto& attribute : attributes) {
-        setStringProperty(device, core::Property(attribute.first, attribute.first, "string"), attribute.second);
+        catalog_records::setText(device, core::Property(attribute.first, attribute.first, "string"), attribute.second);
     }
     ProductIdentifier::detectFromCatalog(device);
-    return recordOf(device);
+    return record(device);
 }
 
-const Block& ruleOf(const Detector& detector, size_t rule) { return detector.blocks.begin()[rule - 1]; }
+const Block& ruleOf(const Detector& detector, size_t rule) { return catalog_records::blockOf(detector, rule - 1); }
 
 std::string entryOf(const Detector& detector, size_t rule, size_t index) {
     return ruleOf(detector, rule).entries.begin()[index].text;
 }
 
-// What the rule writes, laid over the pre-set record fields.
+// What the rule writes, laid over the pre-set record fields that it leaves.
 std::vector<std::string> expectedRecord(const Detector* detector, size_t rule, const Attributes& preset) {
-    std::vector<std::string> fields(recordKeys.size(), absent);
+    std::vector<std::string> fields =
+        detector ? catalog_records::blockRecord(*detector, ruleOf(*detector, rule)) : catalog_records::nothing();
     for (const auto& attribute : preset) {
         const auto key = std::find(recordKeys.begin(), recordKeys.end(), attribute.first);
-        if (key != recordKeys.end()) {
+        if (key != recordKeys.end() && fields[key - recordKeys.begin()] == absent) {
             fields[key - recordKeys.begin()] = attribute.second;
         }
     }
-    if (!detector) {
-        return fields;
-    }
-    const catalog::Record& r = ruleOf(*detector, rule).record;
-    fields[0] = "True";
-    fields[1] = *detector->product;
-    fields[2] = r.family;
-    if (r.oem) fields[3] = *r.oem;
-    if (r.configId) fields[4] = r.configId;
-    if (r.flag == catalog::Flag::lsi) fields[5] = "True";
-    if (r.flag == catalog::Flag::multiComponentDevice) fields[6] = "True";
-    fields[7] = *detector->protocol;
-    if (r.formFactor) fields[8] = *r.formFactor;
     return fields;
-}
-
-std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
 }
 
 std::string withoutLast(const std::string& text) { return text.substr(0, text.size() - 1); }
