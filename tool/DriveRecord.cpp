@@ -9,6 +9,7 @@
 #include "morv/features/FeatureAttributes.h"
 #include "morv/features/FeatureStatus.h"
 #include "morv/features/firmware_update/FirmwareUpdate.h"
+#include "morv/features/format/NVMeFormat.h"
 
 namespace {
 
@@ -101,3 +102,14 @@ morv::core::Status DriveRecord::getUpdateStatus() const {
 }
 
 morv::core::Status DriveRecord::updateFirmware() const { return feature->updateFirmware(); }
+
+morv::core::Status DriveRecord::format(uint8_t secureEraseSetting, uint8_t protectionInformation, uint8_t lbaFormat,
+                                       uint8_t protectionInformationLocation, uint8_t metadataSettings) const {
+    morv::features::format::NVMeFormat formatter(device);
+    formatter.setSecureEraseSetting(secureEraseSetting);
+    formatter.setProtectionInformation(protectionInformation);
+    formatter.setLBAFormat(lbaFormat);
+    formatter.setProtectionInformationLocation(protectionInformationLocation);
+    formatter.setMetadataSettings(metadataSettings);
+    return formatter.format();
+}

@@ -46,6 +46,10 @@ public:
     // Runs the update. Only for records that have a feature (every record of
     // the drive list has one).
     morv::core::Status updateFirmware() const;
+    // NVMe-formats the drive with these inputs (they replace the drive's
+    // defaults); the format feature runs its own checks first.
+    morv::core::Status format(uint8_t secureEraseSetting, uint8_t protectionInformation, uint8_t lbaFormat,
+                              uint8_t protectionInformationLocation, uint8_t metadataSettings) const;
 
 private:
     std::string getDeviceText(const morv::core::Property& definition) const;

@@ -83,9 +83,10 @@ int ToolApplication::run(const Arguments& arguments) {
         exitStatus = listDrives(arguments);
     } else if (arguments.size() == 2) {
         exitStatus = showDrive(arguments);
+    } else if (arguments[2] == "-format") {
+        exitStatus = formatDrive(arguments);
     } else {
-        // Neither the format nor the background-processing flow is part of
-        // this tool, so every third word is one it does not support.
+        // The background-processing flow is not part of this tool yet.
         printLine("Result: The feature specified is not supported.");
         exitStatus = exitFailure;
     }
@@ -138,6 +139,72 @@ int ToolApplication::showDrive(Arguments arguments) {
     printLine("");
     printLine(notFoundLine);
     return exitFailure;
+}
+
+bool ToolApplication::parseByteArgument(const Arguments& arguments, size_t position, uint8_t& value) {
+    if (position > arguments.size()) {
+        return true;
+    }
+    const std::string& text = arguments[position - 1];
+    // Digits only, and at most three that matter, so the conversion never
+    // sees a sign or a number too long for it.
+    const std::size_t firstSignificant = text.find_first_not_of('0');
+    const bool digits = morv::core::strings::isNumber(text);
+    const bool tooLong = firstSignificant != std::string::npos && text.size() - firstSignificant > 3;
+    if (!digits || tooLong || morv::core::strings::toUint64(text) >= 256) {
+        printLine("");
+        printLine(invalidParametersLine);
+        return false;
+    }
+    const uint64_t number = morv::core::strings::toUint64(text);
+    value = static_cast<uint8_t>(number);
+    return true;
+}
+
+int ToolApplication::formatDrive(const Arguments& arguments) {
+    printBanner();
+    if (arguments.size() < 3 || arguments.size() > 8) {
+        printLine("");
+        printLine(invalidParametersLine);
+        return exitFailure;
+    }
+    DriveRecord record;
+    const bool found = selectDrive(arguments, record);
+
+    uint8_t secureEraseSetting = 0;
+    uint8_t protectionInformation = 0;
+    uint8_t lbaFormat = 0;
+    uint8_t protectionInformationLocation = 0;
+    uint8_t metadataSettings = 0;
+    if (!parseByteArgument(arguments, 4, secureEraseSetting) || !parseByteArgument(arguments, 5, protectionInformation) ||
+        !parseByteArgument(arguments, 6, lbaFormat) ||
+        !parseByteArgument(arguments, 7, protectionInformationLocation) ||
+        !parseByteArgument(arguments, 8, metadataSettings)) {
+        return exitFailure;
+    }
+    if (!found) {
+        printLine("");
+        printLine(notFoundLine);
+        return exitFailure;
+    }
+    printLongDriveBlock(record);
+
+    morv::core::Status outcome;
+    cli::framework::ConfirmPrompt prompt("WARNING! You have selected to format the drive!", "Proceed with the format?",
+                                         1);
+    std::unique_ptr<cli::framework::ResultBase> refusal(prompt.ask());
+    if (refusal) {
+        outcome = morv::features::status::canceled();
+    } else {
+        printLine("Formatting...(This can take several minutes to complete)");
+        outcome = record.format(secureEraseSetting, protectionInformation, lbaFormat, protectionInformationLocation,
+                                metadataSettings);
+    }
+    printLine("");
+    printLine("Result: " + outcome.getMessage());
+    const bool done = outcome == morv::core::status::completedSuccessfully() ||
+                      outcome == morv::features::status::canceled();
+    return done ? exitSuccess : exitFailure;
 }
 
 int ToolApplication::updateAllDrives() {

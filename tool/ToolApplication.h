@@ -32,6 +32,15 @@ public:
     int updateAllDrives();
     int listDrives(Arguments arguments);
     int showDrive(Arguments arguments);
+    // selector, value, "-format", then up to five byte values: secure erase
+    // setting, protection information, LBA format, protection information
+    // location, metadata settings (absent ones are 0).
+    int formatDrive(const Arguments& arguments);
+
+    // The argument at `position` (counted from 1) as a byte into `value`. True
+    // when it is one (decimal digits, below 256) or when the list is shorter;
+    // otherwise prints the invalid-parameters result and returns false.
+    static bool parseByteArgument(const Arguments& arguments, size_t position, uint8_t& value);
 
     bool findDriveBySerial(const std::string& serial, DriveRecord& record) const;
     bool findDriveByIndex(const std::string& index, DriveRecord& record) const;

@@ -38,7 +38,9 @@ TEST_F(NoVaxelDrive, EveryFlowEndsWithTheNoDeviceLine) {
         {{"-drive_index", "0"}, bannerText() + notFound + noDevice, 1},
         {{"-format", "-drive_index"}, bannerText() + invalid + notFound + noDevice, 1},
         {{"a", "b", "-Format"}, lines({"Result: The feature specified is not supported."}) + noDevice, 1},
-        {{"a", "b", "-format"}, lines({"Result: The feature specified is not supported."}) + noDevice, 1},
+        {{"a", "b", "-format"}, bannerText() + invalid + notFound + noDevice, 1},
+        {{"-drive_index", "0", "-format"}, bannerText() + notFound + noDevice, 1},
+        {{"-drive_index", "0", "-format", "1", "x"}, bannerText() + invalid + noDevice, 1},
         {{"a", "b", "-background_processing", "so"},
          lines({"Result: The feature specified is not supported."}) + noDevice, 1},
     };
