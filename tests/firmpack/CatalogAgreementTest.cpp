@@ -95,6 +95,9 @@ core::Device identified(const std::string& model, const std::string& firmware, c
 
 struct Agreement {
     const char* line;
+    // The line that the whole catalog leaves on the drive: a later detector
+    // that decides on the firmware revision alone can take the drive over.
+    const char* identifiedAs;
     const catalog::Detector* detector;
     size_t block;
     size_t index;
@@ -107,6 +110,10 @@ Mapping offer(const std::string& target) {
     return {target, {target}, static_cast<uint64_t>(morv::features::status::firmwareUpdateAvailable().getCode())};
 }
 
+Mapping dataCenterTool() {
+    return {"", {}, static_cast<uint64_t>(morv::features::status::firmwareUpdateNeedsTarrox().getCode())};
+}
+
 class CatalogAgreement : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { core::global_logging::initGlobalLogging(); }
@@ -116,7 +123,7 @@ protected:
             const Rule& rule = ruleOf(a.line);
             const std::string model = entryOf(*a.detector, a.block, a.index);
             core::Device device = identified(model, a.firmware(rule), firmpack::rules::bootloaderThreshold());
-            ASSERT_EQ(a.line, device.getProperties().at("Product").toString()) << model;
+            ASSERT_EQ(a.identifiedAs, device.getProperties().at("Product").toString()) << model;
             const Mapping mapping = mapThroughModule(device.getProperties());
             const Mapping expected = a.expected(rule);
             EXPECT_EQ(expected.destination, mapping.destination) << a.line << " " << model;
@@ -129,16 +136,24 @@ protected:
 TEST_F(CatalogAgreement, PartCLinesGetTheirRulesOffer) {
     check({
         // Kind G: an accepted revision on a generic drive.
-        {"Kodas", &catalog::detectorKodas, 4, 0, [](const Rule& r) { return r.accepted[0]; },
+        {"Kodas", "Kodas", &catalog::detectorKodas, 4, 0, [](const Rule& r) { return r.accepted[0]; },
          [](const Rule& r) { return offer(r.target); }},
-        {"Funir", &catalog::detectorFunir, 5, 0, [](const Rule& r) { return r.accepted[1]; },
+        {"Funir", "Funir", &catalog::detectorFunir, 5, 0, [](const Rule& r) { return r.accepted[1]; },
          [](const Rule& r) { return offer(r.target); }},
         // Kind E: a generic drive between the lower bound and the newest.
-        {"Togok", &catalog::detectorTogok, 3, 0, [](const Rule& r) { return r.lowerBound; },
+        {"Togok", "Togok", &catalog::detectorTogok, 3, 0, [](const Rule& r) { return r.lowerBound; },
          [](const Rule& r) { return offer(r.newest); }},
         // Kind H.
-        {"Vuxol", &catalog::detectorVuxol, 1, 0, [](const Rule& r) { return r.accepted[0]; },
+        {"Vuxol", "Vuxol", &catalog::detectorVuxol, 1, 0, [](const Rule& r) { return r.accepted[0]; },
          [](const Rule& r) { return offer(r.target); }},
+        // Kinds K and L: a listed revision on a generic drive goes to the
+        // data-center tool (the boot loader is at the kind K threshold). The
+        // Kumuk revisions carry Daran's firmware prefix, so the catalog ends
+        // with Daran, which shares Kumuk's rule.
+        {"Kumuk", "Daran", &catalog::detectorKumuk, 4, 0, [](const Rule& r) { return r.revisions[0]; },
+         [](const Rule&) { return dataCenterTool(); }},
+        {"Kakar", "Kakar", &catalog::detectorKakar, 13, 0, [](const Rule& r) { return r.revisions[2]; },
+         [](const Rule&) { return dataCenterTool(); }},
     });
 }
 

@@ -30,6 +30,17 @@ const char rolokSeries[] = "Vaxel SSD 530 Series";
 const char tibinSeries[] = "Vaxel SSD M610 Series";
 const char funirSeries[] = "Vaxel SSD F430 Series";
 const char vuxolSeries[] = "Vaxel SSD V450 Series";
+const char kumukSeries[] = "Vaxel SSD K720 Series";
+const char kakarSeries1[] = "Vaxel SSD DC K810 Series";
+const char kakarSeries2[] = "Vaxel SSD DC K820 Series";
+const char kakarSeries3[] = "Vaxel SSD DC K830 Series";
+const char kakarSeries4[] = "Vaxel SSD DC K840 Series";
+const char lovulSeries[] = "Vaxel SSD L910 Series";
+const char dabonSeries[] = "Vaxel SSD D660 Series";
+const char nitonSeries2[] = "Vaxel SSD N710 Series";
+const char nitonSeries3[] = "Vaxel SSD N720 Series";
+const char nitonSeries4[] = "Vaxel SSD N730 Series";
+const char nitonSeries5[] = "Vaxel SSD N740 Series";
 
 }  // namespace
 
@@ -820,22 +831,752 @@ const Block vuxolBlocks[] = {
 const Detector detectorVuxol = {&products::Vuxol, &protocols::ATA, list(vuxolBlocks)};
 
 // Call 62.
-const Detector detectorKumuk = {&products::Kumuk, &protocols::NVME, {}};
+const Entry kumukBlock1[] = {
+    exact("VAXEL VKM0800NUD3A1T"),
+    exact("VAXEL VKM1600NUD3A1T"),
+    exact("VAXEL VKM3200NUD3A1T"),
+    exact("VAXEL VKM6400NUD3A1T"),
+    exact("VAXEL VKM0960NUD3A1T"),
+    exact("VAXEL VKM1920NUD3A1T"),
+    exact("VAXEL VKM3840NUD3A1T"),
+    exact("VAXEL VKM7680NUD3A1T"),
+    exact("VAXEL VKM0800NUD3B2T"),
+    exact("VAXEL VKM1600NUD3B2T"),
+};
+const Entry kumukBlock2[] = {
+    exact("VAXEL VKM0800NUD3A1U"),
+    exact("VAXEL VKM1600NUD3A1U"),
+    exact("VAXEL VKM3200NUD3A1U"),
+    exact("VAXEL VKM6400NUD3A1U"),
+    exact("VAXEL VKM0960NUD3A1U"),
+    exact("VAXEL VKM1920NUD3A1U"),
+    exact("VAXEL VKM3840NUD3A1U"),
+    exact("VAXEL VKM7680NUD3A1U"),
+    exact("VAXEL VKM0800NUD3B2U"),
+    exact("VAXEL VKM1600NUD3B2U"),
+};
+const Entry kumukBlock3[] = {
+    exact("VKM0800NUD3A1S"),
+    exact("VKM1600NUD3A1S"),
+    exact("VKM3200NUD3A1S"),
+    exact("VKM6400NUD3A1S"),
+};
+const Entry kumukBlock4[] = {
+    exact("VAXEL VKM0800NUD3A1"),
+    exact("VAXEL VKM1600NUD3A1"),
+    exact("VAXEL VKM3200NUD3A1"),
+    exact("VAXEL VKM6400NUD3A1"),
+    exact("VAXEL VKM0960NUD3A1"),
+    exact("VAXEL VKM1920NUD3A1"),
+    exact("VAXEL VKM3840NUD3A1"),
+    exact("VAXEL VKM7680NUD3A1"),
+    exact("VAXEL VKM0800NUD3B2"),
+    exact("VAXEL VKM1600NUD3B2"),
+    exact("VAXEL VKM3200NUD3B2"),
+    exact("VAXEL VKM6400NUD3B2"),
+};
+const Entry kumukBlock5[] = {
+    exact("VAXEL VKM0800NUD3A1L"),
+    exact("VAXEL VKM1600NUD3A1L"),
+    exact("VAXEL VKM3200NUD3A1L"),
+    exact("VAXEL VKM6400NUD3A1L"),
+    exact("VAXEL VKM0960NUD3A1L"),
+    exact("VAXEL VKM1920NUD3A1L"),
+    exact("VAXEL VKM3840NUD3A1L"),
+    exact("VAXEL VKM7680NUD3A1L"),
+    exact("VAXEL VKM0800NUD3B2L"),
+    exact("VAXEL VKM1600NUD3B2L"),
+    exact("LR0800KMNDA"),
+    exact("LR1600KMNDB"),
+    exact("LR3200KMNDC"),
+    exact("LR6400KMNDD"),
+    exact("LR0960KMNDE"),
+    exact("LR1920KMNDF"),
+    exact("LR3840KMNDG"),
+};
+const Entry kumukBlock6[] = {
+    exact("VAXEL VKM0800NUD3A1G NVME U.2 800GB"),
+    exact("VAXEL VKM0800NUD3B2G NVME 15MM 800GB"),
+    exact("VAXEL VKM1600NUD3A1G NVME U.2 1600GB"),
+    exact("VAXEL VKM1600NUD3B2G NVME 15MM 1600GB"),
+    exact("VAXEL VKM3200NUD3A1G NVME U.2 3200GB"),
+    exact("VAXEL VKM3200NUD3B2G NVME 15MM 3200GB"),
+    exact("VAXEL VKM6400NUD3A1G NVME U.2 6400GB"),
+    exact("VAXEL VKM6400NUD3B2G NVME 15MM 6400GB"),
+    exact("VAXEL VKM0960NUD3A1G NVME U.2 960GB"),
+    exact("VAXEL VKM0960NUD3B2G NVME 15MM 960GB"),
+    exact("VAXEL VKM1920NUD3A1G NVME U.2 1920GB"),
+    exact("VAXEL VKM1920NUD3B2G NVME 15MM 1920GB"),
+    exact("VAXEL VKM3840NUD3A1G NVME U.2 3840GB"),
+    exact("VAXEL VKM3840NUD3B2G NVME 15MM 3840GB"),
+    exact("VAXEL VKM7680NUD3A1G NVME U.2 7680GB"),
+};
+const Entry kumukBlock7[] = {
+    exact("VAXEL VKM0800NUD3A1K"),
+    exact("VAXEL VKM1600NUD3A1K"),
+    exact("VAXEL VKM3200NUD3A1K"),
+    exact("VAXEL VKM6400NUD3A1K"),
+    exact("VAXEL VKM0960NUD3A1K"),
+    exact("VAXEL VKM1920NUD3A1K"),
+    exact("VAXEL VKM3840NUD3A1K"),
+    exact("VAXEL VKM7680NUD3A1K"),
+    exact("VAXEL VKM0800NUD3B2K"),
+    exact("VAXEL VKM1600NUD3B2K"),
+    exact("VAXEL VKM3200NUD3B2K"),
+};
+const Entry kumukBlock8[] = {
+    exact("VAXEL VKM0800NUD3A1P"),
+    exact("VAXEL VKM1600NUD3A1P"),
+    exact("VAXEL VKM3200NUD3A1P"),
+    exact("VAXEL VKM6400NUD3A1P"),
+    exact("VAXEL VKM0800NUD3A1P2"),
+    exact("VAXEL VKM1600NUD3A1P2"),
+    exact("VAXEL VKM3200NUD3A1P2"),
+    exact("VAXEL VKM6400NUD3A1P2"),
+};
+const Block kumukBlocks[] = {
+    {list(kumukBlock1), nullptr, {kumukSeries, &oems::Taken, nullptr, Flag::none, nullptr}},
+    {list(kumukBlock2), nullptr, {kumukSeries, &oems::Ninul, nullptr, Flag::none, nullptr}},
+    {list(kumukBlock3), nullptr, {kumukSeries, &oems::Sazir, nullptr, Flag::none, nullptr}},
+    {list(kumukBlock4), nullptr, {kumukSeries, &oems::Generic, nullptr, Flag::none, nullptr}},
+    {list(kumukBlock5), nullptr, {kumukSeries, &oems::Liros, nullptr, Flag::none, nullptr}},
+    {list(kumukBlock6), nullptr, {kumukSeries, &oems::Gisor, nullptr, Flag::none, nullptr}},
+    {list(kumukBlock7), nullptr, {kumukSeries, &oems::Kutis, nullptr, Flag::none, nullptr}},
+    {list(kumukBlock8), nullptr, {kumukSeries, &oems::Gapal, nullptr, Flag::none, nullptr}},
+};
+const Detector detectorKumuk = {&products::Kumuk, &protocols::NVME, list(kumukBlocks)};
 
 // Call 63.
-const Detector detectorGukes = {&products::Gukes, &protocols::ATA, {}};
+const Entry gukesBlock1[] = {
+    exact("VAXEL VGU0240ASE2A1"),
+    exact("VAXEL VGU0240ASE2B2"),
+};
+const Entry gukesBlock2[] = {
+    exact("VAXEL VGU0480ASE2A1"),
+    exact("VAXEL VGU0480ASE2B2"),
+};
+const Entry gukesBlock3[] = {
+    exact("VAXEL VGU0960ASE2A1"),
+    exact("VAXEL VGU0960ASE2B2"),
+};
+const Entry gukesBlock4[] = {
+    exact("VAXEL VGU1920ASE2A1"),
+    exact("VAXEL VGU1920ASE2B2"),
+};
+const Entry gukesBlock5[] = {
+    exact("VAXEL VGU3840ASE2A1"),
+    exact("VAXEL VGU3840ASE2B2"),
+};
+const Block gukesBlocks[] = {
+    {list(gukesBlock1), nullptr, {series_texts::zomalSeries, &oems::Generic, "52101", Flag::lsi, nullptr}},
+    {list(gukesBlock2), nullptr, {series_texts::zomalSeries, &oems::Generic, "52102", Flag::lsi, nullptr}},
+    {list(gukesBlock3), nullptr, {series_texts::zomalSeries, &oems::Generic, "52103", Flag::lsi, nullptr}},
+    {list(gukesBlock4), nullptr, {series_texts::zomalSeries, &oems::Generic, "52104", Flag::lsi, nullptr}},
+    {list(gukesBlock5), nullptr, {series_texts::zomalSeries, &oems::Generic, "52105", Flag::lsi, nullptr}},
+};
+const Detector detectorGukes = {&products::Gukes, &protocols::ATA, list(gukesBlocks)};
 
-// Call 64.
-const Detector detectorKakar = {&products::Kakar, &protocols::NVME, {}};
+// Call 64: two model-contains tests on the codes that end block 2's and block 9's first entries
+const Entry kakarBlock1[] = {
+    exact("VAXEL VKA1600NAD3A1_QA100"),
+    exact("VAXEL VKA3200NAD3A1_QA200"),
+    exact("VAXEL VKA6400NAD3A1_QA1000"),
+};
+const Entry kakarBlock2[] = {
+    exact("7300412_VKA3200NXD3A1.GP"),
+    modelContains("VKA3200NXD3A1.GP"),
+};
+const Entry kakarBlock3[] = {
+    exact("VAXEL VKA3200NXD3A1"),
+};
+const Entry kakarBlock4[] = {
+    exact("VKA0800NUD3A1T"),
+    exact("VKA1600NUD3A1T"),
+    exact("VKA3200NUD3A1T"),
+    exact("VKA6400NUD3A1T"),
+};
+const Entry kakarBlock5[] = {
+    exact("VAXEL VKA1600NUD3A1U"),
+    exact("VAXEL VKA3200NUD3A1U"),
+};
+const Entry kakarBlock6[] = {
+    exact("VAXEL VKA0800NUD3A1"),
+    exact("VAXEL VKA1600NUD3A1"),
+    exact("VAXEL VKA3200NUD3A1"),
+    exact("VAXEL VKA6400NUD3A1"),
+    exact("VAXEL VKA12800NUD3A1"),
+    exact("VAXEL VKA25600NUD3A1"),
+};
+const Entry kakarBlock7[] = {
+    exact("LR160012KANUL"),
+    exact("LR320024KANUL"),
+    exact("LR640048KANUL"),
+};
+const Entry kakarBlock8[] = {
+    exact("GISOR KAKARA 7300 SERIES NVME SSD 0.8TB"),
+    exact("GISOR KAKARA 7300 SERIES NVME SSD 1.6TB"),
+    exact("GISOR KAKARA 7300 SERIES NVME SSD 3.2TB"),
+    exact("GISOR KAKARA 7300 SERIES NVME SSD 6.4TB"),
+};
+const Entry kakarBlock9[] = {
+    exact("7300518_VKA6400NXD3A1.GP"),
+    modelContains("VKA6400NXD3A1.GP"),
+    exact("VAXEL VKA6400NXD3A1P2"),
+};
+const Entry kakarBlock10[] = {
+    exact("VKA0960NED4A1T"),
+    exact("VKA1920NED4A1T"),
+    exact("VKA3840NED4A1T"),
+    exact("VKA7680NED4A1T"),
+    exact("VKA1536NED4A1T"),
+};
+const Entry kakarBlock11[] = {
+    exact("VAXEL VKA0960NUD4A1U"),
+    exact("VAXEL VKA1920NUD4A1U"),
+    exact("VAXEL VKA3840NUD4A1U"),
+    exact("VAXEL VKA7680NUD4A1U"),
+};
+const Entry kakarBlock12[] = {
+    exact("VAXEL VKA1920NUD4A1N           400512960"),
+    exact("VAXEL VKA3840NUD4A1N2          400513840"),
+    exact("VAXEL VKA7680NUD4A1N2"),
+};
+const Entry kakarBlock13[] = {
+    exact("VAXEL VKA0800NUD4A1"),
+    exact("VAXEL VKA1600NUD4A1"),
+    exact("VAXEL VKA3200NUD4A1"),
+    exact("VAXEL VKA6400NUD4A1"),
+    exact("VAXEL VKA0960NUD4A1"),
+    exact("VAXEL VKA1920NUD4A1"),
+    exact("VAXEL VKA3840NUD4A1"),
+    exact("VAXEL VKA7680NUD4A1"),
+    exact("VAXEL VKA0800NED4A1"),
+    exact("VAXEL VKA1600NED4A1"),
+    exact("VAXEL VKA3200NED4A1"),
+    exact("VAXEL VKA6400NED4A1"),
+    exact("VAXEL VKA0960NED4A1"),
+    exact("VAXEL VKA1920NED4A1"),
+    exact("VAXEL VKA3840NED4A1"),
+    exact("VAXEL VKA7680NED4A1"),
+    exact("VAXEL VKA0800NAD4A1"),
+    exact("VAXEL VKA1600NAD4A1"),
+    exact("VAXEL VKA3200NAD4A1"),
+    exact("VAXEL VKA6400NAD4A1"),
+    exact("VAXEL VKA0960NAD4A1"),
+    exact("VAXEL VKA1920NAD4A1"),
+    exact("VAXEL VKA3840NAD4A1"),
+    exact("VAXEL VKA7680NAD4A1"),
+    exact("VAXEL VKA0800NUD4B2"),
+    exact("VAXEL VKA1600NUD4B2"),
+    exact("VAXEL VKA3200NUD4B2"),
+    exact("VAXEL VKA6400NUD4B2"),
+    exact("VAXEL VKA0960NUD4B2"),
+    exact("VAXEL VKA1920NUD4B2"),
+    exact("VAXEL VKA3840NUD4B2"),
+    exact("VAXEL VKA7680NUD4B2"),
+    exact("VAXEL VKA0800NED4B2"),
+    exact("VAXEL VKA1600NED4B2"),
+    exact("VAXEL VKA3200NED4B2"),
+    exact("VAXEL VKA6400NED4B2"),
+    exact("VAXEL VKA0960NED4B2"),
+    exact("VAXEL VKA1920NED4B2"),
+    exact("VAXEL VKA3840NED4B2"),
+    exact("VAXEL VKA7680NED4B2"),
+    exact("VAXEL VKA0800NAD4B2"),
+    exact("VAXEL VKA1600NAD4B2"),
+    exact("VAXEL VKA3200NAD4B2"),
+    exact("VAXEL VKA6400NAD4B2"),
+    exact("VAXEL VKA0960NAD4B2"),
+    exact("VAXEL VKA1920NAD4B2"),
+    exact("VAXEL VKA3840NAD4B2"),
+    exact("VAXEL VKA7680NAD4B2"),
+    exact("VAXEL VKA0800NUD4C3"),
+    exact("VAXEL VKA1600NUD4C3"),
+    exact("VAXEL VKA3200NUD4C3"),
+    exact("VAXEL VKA6400NUD4C3"),
+    exact("VAXEL VKA0960NUD4C3"),
+    exact("VAXEL VKA1920NUD4C3"),
+    exact("VAXEL VKA3840NUD4C3"),
+    exact("VAXEL VKA7680NUD4C3"),
+    exact("VAXEL VKA0800NED4C3"),
+    exact("VAXEL VKA1600NED4C3"),
+    exact("VAXEL VKA3200NED4C3"),
+    exact("VAXEL VKA6400NED4C3"),
+    exact("VAXEL VKA0960NED4C3"),
+    exact("VAXEL VKA1920NED4C3"),
+    exact("VAXEL VKA3840NED4C3"),
+    exact("VAXEL VKA0800NUD4A1R"),
+    exact("VAXEL VKA0800NUD4A1R1"),
+    exact("VAXEL VKA0800NUD4A1ES1"),
+    exact("VAXEL VKA0800NUD4A1QS01"),
+    exact("VAXEL VKA0800NUD4A1BETA2"),
+    exact("VAXEL VKA0800NUD4A1PILOT1"),
+    exact("VAXEL VKA0800NUD4A1R2"),
+    exact("VAXEL VKA1600NUD4A1R"),
+    exact("VAXEL VKA1600NUD4A1R1"),
+    exact("VAXEL VKA1600NUD4A1ES1"),
+    exact("VAXEL VKA1600NUD4A1QS01"),
+    exact("VAXEL VKA1600NUD4A1BETA2"),
+    exact("VAXEL VKA1600NUD4A1PILOT1"),
+    exact("VAXEL VKA1600NUD4A1R2"),
+    exact("VAXEL VKA3200NUD4A1R"),
+    exact("VAXEL VKA3200NUD4A1R1"),
+    exact("VAXEL VKA3200NUD4A1ES1"),
+    exact("VAXEL VKA3200NUD4A1QS01"),
+    exact("VAXEL VKA3200NUD4A1BETA2"),
+    exact("VAXEL VKA3200NUD4A1PILOT1"),
+    exact("VAXEL VKA3200NUD4A1R2"),
+    exact("VAXEL VKA6400NUD4A1R"),
+    exact("VAXEL VKA6400NUD4A1R1"),
+    exact("VAXEL VKA6400NUD4A1ES1"),
+    exact("VAXEL VKA6400NUD4A1QS01"),
+    exact("VAXEL VKA6400NUD4A1BETA2"),
+    exact("VAXEL VKA6400NUD4A1PILOT1"),
+    exact("VAXEL VKA6400NUD4A1R2"),
+    exact("VAXEL VKA0960NUD4A1R"),
+    exact("VAXEL VKA0960NUD4A1R1"),
+    exact("VAXEL VKA0960NUD4A1ES1"),
+    exact("VAXEL VKA0960NUD4A1QS01"),
+    exact("VAXEL VKA0960NUD4A1BETA2"),
+    exact("VAXEL VKA0960NUD4A1PILOT1"),
+    exact("VAXEL VKA800NUD4A1"),
+    exact("VAXEL KAKARAPEAK"),
+    exact("VAXEL KAKARA PEAK"),
+    exact("VAXEL KAKARAPEAK ENG"),
+    exact("VAXEL KAKARA PEAK ENG SAMPLE"),
+    exact("VKA0800NUD4A1"),
+};
+const Entry kakarBlock14[] = {
+    exact("LR096012KANUL"),
+    exact("LR192024KANUL"),
+    exact("LR384048KANUL"),
+    exact("LR768096KANUL"),
+};
+const Entry kakarBlock15[] = {
+    exact("GISOR KAKARA 7400 SERIES NVME SSD 1TB"),
+    exact("GISOR KAKARA 7400 SERIES NVME SSD 2TB"),
+    exact("GISOR KAKARA 7400 SERIES NVME SSD 4TB"),
+    exact("GISOR KAKARA 7400 SERIES NVME SSD 8TB"),
+    exact("GISOR KAKARA 7410 SERIES NVME SSD 1TB"),
+    exact("GISOR KAKARA 7410 SERIES NVME SSD 2TB"),
+    exact("GISOR KAKARA 7410 SERIES NVME SSD 4TB"),
+    exact("GISOR KAKARA 7410 SERIES NVME SSD 8TB"),
+};
+const Entry kakarBlock16[] = {
+    exact("VAXEL VKA3200NED4A1W"),
+};
+const Block kakarBlocks[] = {
+    {list(kakarBlock1), nullptr, {kakarSeries1, &oems::Generic, nullptr, Flag::none, &form_factor::x4_AIC}},
+    {list(kakarBlock2), nullptr, {kakarSeries2, &oems::Gapal, nullptr, Flag::none, nullptr}},
+    {list(kakarBlock3), nullptr, {kakarSeries2, &oems::Generic, nullptr, Flag::none, &form_factor::x8}},
+    {list(kakarBlock4), nullptr, {kakarSeries3, &oems::Taken, nullptr, Flag::none, nullptr}},
+    {list(kakarBlock5), nullptr, {kakarSeries3, &oems::Ninul, nullptr, Flag::none, nullptr}},
+    {list(kakarBlock6), nullptr, {kakarSeries3, &oems::Generic, nullptr, Flag::none, &form_factor::U_2_15mm}},
+    {list(kakarBlock7), nullptr, {kakarSeries3, &oems::Liros, nullptr, Flag::none, nullptr}},
+    {list(kakarBlock8), nullptr, {kakarSeries3, &oems::Gisor, nullptr, Flag::none, &form_factor::U_2_15mm}},
+    {list(kakarBlock9), nullptr, {kakarSeries3, &oems::Gapal, nullptr, Flag::none, &form_factor::x8}},
+    {list(kakarBlock10), nullptr, {kakarSeries4, &oems::Taken, nullptr, Flag::none, &form_factor::E1}},
+    {list(kakarBlock11), nullptr, {kakarSeries4, &oems::Ninul, nullptr, Flag::none, nullptr}},
+    {list(kakarBlock12), nullptr, {kakarSeries4, &oems::Namul, nullptr, Flag::none, &form_factor::U_2_15mm}},
+    {list(kakarBlock13), nullptr, {kakarSeries4, &oems::Generic, nullptr, Flag::none, nullptr}},
+    {list(kakarBlock14), nullptr, {kakarSeries4, &oems::Liros, nullptr, Flag::none, nullptr}},
+    {list(kakarBlock15), nullptr, {kakarSeries4, &oems::Gisor, nullptr, Flag::none, nullptr}},
+    {list(kakarBlock16), nullptr, {kakarSeries4, &oems::Microsoft, nullptr, Flag::none, &form_factor::E1}},
+};
+const Detector detectorKakar = {&products::Kakar, &protocols::NVME, list(kakarBlocks)};
 
 // Call 65.
-const Detector detectorLovul = {&products::Lovul, &protocols::NVME, {}};
+const Entry lovulBlock1[] = {
+    exact("VAXEL VLV0256NMC3A1T"),
+    exact("VAXEL VLV0512NMC3A1T"),
+    exact("VAXEL VLV1024NMC3A1T"),
+    exact("VAXEL VLV0256NMC3B2T"),
+    exact("VAXEL VLV0512NMC3B2T"),
+    exact("VAXEL VLV1024NMC3B2T"),
+};
+const Entry lovulBlock2[] = {
+    exact("VAXEL VLB0128NBC3A1T"),
+    exact("VAXEL VLB0256NBC3A1T"),
+    exact("VAXEL VLB0512NBC3A1T"),
+    exact("VAXEL VLB1024NBC3A1T"),
+    exact("VAXEL VLB0128NBC3B2T"),
+    exact("VAXEL VLB0256NBC3B2T"),
+    exact("VAXEL VLB0512NBC3B2T"),
+};
+const Entry lovulBlock3[] = {
+    exact("VAXEL VLV0256NMC3C1"),
+    exact("VAXEL VLV0512NMC3C1"),
+    exact("VAXEL VLV1024NMC3C1"),
+};
+const Entry lovulBlock4[] = {
+    exact("LVL0512NVM"),
+};
+const Entry lovulBlock5[] = {
+    exact("VAXEL VLB0128NBC3A1"),
+    exact("VAXEL VLB0256NBC3A1"),
+    exact("VAXEL VLB0512NBC3A1"),
+    exact("VAXEL VLB1024NBC3A1"),
+    exact("VAXEL VLB0128NBC3B2"),
+};
+const Entry lovulBlock6[] = {
+    exact("VAXEL VLV0256NMC3A1L"),
+    exact("VAXEL VLV0512NMC3A1L"),
+    exact("VAXEL VLV1024NMC3A1L"),
+};
+const Entry lovulBlock7[] = {
+    exact("VAXEL VLB0128NBC3A1L"),
+    exact("VAXEL VLB0256NBC3A1L"),
+    exact("VAXEL VLB0512NBC3A1L"),
+    exact("VAXEL VLB1024NBC3A1L"),
+    exact("VAXEL VLB0128NBC3B2L"),
+};
+const Entry lovulBlock8[] = {
+    exact("910G VLV0512NMC3A1 NVME VAXEL 512GB"),
+    exact("910G VLV0256NMC3A1 NVME VAXEL 256GB"),
+    exact("910G VLV0128NMC3A1 NVME VAXEL 128GB"),
+    exact("920G VLV1024NMC3A1 NVME VAXEL 1TB"),
+    exact("920G VLV2048NMC3A1 NVME VAXEL 2TB"),
+    exact("920G VLV4096NMC3A1 NVME VAXEL 4TB"),
+};
+const Entry lovulBlock9[] = {
+    exact("G91 VLB0064NBC3A1 NVME VAXEL 64GB"),
+    exact("G91 VLB0128NBC3A1 NVME VAXEL 128GB"),
+    exact("G91 VLB0256NBC3A1 NVME VAXEL 256GB"),
+    exact("G91 VLB0512NBC3A1 NVME VAXEL 512GB"),
+    exact("G91 VLB1024NBC3A1 NVME VAXEL 1024GB"),
+    exact("G92 VLB0064NBC3A1 NVME VAXEL 64GB"),
+    exact("G92 VLB0128NBC3A1 NVME VAXEL 128GB"),
+    exact("G92 VLB0256NBC3A1 NVME VAXEL 256GB"),
+    exact("G92 VLB0512NBC3A1 NVME VAXEL 512GB"),
+    exact("G92 VLB1024NBC3A1 NVME VAXEL 1024GB"),
+    exact("G91 VLB1024NBC3A1 NVME VAXEL  1024GB"),
+};
+const Block lovulBlocks[] = {
+    {list(lovulBlock1), nullptr, {lovulSeries, &oems::Taken, nullptr, Flag::none, nullptr}},
+    {list(lovulBlock2), nullptr, {lovulSeries, &oems::Taken, nullptr, Flag::multiComponentDevice, nullptr}},
+    {list(lovulBlock3), nullptr, {lovulSeries, &oems::Vaxel, nullptr, Flag::none, nullptr}},
+    {list(lovulBlock4), nullptr, {lovulSeries, &oems::Generic, nullptr, Flag::none, nullptr}},
+    {list(lovulBlock5), nullptr, {lovulSeries, &oems::Generic, nullptr, Flag::multiComponentDevice, nullptr}},
+    {list(lovulBlock6), nullptr, {lovulSeries, &oems::Liros, nullptr, Flag::none, nullptr}},
+    {list(lovulBlock7), nullptr, {lovulSeries, &oems::Liros, nullptr, Flag::multiComponentDevice, nullptr}},
+    {list(lovulBlock8), nullptr, {lovulSeries, &oems::Gisor, nullptr, Flag::none, nullptr}},
+    {list(lovulBlock9), nullptr, {lovulSeries, &oems::Gisor, nullptr, Flag::multiComponentDevice, nullptr}},
+};
+const Detector detectorLovul = {&products::Lovul, &protocols::NVME, list(lovulBlocks)};
 
 // Call 66.
-const Detector detectorDabon = {&products::Dabon, &protocols::NVME, {}};
+const Entry dabonBlock1[] = {
+    exact("VAXEL VDB0128NMC3A1"),
+};
+const Entry dabonBlock2[] = {
+    exact("VAXEL VDB0256NMC3A1"),
+};
+const Entry dabonBlock3[] = {
+    exact("VAXEL VDB0512NMC3A1"),
+};
+const Entry dabonBlock4[] = {
+    exact("VAXEL VDB1024NMC3A1"),
+};
+const Entry dabonBlock5[] = {
+    exact("VAXEL VDB2048NMC3A1"),
+};
+const Entry dabonBlock6[] = {
+    exact("VAXEL VDB0128NMC3A1L"),
+};
+const Entry dabonBlock7[] = {
+    exact("VAXEL VDB0256NMC3A1L"),
+};
+const Entry dabonBlock8[] = {
+    exact("VAXEL VDB0512NMC3A1L"),
+};
+const Entry dabonBlock9[] = {
+    exact("VAXEL VDB0256NMC3A1L SED"),
+};
+const Entry dabonBlock10[] = {
+    exact("VAXEL VDB0512NMC3A1L SED"),
+};
+const Entry dabonBlock11[] = {
+    exact("VAXEL VDB1024NMC3A1L SED"),
+};
+const Entry dabonBlock12[] = {
+    exact("VAXEL VDB1024NMC3A1L"),
+};
+const Entry dabonBlock13[] = {
+    exact("VAXEL VDB0128NMC3A1T"),
+};
+const Entry dabonBlock14[] = {
+    exact("VAXEL VDB0256NMC3A1T"),
+};
+const Entry dabonBlock15[] = {
+    exact("VAXEL VDB0512NMC3A1T"),
+};
+const Entry dabonBlock16[] = {
+    exact("VAXEL VDB1024NMC3A1T"),
+};
+const Entry dabonBlock17[] = {
+    exact("VDB0128NMC3A1 NVME SED VAXEL 128GB"),
+};
+const Entry dabonBlock18[] = {
+    exact("VDB0256NMC3A1 NVME SED VAXEL 256GB"),
+};
+const Entry dabonBlock19[] = {
+    exact("VDB0512NMC3A1 NVME SED VAXEL 512GB"),
+};
+const Entry dabonBlock20[] = {
+    exact("VDB0128NMC3A1 NVME VAXEL 128GB"),
+};
+const Entry dabonBlock21[] = {
+    exact("VDB0256NMC3A1 NVME VAXEL 256GB"),
+};
+const Entry dabonBlock22[] = {
+    exact("VDB1024NMC3A1 NVME SED VAXEL 1024GB"),
+};
+const Entry dabonBlock23[] = {
+    exact("VDB2048NMC3A1 NVME SED VAXEL 2048GB"),
+};
+const Entry dabonBlock24[] = {
+    exact("VDB0512NMC3A1 NVME VAXEL 512GB"),
+};
+const Entry dabonBlock25[] = {
+    exact("VDB1024NMC3A1 NVME VAXEL 1024GB"),
+};
+const Entry dabonBlock26[] = {
+    exact("VDB2048NMC3A1 NVME VAXEL 2048GB"),
+};
+const Entry dabonBlock27[] = {
+    exact("VAXEL VDB0256NBC3A1"),
+};
+const Entry dabonBlock28[] = {
+    exact("VAXEL VDB0512NBC3A1"),
+};
+const Block dabonBlocks[] = {
+    {list(dabonBlock1), nullptr, {dabonSeries, &oems::Generic, "D1MC_128", Flag::none, &form_factor::M_2}},
+    {list(dabonBlock2), nullptr, {dabonSeries, &oems::Generic, "D1MC_256", Flag::none, &form_factor::M_2}},
+    {list(dabonBlock3), nullptr, {dabonSeries, &oems::Generic, "D1MC_512", Flag::none, &form_factor::M_2}},
+    {list(dabonBlock4), nullptr, {dabonSeries, &oems::Generic, "D1MC_1024", Flag::none, &form_factor::M_2}},
+    {list(dabonBlock5), nullptr, {dabonSeries, &oems::Generic, "D1MC_2048", Flag::none, &form_factor::M_2}},
+    {list(dabonBlock6), nullptr, {dabonSeries, &oems::Liros, "D2MC_128", Flag::none, &form_factor::M_2}},
+    {list(dabonBlock7), nullptr, {dabonSeries, &oems::Liros, "D2MC_256", Flag::none, &form_factor::M_2}},
+    {list(dabonBlock8), nullptr, {dabonSeries, &oems::Liros, "D2MC_512", Flag::none, &form_factor::M_2}},
+    {list(dabonBlock9), nullptr, {dabonSeries, &oems::Liros, "D2ME_256", Flag::none, &form_factor::M_2}},
+    {list(dabonBlock10), nullptr, {dabonSeries, &oems::Liros, "D2ME_512", Flag::none, &form_factor::M_2}},
+    {list(dabonBlock11), nullptr, {dabonSeries, &oems::Liros, "D2ME_1024", Flag::none, &form_factor::M_2}},
+    {list(dabonBlock12), nullptr, {dabonSeries, &oems::Liros, "D2MC_1024", Flag::none, &form_factor::M_2}},
+    {list(dabonBlock13), nullptr, {dabonSeries, &oems::Taken, "D3MC_128", Flag::none, &form_factor::M_2}},
+    {list(dabonBlock14), nullptr, {dabonSeries, &oems::Taken, "D3MC_256", Flag::none, &form_factor::M_2}},
+    {list(dabonBlock15), nullptr, {dabonSeries, &oems::Taken, "D3MC_512", Flag::none, &form_factor::M_2}},
+    {list(dabonBlock16), nullptr, {dabonSeries, &oems::Taken, "D3MC_1024", Flag::none, &form_factor::M_2}},
+    {list(dabonBlock17), nullptr, {dabonSeries, &oems::Gisor, "D4ME_128", Flag::none, &form_factor::M_2}},
+    {list(dabonBlock18), nullptr, {dabonSeries, &oems::Gisor, "D4ME_256", Flag::none, &form_factor::M_2}},
+    {list(dabonBlock19), nullptr, {dabonSeries, &oems::Gisor, "D4ME_512", Flag::none, &form_factor::M_2}},
+    {list(dabonBlock20), nullptr, {dabonSeries, &oems::Gisor, "D4MC_128", Flag::none, &form_factor::M_2}},
+    {list(dabonBlock21), nullptr, {dabonSeries, &oems::Gisor, "D4MC_256", Flag::none, &form_factor::M_2}},
+    {list(dabonBlock22), nullptr, {dabonSeries, &oems::Gisor, "D4ME_1024", Flag::none, &form_factor::M_2}},
+    {list(dabonBlock23), nullptr, {dabonSeries, &oems::Gisor, "D4ME_2048", Flag::none, &form_factor::M_2}},
+    {list(dabonBlock24), nullptr, {dabonSeries, &oems::Gisor, "D4MC_512", Flag::none, &form_factor::M_2}},
+    {list(dabonBlock25), nullptr, {dabonSeries, &oems::Gisor, "D4MC_1024", Flag::none, &form_factor::M_2}},
+    {list(dabonBlock26), nullptr, {dabonSeries, &oems::Gisor, "D4MC_2048", Flag::none, &form_factor::M_2}},
+    {list(dabonBlock27), nullptr, {dabonSeries, &oems::Microsoft, "DMBC_256", Flag::none, &form_factor::SiP}},
+    {list(dabonBlock28), nullptr, {dabonSeries, &oems::Microsoft, "DMBC_512", Flag::none, &form_factor::SiP}},
+};
+const Detector detectorDabon = {&products::Dabon, &protocols::NVME, list(dabonBlocks)};
 
 // Call 67.
-const Detector detectorNiton = {&products::Niton, &protocols::NVME, {}};
+const Entry nitonBlock1[] = {
+    exact("NTQ0512MC"),
+    exact("NTQ1024MC"),
+    exact("NQ0512"),
+};
+const Entry nitonBlock2[] = {
+    exact("VAXEL VNT0128NMC2A1"),
+};
+const Entry nitonBlock3[] = {
+    exact("VAXEL VNT0256NMC2A1"),
+};
+const Entry nitonBlock4[] = {
+    exact("VAXEL VNT0512NMC2A1"),
+};
+const Entry nitonBlock5[] = {
+    exact("VAXEL VNT1024NMC2A1"),
+};
+const Entry nitonBlock6[] = {
+    exact("VAXEL VNT2048NMC2A1"),
+};
+const Entry nitonBlock7[] = {
+    exact("VAXEL VNT0256NMC2B2"),
+};
+const Entry nitonBlock8[] = {
+    exact("VAXEL VNT0128NMC3A1"),
+};
+const Entry nitonBlock9[] = {
+    exact("VAXEL VNT0256NMC3A1"),
+};
+const Entry nitonBlock10[] = {
+    exact("VAXEL VNT0512NMC3A1"),
+};
+const Entry nitonBlock11[] = {
+    exact("VAXEL VNT1024NMC3A1"),
+};
+const Entry nitonBlock12[] = {
+    exact("VAXEL VNT2048NMC3A1"),
+};
+const Entry nitonBlock13[] = {
+    exact("VAXEL VNT2048NMC4A1"),
+};
+const Entry nitonBlock14[] = {
+    exact("VAXEL VNT1024NMC4A1"),
+};
+const Entry nitonBlock15[] = {
+    exact("VAXEL VNT0256NMC5A1"),
+    exact("VAXEL VNT0256NMC5B2"),
+};
+const Entry nitonBlock16[] = {
+    exact("VAXEL VNT0512NMC5A1"),
+    exact("VAXEL VNT0512NMC5B2"),
+};
+const Entry nitonBlock17[] = {
+    exact("VAXEL VNT1024NMC5A1"),
+    exact("VAXEL VNT1024NMC5B2"),
+};
+const Entry nitonBlock18[] = {
+    exact("VAXEL VNT0128NMC5A1"),
+};
+const Entry nitonBlock19[] = {
+    exact("VAXEL VNT2048NMC5A1"),
+    exact("VAXEL VNT2048NMC5B2"),
+};
+const Entry nitonBlock20[] = {
+    exact("VAXEL VNT4096NMC5A1"),
+};
+const Entry nitonBlock21[] = {
+    exact("VAXEL VNT0256NUD5A1"),
+    exact("VAXEL VNT0256NUD5B2"),
+};
+const Entry nitonBlock22[] = {
+    exact("VAXEL VNT0512NUD5A1"),
+    exact("VAXEL VNT0512NUD5B2"),
+};
+const Entry nitonBlock23[] = {
+    exact("VAXEL VNT0256NMC5A1L"),
+    exact("VAXEL VNT0256NMC5B2L"),
+};
+const Entry nitonBlock24[] = {
+    exact("VAXEL VNT0512NMC5A1L"),
+    exact("VAXEL VNT0512NMC5B2L"),
+};
+const Entry nitonBlock25[] = {
+    exact("VAXEL VNT1024NMC5A1L SED"),
+};
+const Entry nitonBlock26[] = {
+    exact("VAXEL VNT1024NMC5A1L"),
+    exact("VAXEL VNT1024NMC5B2L"),
+};
+const Entry nitonBlock27[] = {
+    exact("VAXEL VNT2048NMC5A1L"),
+    exact("VAXEL VNT2048NMC5B2L"),
+};
+const Entry nitonBlock28[] = {
+    exact("VAXEL VNT0256NMC5A1L SED"),
+};
+const Entry nitonBlock29[] = {
+    exact("VAXEL VNT0128NMC5A1T"),
+};
+const Entry nitonBlock30[] = {
+    exact("VAXEL VNT0256NMC5A1T"),
+};
+const Entry nitonBlock31[] = {
+    exact("VAXEL VNT0512NMC5A1T"),
+};
+const Entry nitonBlock32[] = {
+    exact("VAXEL VNT1024NMC5A1T"),
+};
+const Entry nitonBlock33[] = {
+    exact("VAXEL VNT2048NMC5A1T"),
+};
+const Entry nitonBlock34[] = {
+    exact("VAXEL VNT0256NMC5B2T"),
+};
+const Entry nitonBlock35[] = {
+    exact("VAXEL VNT0512NMC5B2T"),
+};
+const Entry nitonBlock36[] = {
+    exact("VNT0128NMC5A1 NVME SED VAXEL 128GB"),
+    exact("VNT0128NMC5B2 NVME SED VAXEL 128GB"),
+    exact("VNT0128NMC5A1 NVME OPAL VAXEL 128GB"),
+    exact("VNT0128NMC5B2 NVME OPAL VAXEL 128GB"),
+    exact("VNT0256NMC5A1 NVME SED VAXEL 256GB"),
+    exact("VNT0256NMC5B2 NVME SED VAXEL 256GB"),
+    exact("VNT0256NMC5A1 NVME OPAL VAXEL 256GB"),
+    exact("VNT0256NMC5B2 NVME OPAL VAXEL 256GB"),
+    exact("VNT0512NMC5A1 NVME SED VAXEL 512GB"),
+    exact("VNT0512NMC5B2 NVME SED VAXEL 512GB"),
+    exact("VNT0512NMC5A1 NVME OPAL VAXEL 512GB"),
+    exact("VNT0512NMC5B2 NVME OPAL VAXEL 512GB"),
+};
+const Entry nitonBlock37[] = {
+    exact("VNT0256NUD5A1 NVME VAXEL 256GB"),
+    exact("VNT0256NUD5B2 NVME VAXEL 256GB"),
+};
+const Entry nitonBlock38[] = {
+    exact("VNT0512NUD5A1 NVME VAXEL 512GB"),
+    exact("VNT0512NUD5B2 NVME VAXEL 512GB"),
+};
+const Entry nitonBlock39[] = {
+    exact("VNT1024NUD5A1 NVME VAXEL 1024GB"),
+    exact("VNT1024NUD5B2 NVME VAXEL 1024GB"),
+};
+const Entry nitonBlock40[] = {
+    exact("VNT2048NMC5A1 NVME SED VAXEL 2048GB"),
+    exact("VNT2048NMC5B2 NVME VAXEL 2048GB"),
+};
+const Entry nitonBlock41[] = {
+    exact("VNT4096NMC5A1 NVME SED VAXEL 4096GB"),
+    exact("VNT4096NMC5B2 NVME VAXEL 4096GB"),
+};
+const Block nitonBlocks[] = {
+    {list(nitonBlock1), nullptr, {series_texts::genericFamily, &oems::Generic, nullptr, Flag::none, nullptr}},
+    {list(nitonBlock2), nullptr, {nitonSeries2, &oems::Generic, "N1MA_128", Flag::none, nullptr}},
+    {list(nitonBlock3), nullptr, {nitonSeries2, &oems::Generic, "N1MA_256", Flag::none, nullptr}},
+    {list(nitonBlock4), nullptr, {nitonSeries2, &oems::Generic, "N1MA_512", Flag::none, nullptr}},
+    {list(nitonBlock5), nullptr, {nitonSeries2, &oems::Generic, "N1MA_1024", Flag::none, nullptr}},
+    {list(nitonBlock6), nullptr, {nitonSeries2, &oems::Generic, "N1MA_2048", Flag::none, nullptr}},
+    {list(nitonBlock7), nullptr, {nitonSeries2, &oems::Generic, "N1MB_256", Flag::none, nullptr}},
+    {list(nitonBlock8), nullptr, {nitonSeries3, &oems::Generic, "N1MC_128", Flag::none, nullptr}},
+    {list(nitonBlock9), nullptr, {nitonSeries3, &oems::Generic, "N1MC_256", Flag::none, nullptr}},
+    {list(nitonBlock10), nullptr, {nitonSeries3, &oems::Generic, "N1MC_512", Flag::none, nullptr}},
+    {list(nitonBlock11), nullptr, {nitonSeries3, &oems::Generic, "N1MC_1024", Flag::none, nullptr}},
+    {list(nitonBlock12), nullptr, {nitonSeries3, &oems::Generic, "N1MC_2048", Flag::none, nullptr}},
+    {list(nitonBlock13), nullptr, {nitonSeries4, &oems::Generic, "N1MA_2048", Flag::none, nullptr}},
+    {list(nitonBlock14), nullptr, {nitonSeries4, &oems::Generic, "N1MA_1024", Flag::none, nullptr}},
+    {list(nitonBlock15), nullptr, {nitonSeries5, &oems::Generic, "N1MD_256", Flag::none, nullptr}},
+    {list(nitonBlock16), nullptr, {nitonSeries5, &oems::Generic, "N1MD_512", Flag::none, nullptr}},
+    {list(nitonBlock17), nullptr, {nitonSeries5, &oems::Generic, "N1MD_1024", Flag::none, nullptr}},
+    {list(nitonBlock18), nullptr, {nitonSeries5, &oems::Generic, "n1MD_128", Flag::none, &form_factor::M_2}},
+    {list(nitonBlock19), nullptr, {nitonSeries5, &oems::Generic, "N1MD_2048", Flag::none, nullptr}},
+    {list(nitonBlock20), nullptr, {nitonSeries5, &oems::Generic, "n1MD_4096", Flag::none, &form_factor::M_2}},
+    {list(nitonBlock21), nullptr, {nitonSeries5, &oems::Generic, "N1UD_256", Flag::none, nullptr}},
+    {list(nitonBlock22), nullptr, {nitonSeries5, &oems::Generic, "N1UD_512", Flag::none, nullptr}},
+    {list(nitonBlock23), nullptr, {nitonSeries5, &oems::Liros, "N2MD_256", Flag::none, nullptr}},
+    {list(nitonBlock24), nullptr, {nitonSeries5, &oems::Liros, "N2MD_512", Flag::none, nullptr}},
+    {list(nitonBlock25), nullptr, {nitonSeries5, &oems::Liros, "n2ME_1024", Flag::none, &form_factor::M_2}},
+    {list(nitonBlock26), nullptr, {nitonSeries5, &oems::Liros, "N2MD_1024", Flag::none, nullptr}},
+    {list(nitonBlock27), nullptr, {nitonSeries5, &oems::Liros, "N2MD_2048", Flag::none, nullptr}},
+    {list(nitonBlock28), nullptr, {nitonSeries5, &oems::Liros, "n2ME_256", Flag::none, &form_factor::M_2}},
+    {list(nitonBlock29), nullptr, {nitonSeries5, &oems::Taken, nullptr, Flag::none, nullptr}},
+    {list(nitonBlock30), nullptr, {nitonSeries5, &oems::Taken, "n3MD_256", Flag::none, &form_factor::M_2}},
+    {list(nitonBlock31), nullptr, {nitonSeries5, &oems::Taken, "N3MD_512", Flag::none, &form_factor::M_2}},
+    {list(nitonBlock32), nullptr, {nitonSeries5, &oems::Taken, "N3MD_1024", Flag::none, &form_factor::M_2}},
+    {list(nitonBlock33), nullptr, {nitonSeries5, &oems::Taken, "n3MD_2048", Flag::none, &form_factor::M_2}},
+    {list(nitonBlock34), nullptr, {nitonSeries5, &oems::Taken, "N3ME_256", Flag::none, &form_factor::M_2}},
+    {list(nitonBlock35), nullptr, {nitonSeries5, &oems::Taken, "N3ME_512", Flag::none, &form_factor::M_2}},
+    {list(nitonBlock36), nullptr, {nitonSeries5, &oems::Gisor, nullptr, Flag::none, nullptr}},
+    {list(nitonBlock37), nullptr, {nitonSeries5, &oems::Gisor, "N4UD_256", Flag::none, nullptr}},
+    {list(nitonBlock38), nullptr, {nitonSeries5, &oems::Gisor, "N4UD_512", Flag::none, nullptr}},
+    {list(nitonBlock39), nullptr, {nitonSeries5, &oems::Gisor, "N4UD_1024", Flag::none, nullptr}},
+    {list(nitonBlock40), nullptr, {nitonSeries5, &oems::Gisor, "n4MD_2048", Flag::none, &form_factor::M_2}},
+    {list(nitonBlock41), nullptr, {nitonSeries5, &oems::Gisor, "n4MD_4096", Flag::none, &form_factor::M_2}},
+};
+const Detector detectorNiton = {&products::Niton, &protocols::NVME, list(nitonBlocks)};
 
 }  // namespace catalog
 }  // namespace vaxel_ssd

@@ -34,6 +34,7 @@ extern const char nakolThirdSeries[];   // Nakol's third and Bofan's second
 extern const char tugulSeries[];        // Tugul, Letus and Kodas
 extern const char fivenFirstSeries[];   // Fiven's first and Funir's first
 extern const char fivenSecondSeries[];  // Fiven's second and Funir's second
+extern const char zomalSeries[];        // Zomal, Bifon and Gukes
 
 }  // namespace series_texts
 }  // namespace vaxel_ssd

@@ -1,5 +1,6 @@
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/ProductIdentifier_VaxelSSD.h"
 
+#include <cctype>
 #include <functional>
 #include <map>
 #include <regex>
@@ -55,8 +56,9 @@ TEST(CatalogPartCTest, EveryEntryIsReachedThroughTheWholeCatalog) {
             }
         }
     }
-    const std::map<std::string, size_t> filled = {{"Kodas", 144}, {"Togok", 68}, {"Rolok", 42},
-                                                  {"Tibin", 63},  {"Funir", 158}, {"Vuxol", 62}};
+    const std::map<std::string, size_t> filled = {{"Kodas", 144}, {"Togok", 68}, {"Rolok", 42}, {"Tibin", 63},
+                                                  {"Funir", 158}, {"Vuxol", 62},  {"Kumuk", 87}, {"Gukes", 10},
+                                                  {"Kakar", 156}, {"Lovul", 47},  {"Dabon", 28}, {"Niton", 69}};
     for (const auto& line : filled) {
         EXPECT_EQ(line.second, entries[line.first]) << line.first;
     }
@@ -187,6 +189,158 @@ TEST(CatalogPartCTest, TibinFunirAndVuxolCases) {
     });
     ASSERT_EQ("VAXEL " + sharedFunirModel(), pick(funir, 5, 11));
     ASSERT_EQ("XXXX", vuxolLettered.substr(vuxolLettered.size() - 4));
+}
+
+TEST(CatalogPartCTest, KakarLovulAndGukesCases) {
+    const Detector& kakar = catalog::detectorKakar;
+    const Detector& lovul = catalog::detectorLovul;
+    // The fragments are the last 16 characters of the first entries of
+    // blocks 2 and 9.
+    const auto fragment = [&](size_t block) {
+        const std::string first = pick(kakar, block, 0);
+        return first.substr(first.size() - 16);
+    };
+    const std::vector<std::string> kakarGapal = {"True", "Kakar", "Vaxel SSD DC K820 Series", "Gapal", A, A, A, "NVME", A};
+    const std::vector<std::string> kakarGapalX8 = {"True", "Kakar", "Vaxel SSD DC K830 Series", "Gapal", A, A, A, "NVME", "x8"};
+    const std::vector<std::string> namul = {"True", "Kakar", "Vaxel SSD DC K840 Series", "Namul", A, A, A, "NVME", "U_2_15mm"};
+    const std::string field = pick(kakar, 12, 0);
+    const std::string lovulSeries = "Vaxel SSD L910 Series";
+    const std::vector<std::string> lovulGisorMulti = {"True", "Lovul", lovulSeries, "Gisor", A, A, "True", "NVME", A};
+    const auto blanksBeforeCapacity = [](std::string text, size_t blanks) {
+        const size_t last = text.rfind(' ');
+        const size_t first = text.find_last_not_of(' ', last) + 1;
+        return text.replace(first, last + 1 - first, std::string(blanks, ' '));
+    };
+    runCases({
+        {"Kakar block 2's fragment in lower case among other text", [&] { return "ABC" + lower(fragment(2)) + "XYZ"; }, {},
+         kakarGapal},
+        {"Kakar block 9's fragment alone among other text", [&] { return "ABC" + fragment(9) + "XYZ"; }, {}, kakarGapalX8},
+        {"Kakar both fragments", [&] { return fragment(9) + " " + fragment(2); }, {}, kakarGapal},
+        {"Kakar block 9's last entry", [&] { return pick(kakar, 9, 2); }, {}, kakarGapalX8},
+        {"Kakar block 9's fragment less a character", [&] { return fragment(9).substr(1); }, {}, {}},
+        {"Kakar empty model", [] { return std::string(); }, {}, {}},
+        {"Kakar 40-column entry", [&] { return field; }, {}, namul},
+        {"Kakar 40-column entry, one blank fewer", [&] { return std::string(field).erase(field.find("  "), 1); }, {}, {}},
+        {"Kakar 40-column entry, one blank more", [&] { return std::string(field).insert(field.find("  "), " "); }, {},
+         {}},
+        {"Lovul block 3", [&] { return pick(lovul, 3, 1); }, {}, {"True", "Lovul", lovulSeries, "Vaxel", A, A, A, "NVME", A}},
+        {"Lovul block 2", [&] { return pick(lovul, 2, 6); }, {}, {"True", "Lovul", lovulSeries, "Taken", A, A, "True", "NVME", A}},
+        {"Lovul block 9, two blanks before the capacity", [&] { return pick(lovul, 9, 10); }, {}, lovulGisorMulti},
+        {"Lovul block 9, one blank there", [&] { return blanksBeforeCapacity(pick(lovul, 9, 10), 1); }, {}, lovulGisorMulti},
+        {"Lovul block 9, three blanks there", [&] { return blanksBeforeCapacity(pick(lovul, 9, 10), 3); }, {}, {}},
+        {"Lovul block 8 keeps a pre-set flag and form factor", [&] { return pick(lovul, 8, 0); },
+         {{"FormFactor", "M_2"}}, {"True", "Lovul", lovulSeries, "Gisor", A, A, A, "NVME", "M_2"}},
+        {"Gukes", [&] { return pick(catalog::detectorGukes, 3, 1); }, {{"FormFactor", "M_2"}},
+         {"True", "Gukes", series_texts::zomalSeries, "Generic", "52103", "True", A, "ATA", "M_2"}},
+    });
+    // The two blank variants are both entries of block 9.
+    EXPECT_EQ(blanksBeforeCapacity(pick(lovul, 9, 10), 1), pick(lovul, 9, 4));
+}
+
+// Kumuk's blocks all write the same record but for the OEM.
+TEST(CatalogPartCTest, KumukBlocksDifferInTheOemOnly) {
+    std::set<std::vector<std::string>> records;
+    std::set<std::string> oems;
+    for (const Block& block : catalog::detectorKumuk.blocks) {
+        for (const Entry& entry : block.entries) {
+            std::vector<std::string> fields = catalogRecord(entry.text);
+            oems.insert(fields[3]);
+            fields[3] = "";
+            records.insert(fields);
+        }
+    }
+    EXPECT_EQ(std::set<std::vector<std::string>>({{"True", "Kumuk", "Vaxel SSD K720 Series", "", A, A, A, "NVME", A}}),
+              records);
+    EXPECT_EQ(8u, oems.size());
+}
+
+TEST(CatalogPartCTest, DabonAndNitonCases) {
+    const Detector& dabon = catalog::detectorDabon;
+    const Detector& niton = catalog::detectorNiton;
+    const std::string dabonSeries = "Vaxel SSD D660 Series";
+    const std::string fifth = "Vaxel SSD N740 Series";
+    const std::vector<std::string> nitonGisor = {"True", "Niton", fifth, "Gisor", "12345", A, A, "NVME", "_2_5"};
+    std::vector<Case> cases = {
+        {"Dabon block 27", [&] { return pick(dabon, 27, 0); }, {},
+         {"True", "Dabon", dabonSeries, "Microsoft", "DMBC_256", A, A, "NVME", "SiP"}},
+        {"Dabon block 1", [&] { return pick(dabon, 1, 0); }, {},
+         {"True", "Dabon", dabonSeries, "Generic", "D1MC_128", A, A, "NVME", "M_2"}},
+        {"Dabon block 1 and a trailing blank", [&] { return pick(dabon, 1, 0) + " "; }, {}, {}},
+        {"Dabon Gisor without its word", [&] { return pick(dabon, 17, 0).erase(18, 4); }, {},
+         {"True", "Dabon", dabonSeries, "Gisor", "D4MC_128", A, A, "NVME", "M_2"}},
+        {"Niton block 1", [&] { return pick(niton, 1, 2); }, {{"ConfigID", "12345"}, {"FormFactor", "_2_5"}},
+         {"True", "Niton", "Vaxel SSD", "Generic", "12345", A, A, "NVME", "_2_5"}},
+        {"Niton block 6", [&] { return pick(niton, 6, 0); }, {},
+         {"True", "Niton", "Vaxel SSD N710 Series", "Generic", "N1MA_2048", A, A, "NVME", A}},
+        {"Niton block 13", [&] { return pick(niton, 13, 0); }, {},
+         {"True", "Niton", "Vaxel SSD N730 Series", "Generic", "N1MA_2048", A, A, "NVME", A}},
+        {"Niton block 14", [&] { return pick(niton, 14, 0); }, {},
+         {"True", "Niton", "Vaxel SSD N730 Series", "Generic", "N1MA_1024", A, A, "NVME", A}},
+        {"Niton block 18", [&] { return pick(niton, 18, 0); }, {{"FormFactor", "_2_5"}},
+         {"True", "Niton", fifth, "Generic", "n1MD_128", A, A, "NVME", "M_2"}},
+        {"Niton block 19 keeps the form factor", [&] { return pick(niton, 19, 1); }, {{"FormFactor", "_2_5"}},
+         {"True", "Niton", fifth, "Generic", "N1MD_2048", A, A, "NVME", "_2_5"}},
+        {"Niton block 29", [&] { return pick(niton, 29, 0); }, {{"ConfigID", "12345"}, {"FormFactor", "_2_5"}},
+         {"True", "Niton", fifth, "Taken", "12345", A, A, "NVME", "_2_5"}},
+        {"Niton Liros with its word, a blank more", [&] { return pick(niton, 25, 0).insert(20, " "); }, {}, {}},
+    };
+    for (size_t index = 0; index < 12; ++index) {
+        cases.push_back({"Niton block 36", [&niton, index] { return pick(niton, 36, index); },
+                         {{"ConfigID", "12345"}, {"FormFactor", "_2_5"}}, nitonGisor});
+    }
+    runCases(cases);
+}
+
+// Dabon's and Niton's ConfigIDs: a letter, the OEM's character, two capitals,
+// "_" and the capacity in GB that the block's code names; Microsoft's four
+// characters are capitals.
+TEST(CatalogPartCTest, DabonAndNitonConfigIdsFollowOemAndCapacity) {
+    const struct {
+        const Detector* detector;
+        const char* code;
+        size_t distinct;
+        std::set<size_t> lowerCase;  // blocks, from 1
+    } lines[] = {
+        {&catalog::detectorDabon, "VDB", 28, {}},
+        {&catalog::detectorNiton, "VNT", 36, {18, 20, 25, 28, 30, 33, 40, 41}},
+    };
+    const std::regex form("[A-Za-z][0-9A-Z][A-Z]{2}_[1-9][0-9]{2,3}");
+    for (const auto& line : lines) {
+        std::set<std::string> values;
+        std::set<size_t> lowerCase;
+        std::map<std::string, std::set<char>> oemCharacters;
+        for (size_t b = 0; b < line.detector->blocks.size(); ++b) {
+            const Block& block = blockOf(*line.detector, b);
+            if (!block.record.configId) {
+                continue;
+            }
+            const std::string configId = block.record.configId;
+            EXPECT_TRUE(std::regex_match(configId, form)) << configId;
+            values.insert(configId);
+            if (std::islower(static_cast<unsigned char>(configId[0]))) {
+                lowerCase.insert(b + 1);
+            }
+            const bool microsoft = *block.record.oem == oems::Microsoft;
+            EXPECT_EQ(microsoft, std::isupper(static_cast<unsigned char>(configId[1])) != 0) << configId;
+            oemCharacters[*block.record.oem].insert(configId[1]);
+            for (const Entry& entry : block.entries) {
+                const std::string model = entry.text;
+                const size_t code = model.find(line.code);
+                ASSERT_NE(std::string::npos, code) << model;
+                EXPECT_EQ(std::to_string(std::stoi(model.substr(code + 3, 4))), configId.substr(5)) << model;
+            }
+        }
+        EXPECT_EQ(line.distinct, values.size()) << *line.detector->product;
+        EXPECT_EQ(line.lowerCase, lowerCase) << *line.detector->product;
+        std::set<char> distinct;
+        for (const auto& oem : oemCharacters) {
+            EXPECT_EQ(1u, oem.second.size()) << oem.first;
+            distinct.insert(*oem.second.begin());
+        }
+        EXPECT_EQ(oemCharacters.size(), distinct.size()) << *line.detector->product;
+    }
+    EXPECT_STREQ(blockOf(catalog::detectorNiton, 5).record.configId, blockOf(catalog::detectorNiton, 12).record.configId);
+    EXPECT_STREQ(blockOf(catalog::detectorNiton, 4).record.configId, blockOf(catalog::detectorNiton, 13).record.configId);
 }
 
 // Tibin's block 1 takes Dikik's part numbers after the maker's word; Dikik

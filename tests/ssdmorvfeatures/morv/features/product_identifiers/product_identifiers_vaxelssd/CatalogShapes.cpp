@@ -38,6 +38,7 @@ std::vector<SharedSeries> sharedSeriesTexts() {
         {{{&products::Kodas, 1}, {&products::Tugul, 1}, {&products::Letus, 1}}},
         {{{&products::Funir, 1}, {&products::Fiven, 1}}},
         {{{&products::Funir, 2}, {&products::Fiven, 2}}},
+        {{{&products::Gukes, 1}, {&products::Zomal, 1}, {&products::Bifon, 1}}},
     };
 }
 

@@ -17,12 +17,16 @@ EntryShape exact(int count, int minLength, int maxLength) {
     return {TestKind::modelEquals, count, minLength, maxLength};
 }
 EntryShape prefix(int count, int length) { return {TestKind::modelPrefix, count, length, length}; }
+EntryShape fragment(int count, int length) { return {TestKind::modelContains, count, length, length}; }
 
 BlockShape plain(std::vector<EntryShape> entries, int series, const std::string* oem) {
     return {std::move(entries), false, series, oem, false, Flag::none, nullptr};
 }
 BlockShape withLsi(std::vector<EntryShape> entries, int series, const std::string* oem) {
     return {std::move(entries), false, series, oem, false, Flag::lsi, nullptr};
+}
+BlockShape withMultiComponent(std::vector<EntryShape> entries, int series, const std::string* oem) {
+    return {std::move(entries), false, series, oem, false, Flag::multiComponentDevice, nullptr};
 }
 BlockShape withFormFactor(std::vector<EntryShape> entries, int series, const std::string* oem, bool configId,
                           const std::string* formFactor) {
@@ -33,6 +37,7 @@ const std::string* const generic = &oems::Generic;
 const std::string* const none = nullptr;
 const std::string* const m2 = &form_factor::M_2;
 const std::string* const inch25 = &form_factor::_2_5;
+const std::string* const u2 = &form_factor::U_2_15mm;
 
 std::vector<DetectorShape> atAndNearThePrefixes() {
     return {
@@ -116,12 +121,103 @@ std::vector<DetectorShape> wholeModelLines() {
     };
 }
 
+
+// One block per model number, each with its own ConfigID and M.2 form, but
+// Microsoft's two system-in-package blocks.
+DetectorShape dabon() {
+    std::vector<BlockShape> blocks;
+    const struct {
+        int count;
+        const std::string* oem;
+        EntryShape entry;
+        const std::string* formFactor;
+    } runs[] = {
+        {5, generic, exact(1, 19), m2},        {3, &oems::Liros, exact(1, 20), m2},
+        {3, &oems::Liros, exact(1, 24), m2},   {1, &oems::Liros, exact(1, 20), m2},
+        {4, &oems::Taken, exact(1, 20), m2},   {10, &oems::Gisor, exact(1, 30, 35), m2},
+        {2, &oems::Microsoft, exact(1, 19), &form_factor::SiP},
+    };
+    for (const auto& run : runs) {
+        blocks.insert(blocks.end(), run.count, withFormFactor({run.entry}, 1, run.oem, true, run.formFactor));
+    }
+    return {&products::Dabon, blocks, 0};
+}
+
+// Niton's series text 1 is the generic family text, so its series texts 2 to
+// 5 count here as 1 to 4.
+DetectorShape niton() {
+    std::vector<BlockShape> blocks = {plain({exact(1, 6), exact(2, 9)}, 0, generic)};
+    const struct {
+        int count;
+        int series;
+        const std::string* oem;
+        EntryShape entry;
+        bool configId;
+        const std::string* formFactor;
+    } runs[] = {
+        {6, 1, generic, exact(1, 19), true, none},       {5, 2, generic, exact(1, 19), true, none},
+        {2, 3, generic, exact(1, 19), true, none},       {3, 4, generic, exact(2, 19), true, none},
+        {1, 4, generic, exact(1, 19), true, m2},         {1, 4, generic, exact(2, 19), true, none},
+        {1, 4, generic, exact(1, 19), true, m2},         {2, 4, generic, exact(2, 19), true, none},
+        {2, 4, &oems::Liros, exact(2, 20), true, none},  {1, 4, &oems::Liros, exact(1, 24), true, m2},
+        {2, 4, &oems::Liros, exact(2, 20), true, none},  {1, 4, &oems::Liros, exact(1, 24), true, m2},
+        {1, 4, &oems::Taken, exact(1, 20), false, none}, {6, 4, &oems::Taken, exact(1, 20), true, m2},
+        {1, 4, &oems::Gisor, exact(12, 30, 35), false, none},
+        {3, 4, &oems::Gisor, exact(2, 30, 35), true, none},
+        {2, 4, &oems::Gisor, exact(2, 30, 35), true, m2},
+    };
+    for (const auto& run : runs) {
+        blocks.insert(blocks.end(), run.count, withFormFactor({run.entry}, run.series, run.oem, run.configId, run.formFactor));
+    }
+    return {&products::Niton, blocks, 0};
+}
+
+std::vector<DetectorShape> nvmeAndGukes() {
+    std::vector<BlockShape> gukes(5, {{exact(2, 19)}, false, 1, generic, true, Flag::lsi, nullptr});
+    return {
+        {&products::Kumuk,
+         {plain({exact(10, 20)}, 1, &oems::Taken), plain({exact(10, 20)}, 1, &oems::Ninul),
+          plain({exact(4, 14)}, 1, &oems::Sazir), plain({exact(12, 19)}, 1, generic),
+          plain({exact(7, 11), exact(10, 20)}, 1, &oems::Liros), plain({exact(15, 35, 37)}, 1, &oems::Gisor),
+          plain({exact(11, 20)}, 1, &oems::Kutis), plain({exact(4, 20), exact(4, 21)}, 1, &oems::Gapal)},
+         0},
+        {&products::Gukes, gukes, 0},
+        // Block 13: the bare code (13), 63 maker-prefixed codes (19), 35
+        // maker-prefixed codes of 12 or 14 to 19 characters (18, 20 to 25) and
+        // the codename four times, whose lengths are the line's own (here two
+        // of 16 and 17, one of 20 and one of 28).
+        {&products::Kakar,
+         {withFormFactor({exact(3, 25, 26)}, 1, generic, false, &form_factor::x4_AIC),
+          plain({exact(1, 24), fragment(1, 16)}, 2, &oems::Gapal),
+          withFormFactor({exact(1, 19)}, 2, generic, false, &form_factor::x8), plain({exact(4, 14)}, 3, &oems::Taken),
+          plain({exact(2, 20)}, 3, &oems::Ninul), withFormFactor({exact(4, 19), exact(2, 20)}, 3, generic, false, u2),
+          plain({exact(3, 13)}, 3, &oems::Liros), withFormFactor({exact(4, 39)}, 3, &oems::Gisor, false, u2),
+          withFormFactor({exact(1, 21), exact(1, 24), fragment(1, 16)}, 3, &oems::Gapal, false, &form_factor::x8),
+          withFormFactor({exact(5, 14)}, 4, &oems::Taken, false, &form_factor::E1),
+          plain({exact(4, 20)}, 4, &oems::Ninul),
+          withFormFactor({exact(1, 21), exact(2, 40)}, 4, &oems::Namul, false, u2),
+          plain({exact(1, 13), exact(3, 16, 18), exact(63, 19), exact(35, 20, 25), exact(1, 28)}, 4, generic),
+          plain({exact(4, 13)}, 4, &oems::Liros), plain({exact(8, 37)}, 4, &oems::Gisor),
+          withFormFactor({exact(1, 20)}, 4, &oems::Microsoft, false, &form_factor::E1)},
+         0},
+        {&products::Lovul,
+         {plain({exact(6, 20)}, 1, &oems::Taken), withMultiComponent({exact(7, 20)}, 1, &oems::Taken),
+          plain({exact(3, 19)}, 1, &oems::Vaxel), plain({exact(1, 10)}, 1, generic),
+          withMultiComponent({exact(5, 19)}, 1, generic), plain({exact(3, 20)}, 1, &oems::Liros),
+          withMultiComponent({exact(5, 20)}, 1, &oems::Liros), plain({exact(6, 33, 35)}, 1, &oems::Gisor),
+          withMultiComponent({exact(11, 33, 36)}, 1, &oems::Gisor)},
+         0},
+        dabon(),
+        niton(),
+    };
+}
+
 }  // namespace
 
 // Catalog part C.
 std::vector<DetectorShape> shapesPartC() {
     std::vector<DetectorShape> shapes;
-    for (const auto& group : {atAndNearThePrefixes(), wholeModelLines()}) {
+    for (const auto& group : {atAndNearThePrefixes(), wholeModelLines(), nvmeAndGukes()}) {
         shapes.insert(shapes.end(), group.begin(), group.end());
     }
     return shapes;
