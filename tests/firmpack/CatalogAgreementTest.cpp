@@ -18,6 +18,7 @@
 #include "morv/core/XmlConversions.h"
 #include "morv/core/XmlConverter.h"
 #include "morv/features/FeatureStatus.h"
+#include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogConstants.h"
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogDetectors.h"
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/ProductIdentifier_VaxelSSD.h"
 #include "rule_table.h"
@@ -155,6 +156,30 @@ TEST_F(CatalogAgreement, PartCLinesGetTheirRulesOffer) {
         {"Kakar", "Kakar", &catalog::detectorKakar, 13, 0, [](const Rule& r) { return r.revisions[2]; },
          [](const Rule&) { return dataCenterTool(); }},
     });
+}
+
+// Kind I: each configuration that the rule lists is a Sikur base model's, and
+// that generic drive with the pair's firmware value gets the pair's image.
+TEST_F(CatalogAgreement, SikurConfigurationsGetTheirImages) {
+    const Rule& rule = ruleOf("Sikur");
+    ASSERT_FALSE(rule.steps.empty());
+    for (const firmpack::rules::ImageStep& pair : rule.steps) {
+        std::string model;
+        for (const catalog::Block& block : catalog::detectorSikur.blocks) {
+            if (block.record.configId && pair.match == std::string(block.record.configId) &&
+                block.record.oem == &morv::features::product_identifiers::vaxel_ssd::oems::Generic) {
+                model = block.entries.begin()->text;
+            }
+        }
+        ASSERT_FALSE(model.empty()) << "no generic Sikur model carries " << pair.match;
+        for (const char* firmware : pair.firmware) {
+            core::Device device = identified(model, firmware);
+            ASSERT_EQ(pair.match, device.getProperties().at("ConfigID").toString()) << model;
+            const Mapping mapping = mapThroughModule(device.getProperties());
+            EXPECT_EQ(std::vector<std::string>({pair.image}), mapping.package) << model << " " << firmware;
+            EXPECT_EQ(offer(pair.image).status, mapping.status) << model << " " << firmware;
+        }
+    }
 }
 
 }  // namespace

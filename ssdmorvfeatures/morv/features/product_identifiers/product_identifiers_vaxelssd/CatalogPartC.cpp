@@ -25,6 +25,7 @@ constexpr Entry modelPrefix(const char* prefix) { return {TestKind::modelPrefix,
 constexpr Entry modelContains(const char* fragment) { return {TestKind::modelContains, fragment}; }
 
 // Series texts that only this part writes.
+const char sikurSeries[] = "Vaxel SSD S740 Series";
 const char togokSeries[] = "Vaxel SSD 520 Series";
 const char rolokSeries[] = "Vaxel SSD 530 Series";
 const char tibinSeries[] = "Vaxel SSD M610 Series";
@@ -44,8 +45,532 @@ const char nitonSeries5[] = "Vaxel SSD N740 Series";
 
 }  // namespace
 
-// Call 53.
-const Detector detectorSikur = {&products::Sikur, &protocols::ATA, {}};
+// Call 53: one model number per block. A variant repeats its base model's
+// ConfigID, but for one Neser model that carries a value of its own (97128),
+// kept as the line's catalog has it.
+const Entry sikurBlock1[] = {
+    exact("VAXEL VSK0128ASE2A1"),
+};
+const Entry sikurBlock2[] = {
+    exact("VAXEL VSK0256ASE2A1"),
+};
+const Entry sikurBlock3[] = {
+    exact("VAXEL VSK0512ASE2A1"),
+};
+const Entry sikurBlock4[] = {
+    exact("VAXEL VSK0100ASE2A1"),
+};
+const Entry sikurBlock5[] = {
+    exact("VAXEL VSK0200ASE2A1"),
+};
+const Entry sikurBlock6[] = {
+    exact("VAXEL VSK0400ASE2A1"),
+};
+const Entry sikurBlock7[] = {
+    exact("VAXEL VSK0800ASE2A1"),
+};
+const Entry sikurBlock8[] = {
+    exact("VAXEL VSK0160ASE2A1"),
+};
+const Entry sikurBlock9[] = {
+    exact("VAXEL VSK0320ASE2A1"),
+};
+const Entry sikurBlock10[] = {
+    exact("VAXEL VSK0640ASE2A1"),
+};
+const Entry sikurBlock11[] = {
+    exact("VAXEL VSK0960ASE2A1"),
+};
+const Entry sikurBlock12[] = {
+    exact("VAXEL VSK0128AME2B2"),
+};
+const Entry sikurBlock13[] = {
+    exact("VAXEL VSK0256AME2B2"),
+};
+const Entry sikurBlock14[] = {
+    exact("VAXEL VSK0512AME2B2"),
+};
+const Entry sikurBlock15[] = {
+    exact("VAXEL VSK0100AME2B2"),
+};
+const Entry sikurBlock16[] = {
+    exact("VAXEL VSK0200AME2B2"),
+};
+const Entry sikurBlock17[] = {
+    exact("VAXEL VSK0400AME2B2"),
+};
+const Entry sikurBlock18[] = {
+    exact("VAXEL VSK0800AME2B2"),
+};
+const Entry sikurBlock19[] = {
+    exact("VAXEL VSK0160AME2B2"),
+};
+const Entry sikurBlock20[] = {
+    exact("VAXEL VSK0320AME2B2"),
+};
+const Entry sikurBlock21[] = {
+    exact("VAXEL VSK0640AME2B2"),
+};
+const Entry sikurBlock22[] = {
+    exact("VAXEL VSK0960AME2B2"),
+};
+const Entry sikurBlock23[] = {
+    exact("VAXEL VSK0120ASE2A1"),
+};
+const Entry sikurBlock24[] = {
+    exact("VAXEL VSK0240ASE2A1"),
+};
+const Entry sikurBlock25[] = {
+    exact("VAXEL VSK0480ASE2A1"),
+};
+const Entry sikurBlock26[] = {
+    exact("VAXEL VSK1200ASE2A1"),
+};
+const Entry sikurBlock27[] = {
+    exact("VAXEL VSK1600ASE2A1"),
+};
+const Entry sikurBlock28[] = {
+    exact("VAXEL VSK0128ASE2A1E"),
+};
+const Entry sikurBlock29[] = {
+    exact("VAXEL VSK0256ASE2A1E"),
+};
+const Entry sikurBlock30[] = {
+    exact("VAXEL VSK0512ASE2A1E"),
+};
+const Entry sikurBlock31[] = {
+    exact("VAXEL VSK0100ASE2A1E"),
+};
+const Entry sikurBlock32[] = {
+    exact("VAXEL VSK0200ASE2A1E"),
+};
+const Entry sikurBlock33[] = {
+    exact("VAXEL VSK0400ASE2A1E"),
+};
+const Entry sikurBlock34[] = {
+    exact("VAXEL VSK0800ASE2A1E"),
+};
+const Entry sikurBlock35[] = {
+    exact("VAXEL VSK0160ASE2A1E"),
+};
+const Entry sikurBlock36[] = {
+    exact("VAXEL VSK0320ASE2A1E"),
+};
+const Entry sikurBlock37[] = {
+    exact("VAXEL VSK0640ASE2A1E"),
+};
+const Entry sikurBlock38[] = {
+    exact("VAXEL VSK0960ASE2A1E"),
+};
+const Entry sikurBlock39[] = {
+    exact("VAXEL VSK0128AME2B2E"),
+};
+const Entry sikurBlock40[] = {
+    exact("VAXEL VSK0256AME2B2E"),
+};
+const Entry sikurBlock41[] = {
+    exact("VAXEL VSK0512AME2B2E"),
+};
+const Entry sikurBlock42[] = {
+    exact("VAXEL VSK0100AME2B2E"),
+};
+const Entry sikurBlock43[] = {
+    exact("VAXEL VSK0200AME2B2E"),
+};
+const Entry sikurBlock44[] = {
+    exact("VAXEL VSK0400AME2B2E"),
+};
+const Entry sikurBlock45[] = {
+    exact("VAXEL VSK0800AME2B2E"),
+};
+const Entry sikurBlock46[] = {
+    exact("VAXEL VSK0160AME2B2E"),
+};
+const Entry sikurBlock47[] = {
+    exact("VAXEL VSK0320AME2B2E"),
+};
+const Entry sikurBlock48[] = {
+    exact("VAXEL VSK0640AME2B2E"),
+};
+const Entry sikurBlock49[] = {
+    exact("VAXEL VSK0960AME2B2E"),
+};
+const Entry sikurBlock50[] = {
+    exact("VAXEL VSK0120ASE2A1E"),
+};
+const Entry sikurBlock51[] = {
+    exact("VAXEL VSK0240ASE2A1E"),
+};
+const Entry sikurBlock52[] = {
+    exact("VAXEL VSK0480ASE2A1E"),
+};
+const Entry sikurBlock53[] = {
+    exact("VAXEL VSK1200ASE2A1E"),
+};
+const Entry sikurBlock54[] = {
+    exact("VAXEL VSK1600ASE2A1E"),
+};
+const Entry sikurBlock55[] = {
+    exact("VAXEL VSK0128ASE2A1L"),
+};
+const Entry sikurBlock56[] = {
+    exact("VAXEL VSK0256ASE2A1L"),
+};
+const Entry sikurBlock57[] = {
+    exact("VAXEL VSK0512ASE2A1L"),
+};
+const Entry sikurBlock58[] = {
+    exact("VAXEL VSK0100ASE2A1L"),
+};
+const Entry sikurBlock59[] = {
+    exact("VAXEL VSK0200ASE2A1L"),
+};
+const Entry sikurBlock60[] = {
+    exact("VAXEL VSK0400ASE2A1L"),
+};
+const Entry sikurBlock61[] = {
+    exact("VAXEL VSK0800ASE2A1L"),
+};
+const Entry sikurBlock62[] = {
+    exact("VAXEL VSK0160ASE2A1L"),
+};
+const Entry sikurBlock63[] = {
+    exact("VAXEL VSK0320ASE2A1L"),
+};
+const Entry sikurBlock64[] = {
+    exact("VAXEL VSK0640ASE2A1L"),
+};
+const Entry sikurBlock65[] = {
+    exact("VAXEL VSK0960ASE2A1L"),
+};
+const Entry sikurBlock66[] = {
+    exact("VAXEL VSK0128AME2B2L"),
+};
+const Entry sikurBlock67[] = {
+    exact("VAXEL VSK0256AME2B2L"),
+};
+const Entry sikurBlock68[] = {
+    exact("VAXEL VSK0512AME2B2L"),
+};
+const Entry sikurBlock69[] = {
+    exact("VAXEL VSK0100AME2B2L"),
+};
+const Entry sikurBlock70[] = {
+    exact("VAXEL VSK0200AME2B2L"),
+};
+const Entry sikurBlock71[] = {
+    exact("VAXEL VSK0400AME2B2L"),
+};
+const Entry sikurBlock72[] = {
+    exact("VAXEL VSK0800AME2B2L"),
+};
+const Entry sikurBlock73[] = {
+    exact("VAXEL VSK0160AME2B2L"),
+};
+const Entry sikurBlock74[] = {
+    exact("VAXEL VSK0320AME2B2L"),
+};
+const Entry sikurBlock75[] = {
+    exact("VAXEL VSK0640AME2B2L"),
+};
+const Entry sikurBlock76[] = {
+    exact("VAXEL VSK0960AME2B2L"),
+};
+const Entry sikurBlock77[] = {
+    exact("VAXEL VSK0120ASE2A1L"),
+};
+const Entry sikurBlock78[] = {
+    exact("VAXEL VSK0240ASE2A1L"),
+};
+const Entry sikurBlock79[] = {
+    exact("VAXEL VSK0128ASE2A1T"),
+};
+const Entry sikurBlock80[] = {
+    exact("VAXEL VSK0256ASE2A1T"),
+};
+const Entry sikurBlock81[] = {
+    exact("VAXEL VSK0512ASE2A1T"),
+};
+const Entry sikurBlock82[] = {
+    exact("VAXEL VSK0100ASE2A1T"),
+};
+const Entry sikurBlock83[] = {
+    exact("VAXEL VSK0200ASE2A1T"),
+};
+const Entry sikurBlock84[] = {
+    exact("VAXEL VSK0400ASE2A1T"),
+};
+const Entry sikurBlock85[] = {
+    exact("VAXEL VSK0800ASE2A1T"),
+};
+const Entry sikurBlock86[] = {
+    exact("VAXEL VSK0160ASE2A1T"),
+};
+const Entry sikurBlock87[] = {
+    exact("VAXEL VSK0320ASE2A1T"),
+};
+const Entry sikurBlock88[] = {
+    exact("VAXEL VSK0640ASE2A1T"),
+};
+const Entry sikurBlock89[] = {
+    exact("VAXEL VSK0960ASE2A1T"),
+};
+const Entry sikurBlock90[] = {
+    exact("VAXEL VSK0128AME2B2T"),
+};
+const Entry sikurBlock91[] = {
+    exact("VAXEL VSK0256AME2B2T"),
+};
+const Entry sikurBlock92[] = {
+    exact("VAXEL VSK0512AME2B2T"),
+};
+const Entry sikurBlock93[] = {
+    exact("VAXEL VSK0100AME2B2T"),
+};
+const Entry sikurBlock94[] = {
+    exact("VAXEL VSK0200AME2B2T"),
+};
+const Entry sikurBlock95[] = {
+    exact("VAXEL VSK0400AME2B2T"),
+};
+const Entry sikurBlock96[] = {
+    exact("VAXEL VSK0800AME2B2T"),
+};
+const Entry sikurBlock97[] = {
+    exact("VAXEL VSK0160AME2B2T"),
+};
+const Entry sikurBlock98[] = {
+    exact("VAXEL VSK0320AME2B2T"),
+};
+const Entry sikurBlock99[] = {
+    exact("VAXEL VSK0640AME2B2T"),
+};
+const Entry sikurBlock100[] = {
+    exact("VAXEL VSK0960AME2B2T"),
+};
+const Entry sikurBlock101[] = {
+    exact("VAXEL VSK0120ASE2A1T"),
+};
+const Entry sikurBlock102[] = {
+    exact("VAXEL VSK0240ASE2A1T"),
+};
+const Entry sikurBlock103[] = {
+    exact("VAXEL VSK0480ASE2A1T"),
+};
+const Entry sikurBlock104[] = {
+    exact("VAXEL VSK1200ASE2A1T"),
+};
+const Entry sikurBlock105[] = {
+    exact("VAXEL VSK0128ASE2A1 2.5INCH 128GB"),
+};
+const Entry sikurBlock106[] = {
+    exact("VAXEL VSK0256ASE2A1 2.5INCH 256GB"),
+};
+const Entry sikurBlock107[] = {
+    exact("VAXEL VSK0512ASE2A1 2.5INCH 512GB"),
+};
+const Entry sikurBlock108[] = {
+    exact("VAXEL VSK0100ASE2A1 2.5INCH 100GB"),
+};
+const Entry sikurBlock109[] = {
+    exact("VAXEL VSK0200ASE2A1 2.5INCH 200GB"),
+};
+const Entry sikurBlock110[] = {
+    exact("VAXEL VSK0400ASE2A1 2.5INCH 400GB"),
+};
+const Entry sikurBlock111[] = {
+    exact("VAXEL VSK0800ASE2A1 2.5INCH 800GB"),
+};
+const Entry sikurBlock112[] = {
+    exact("VAXEL VSK0160ASE2A1 2.5INCH 160GB"),
+};
+const Entry sikurBlock113[] = {
+    exact("VAXEL VSK0320ASE2A1 2.5INCH 320GB"),
+};
+const Entry sikurBlock114[] = {
+    exact("VAXEL VSK0640ASE2A1 2.5INCH 640GB"),
+};
+const Entry sikurBlock115[] = {
+    exact("VAXEL VSK0960ASE2A1 2.5INCH 960GB"),
+};
+const Entry sikurBlock116[] = {
+    exact("VAXEL VSK0128AME2B2 MSATA 128GB"),
+};
+const Entry sikurBlock117[] = {
+    exact("VAXEL VSK0256AME2B2 MSATA 256GB"),
+};
+const Entry sikurBlock118[] = {
+    exact("VAXEL VSK0512AME2B2 MSATA 512GB"),
+};
+const Entry sikurBlock119[] = {
+    exact("VAXEL VSK0100AME2B2 MSATA 100GB"),
+};
+const Entry sikurBlock120[] = {
+    exact("VAXEL VSK0200AME2B2 MSATA 200GB"),
+};
+const Entry sikurBlock121[] = {
+    exact("VAXEL VSK0400AME2B2 MSATA 400GB"),
+};
+const Entry sikurBlock122[] = {
+    exact("VAXEL VSK0800AME2B2 MSATA 800GB"),
+};
+const Entry sikurBlock123[] = {
+    exact("VAXEL VSK0160AME2B2 MSATA 160GB"),
+};
+const Entry sikurBlock124[] = {
+    exact("VAXEL VSK0320AME2B2 MSATA 320GB"),
+};
+const Entry sikurBlock125[] = {
+    exact("VAXEL VSK0640AME2B2 MSATA 640GB"),
+};
+const Entry sikurBlock126[] = {
+    exact("VAXEL VSK0960AME2B2 MSATA 960GB"),
+};
+const Entry sikurBlock127[] = {
+    exact("VAXEL VSK0120ASE2A1 2.5INCH 120GB"),
+};
+const Entry sikurBlock128[] = {
+    exact("VAXEL VSK0480ASE2A1 2.5INCH 480GB"),
+};
+const Entry sikurBlock129[] = {
+    exact("VAXEL VSK1200ASE2A1 2.5INCH 1200GB"),
+};
+const Entry sikurBlock130[] = {
+    exact("VAXEL VSK1600ASE2A1 2.5INCH 1600GB"),
+};
+const Block sikurBlocks[] = {
+    {list(sikurBlock1), nullptr, {sikurSeries, &oems::Generic, "97101", Flag::lsi, nullptr}},
+    {list(sikurBlock2), nullptr, {sikurSeries, &oems::Generic, "97102", Flag::lsi, nullptr}},
+    {list(sikurBlock3), nullptr, {sikurSeries, &oems::Generic, "97103", Flag::lsi, nullptr}},
+    {list(sikurBlock4), nullptr, {sikurSeries, &oems::Generic, "97104", Flag::lsi, nullptr}},
+    {list(sikurBlock5), nullptr, {sikurSeries, &oems::Generic, "97105", Flag::lsi, nullptr}},
+    {list(sikurBlock6), nullptr, {sikurSeries, &oems::Generic, "97106", Flag::lsi, nullptr}},
+    {list(sikurBlock7), nullptr, {sikurSeries, &oems::Generic, "97107", Flag::lsi, nullptr}},
+    {list(sikurBlock8), nullptr, {sikurSeries, &oems::Generic, "97108", Flag::lsi, nullptr}},
+    {list(sikurBlock9), nullptr, {sikurSeries, &oems::Generic, "97109", Flag::lsi, nullptr}},
+    {list(sikurBlock10), nullptr, {sikurSeries, &oems::Generic, "97110", Flag::lsi, nullptr}},
+    {list(sikurBlock11), nullptr, {sikurSeries, &oems::Generic, "97111", Flag::lsi, nullptr}},
+    {list(sikurBlock12), nullptr, {sikurSeries, &oems::Generic, "97112", Flag::lsi, nullptr}},
+    {list(sikurBlock13), nullptr, {sikurSeries, &oems::Generic, "97113", Flag::lsi, nullptr}},
+    {list(sikurBlock14), nullptr, {sikurSeries, &oems::Generic, "97114", Flag::lsi, nullptr}},
+    {list(sikurBlock15), nullptr, {sikurSeries, &oems::Generic, "97115", Flag::lsi, nullptr}},
+    {list(sikurBlock16), nullptr, {sikurSeries, &oems::Generic, "97116", Flag::lsi, nullptr}},
+    {list(sikurBlock17), nullptr, {sikurSeries, &oems::Generic, "97117", Flag::lsi, nullptr}},
+    {list(sikurBlock18), nullptr, {sikurSeries, &oems::Generic, "97118", Flag::lsi, nullptr}},
+    {list(sikurBlock19), nullptr, {sikurSeries, &oems::Generic, "97119", Flag::lsi, nullptr}},
+    {list(sikurBlock20), nullptr, {sikurSeries, &oems::Generic, "97120", Flag::lsi, nullptr}},
+    {list(sikurBlock21), nullptr, {sikurSeries, &oems::Generic, "97121", Flag::lsi, nullptr}},
+    {list(sikurBlock22), nullptr, {sikurSeries, &oems::Generic, "97122", Flag::lsi, nullptr}},
+    {list(sikurBlock23), nullptr, {sikurSeries, &oems::Generic, "97123", Flag::lsi, nullptr}},
+    {list(sikurBlock24), nullptr, {sikurSeries, &oems::Generic, "97124", Flag::lsi, nullptr}},
+    {list(sikurBlock25), nullptr, {sikurSeries, &oems::Generic, "97125", Flag::lsi, nullptr}},
+    {list(sikurBlock26), nullptr, {sikurSeries, &oems::Generic, "97126", Flag::lsi, nullptr}},
+    {list(sikurBlock27), nullptr, {sikurSeries, &oems::Generic, "97127", Flag::lsi, nullptr}},
+    {list(sikurBlock28), nullptr, {sikurSeries, &oems::Neser, "97101", Flag::lsi, nullptr}},
+    {list(sikurBlock29), nullptr, {sikurSeries, &oems::Neser, "97102", Flag::lsi, nullptr}},
+    {list(sikurBlock30), nullptr, {sikurSeries, &oems::Neser, "97103", Flag::lsi, nullptr}},
+    {list(sikurBlock31), nullptr, {sikurSeries, &oems::Neser, "97104", Flag::lsi, nullptr}},
+    {list(sikurBlock32), nullptr, {sikurSeries, &oems::Neser, "97105", Flag::lsi, nullptr}},
+    {list(sikurBlock33), nullptr, {sikurSeries, &oems::Neser, "97106", Flag::lsi, nullptr}},
+    {list(sikurBlock34), nullptr, {sikurSeries, &oems::Neser, "97107", Flag::lsi, nullptr}},
+    {list(sikurBlock35), nullptr, {sikurSeries, &oems::Neser, "97108", Flag::lsi, nullptr}},
+    {list(sikurBlock36), nullptr, {sikurSeries, &oems::Neser, "97109", Flag::lsi, nullptr}},
+    {list(sikurBlock37), nullptr, {sikurSeries, &oems::Neser, "97110", Flag::lsi, nullptr}},
+    {list(sikurBlock38), nullptr, {sikurSeries, &oems::Neser, "97111", Flag::lsi, nullptr}},
+    {list(sikurBlock39), nullptr, {sikurSeries, &oems::Neser, "97112", Flag::lsi, nullptr}},
+    {list(sikurBlock40), nullptr, {sikurSeries, &oems::Neser, "97113", Flag::lsi, nullptr}},
+    {list(sikurBlock41), nullptr, {sikurSeries, &oems::Neser, "97128", Flag::lsi, nullptr}},
+    {list(sikurBlock42), nullptr, {sikurSeries, &oems::Neser, "97115", Flag::lsi, nullptr}},
+    {list(sikurBlock43), nullptr, {sikurSeries, &oems::Neser, "97116", Flag::lsi, nullptr}},
+    {list(sikurBlock44), nullptr, {sikurSeries, &oems::Neser, "97117", Flag::lsi, nullptr}},
+    {list(sikurBlock45), nullptr, {sikurSeries, &oems::Neser, "97118", Flag::lsi, nullptr}},
+    {list(sikurBlock46), nullptr, {sikurSeries, &oems::Neser, "97119", Flag::lsi, nullptr}},
+    {list(sikurBlock47), nullptr, {sikurSeries, &oems::Neser, "97120", Flag::lsi, nullptr}},
+    {list(sikurBlock48), nullptr, {sikurSeries, &oems::Neser, "97121", Flag::lsi, nullptr}},
+    {list(sikurBlock49), nullptr, {sikurSeries, &oems::Neser, "97122", Flag::lsi, nullptr}},
+    {list(sikurBlock50), nullptr, {sikurSeries, &oems::Neser, "97123", Flag::lsi, nullptr}},
+    {list(sikurBlock51), nullptr, {sikurSeries, &oems::Neser, "97124", Flag::lsi, nullptr}},
+    {list(sikurBlock52), nullptr, {sikurSeries, &oems::Neser, "97125", Flag::lsi, nullptr}},
+    {list(sikurBlock53), nullptr, {sikurSeries, &oems::Neser, "97126", Flag::lsi, nullptr}},
+    {list(sikurBlock54), nullptr, {sikurSeries, &oems::Neser, "97127", Flag::lsi, nullptr}},
+    {list(sikurBlock55), nullptr, {sikurSeries, &oems::Liros, "97101", Flag::lsi, nullptr}},
+    {list(sikurBlock56), nullptr, {sikurSeries, &oems::Liros, "97102", Flag::lsi, nullptr}},
+    {list(sikurBlock57), nullptr, {sikurSeries, &oems::Liros, "97103", Flag::lsi, nullptr}},
+    {list(sikurBlock58), nullptr, {sikurSeries, &oems::Liros, "97104", Flag::lsi, nullptr}},
+    {list(sikurBlock59), nullptr, {sikurSeries, &oems::Liros, "97105", Flag::lsi, nullptr}},
+    {list(sikurBlock60), nullptr, {sikurSeries, &oems::Liros, "97106", Flag::lsi, nullptr}},
+    {list(sikurBlock61), nullptr, {sikurSeries, &oems::Liros, "97107", Flag::lsi, nullptr}},
+    {list(sikurBlock62), nullptr, {sikurSeries, &oems::Liros, "97108", Flag::lsi, nullptr}},
+    {list(sikurBlock63), nullptr, {sikurSeries, &oems::Liros, "97109", Flag::lsi, nullptr}},
+    {list(sikurBlock64), nullptr, {sikurSeries, &oems::Liros, "97110", Flag::lsi, nullptr}},
+    {list(sikurBlock65), nullptr, {sikurSeries, &oems::Liros, "97111", Flag::lsi, nullptr}},
+    {list(sikurBlock66), nullptr, {sikurSeries, &oems::Liros, "97112", Flag::lsi, nullptr}},
+    {list(sikurBlock67), nullptr, {sikurSeries, &oems::Liros, "97113", Flag::lsi, nullptr}},
+    {list(sikurBlock68), nullptr, {sikurSeries, &oems::Liros, "97114", Flag::lsi, nullptr}},
+    {list(sikurBlock69), nullptr, {sikurSeries, &oems::Liros, "97115", Flag::lsi, nullptr}},
+    {list(sikurBlock70), nullptr, {sikurSeries, &oems::Liros, "97116", Flag::lsi, nullptr}},
+    {list(sikurBlock71), nullptr, {sikurSeries, &oems::Liros, "97117", Flag::lsi, nullptr}},
+    {list(sikurBlock72), nullptr, {sikurSeries, &oems::Liros, "97118", Flag::lsi, nullptr}},
+    {list(sikurBlock73), nullptr, {sikurSeries, &oems::Liros, "97119", Flag::lsi, nullptr}},
+    {list(sikurBlock74), nullptr, {sikurSeries, &oems::Liros, "97120", Flag::lsi, nullptr}},
+    {list(sikurBlock75), nullptr, {sikurSeries, &oems::Liros, "97121", Flag::lsi, nullptr}},
+    {list(sikurBlock76), nullptr, {sikurSeries, &oems::Liros, "97122", Flag::lsi, nullptr}},
+    {list(sikurBlock77), nullptr, {sikurSeries, &oems::Liros, "97123", Flag::lsi, nullptr}},
+    {list(sikurBlock78), nullptr, {sikurSeries, &oems::Liros, "97124", Flag::lsi, nullptr}},
+    {list(sikurBlock79), nullptr, {sikurSeries, &oems::Taken, "97101", Flag::lsi, nullptr}},
+    {list(sikurBlock80), nullptr, {sikurSeries, &oems::Taken, "97102", Flag::lsi, nullptr}},
+    {list(sikurBlock81), nullptr, {sikurSeries, &oems::Taken, "97103", Flag::lsi, nullptr}},
+    {list(sikurBlock82), nullptr, {sikurSeries, &oems::Taken, "97104", Flag::lsi, nullptr}},
+    {list(sikurBlock83), nullptr, {sikurSeries, &oems::Taken, "97105", Flag::lsi, nullptr}},
+    {list(sikurBlock84), nullptr, {sikurSeries, &oems::Taken, "97106", Flag::lsi, nullptr}},
+    {list(sikurBlock85), nullptr, {sikurSeries, &oems::Taken, "97107", Flag::lsi, nullptr}},
+    {list(sikurBlock86), nullptr, {sikurSeries, &oems::Taken, "97108", Flag::lsi, nullptr}},
+    {list(sikurBlock87), nullptr, {sikurSeries, &oems::Taken, "97109", Flag::lsi, nullptr}},
+    {list(sikurBlock88), nullptr, {sikurSeries, &oems::Taken, "97110", Flag::lsi, nullptr}},
+    {list(sikurBlock89), nullptr, {sikurSeries, &oems::Taken, "97111", Flag::lsi, nullptr}},
+    {list(sikurBlock90), nullptr, {sikurSeries, &oems::Taken, "97112", Flag::lsi, nullptr}},
+    {list(sikurBlock91), nullptr, {sikurSeries, &oems::Taken, "97113", Flag::lsi, nullptr}},
+    {list(sikurBlock92), nullptr, {sikurSeries, &oems::Taken, "97114", Flag::lsi, nullptr}},
+    {list(sikurBlock93), nullptr, {sikurSeries, &oems::Taken, "97115", Flag::lsi, nullptr}},
+    {list(sikurBlock94), nullptr, {sikurSeries, &oems::Taken, "97116", Flag::lsi, nullptr}},
+    {list(sikurBlock95), nullptr, {sikurSeries, &oems::Taken, "97117", Flag::lsi, nullptr}},
+    {list(sikurBlock96), nullptr, {sikurSeries, &oems::Taken, "97118", Flag::lsi, nullptr}},
+    {list(sikurBlock97), nullptr, {sikurSeries, &oems::Taken, "97119", Flag::lsi, nullptr}},
+    {list(sikurBlock98), nullptr, {sikurSeries, &oems::Taken, "97120", Flag::lsi, nullptr}},
+    {list(sikurBlock99), nullptr, {sikurSeries, &oems::Taken, "97121", Flag::lsi, nullptr}},
+    {list(sikurBlock100), nullptr, {sikurSeries, &oems::Taken, "97122", Flag::lsi, nullptr}},
+    {list(sikurBlock101), nullptr, {sikurSeries, &oems::Taken, "97123", Flag::lsi, nullptr}},
+    {list(sikurBlock102), nullptr, {sikurSeries, &oems::Taken, "97124", Flag::lsi, nullptr}},
+    {list(sikurBlock103), nullptr, {sikurSeries, &oems::Taken, "97125", Flag::lsi, nullptr}},
+    {list(sikurBlock104), nullptr, {sikurSeries, &oems::Taken, "97126", Flag::lsi, nullptr}},
+    {list(sikurBlock105), nullptr, {sikurSeries, &oems::Gisor, "97101", Flag::lsi, nullptr}},
+    {list(sikurBlock106), nullptr, {sikurSeries, &oems::Gisor, "97102", Flag::lsi, nullptr}},
+    {list(sikurBlock107), nullptr, {sikurSeries, &oems::Gisor, "97103", Flag::lsi, nullptr}},
+    {list(sikurBlock108), nullptr, {sikurSeries, &oems::Gisor, "97104", Flag::lsi, nullptr}},
+    {list(sikurBlock109), nullptr, {sikurSeries, &oems::Gisor, "97105", Flag::lsi, nullptr}},
+    {list(sikurBlock110), nullptr, {sikurSeries, &oems::Gisor, "97106", Flag::lsi, nullptr}},
+    {list(sikurBlock111), nullptr, {sikurSeries, &oems::Gisor, "97107", Flag::lsi, nullptr}},
+    {list(sikurBlock112), nullptr, {sikurSeries, &oems::Gisor, "97108", Flag::lsi, nullptr}},
+    {list(sikurBlock113), nullptr, {sikurSeries, &oems::Gisor, "97109", Flag::lsi, nullptr}},
+    {list(sikurBlock114), nullptr, {sikurSeries, &oems::Gisor, "97110", Flag::lsi, nullptr}},
+    {list(sikurBlock115), nullptr, {sikurSeries, &oems::Gisor, "97111", Flag::lsi, nullptr}},
+    {list(sikurBlock116), nullptr, {sikurSeries, &oems::Gisor, "97112", Flag::lsi, nullptr}},
+    {list(sikurBlock117), nullptr, {sikurSeries, &oems::Gisor, "97113", Flag::lsi, nullptr}},
+    {list(sikurBlock118), nullptr, {sikurSeries, &oems::Gisor, "97114", Flag::lsi, nullptr}},
+    {list(sikurBlock119), nullptr, {sikurSeries, &oems::Gisor, "97115", Flag::lsi, nullptr}},
+    {list(sikurBlock120), nullptr, {sikurSeries, &oems::Gisor, "97116", Flag::lsi, nullptr}},
+    {list(sikurBlock121), nullptr, {sikurSeries, &oems::Gisor, "97117", Flag::lsi, nullptr}},
+    {list(sikurBlock122), nullptr, {sikurSeries, &oems::Gisor, "97118", Flag::lsi, nullptr}},
+    {list(sikurBlock123), nullptr, {sikurSeries, &oems::Gisor, "97119", Flag::lsi, nullptr}},
+    {list(sikurBlock124), nullptr, {sikurSeries, &oems::Gisor, "97120", Flag::lsi, nullptr}},
+    {list(sikurBlock125), nullptr, {sikurSeries, &oems::Gisor, "97121", Flag::lsi, nullptr}},
+    {list(sikurBlock126), nullptr, {sikurSeries, &oems::Gisor, "97122", Flag::lsi, nullptr}},
+    {list(sikurBlock127), nullptr, {sikurSeries, &oems::Gisor, "97123", Flag::lsi, nullptr}},
+    {list(sikurBlock128), nullptr, {sikurSeries, &oems::Gisor, "97125", Flag::lsi, nullptr}},
+    {list(sikurBlock129), nullptr, {sikurSeries, &oems::Gisor, "97126", Flag::lsi, nullptr}},
+    {list(sikurBlock130), nullptr, {sikurSeries, &oems::Gisor, "97127", Flag::lsi, nullptr}},
+};
+const Detector detectorSikur = {&products::Sikur, &protocols::ATA, list(sikurBlocks)};
 
 // Call 54.
 const Entry kodasBlock1[] = {

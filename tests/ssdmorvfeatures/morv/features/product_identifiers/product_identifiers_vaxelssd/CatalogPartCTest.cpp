@@ -56,7 +56,7 @@ TEST(CatalogPartCTest, EveryEntryIsReachedThroughTheWholeCatalog) {
             }
         }
     }
-    const std::map<std::string, size_t> filled = {{"Kodas", 144}, {"Togok", 68}, {"Rolok", 42}, {"Tibin", 63},
+    const std::map<std::string, size_t> filled = {{"Sikur", 130}, {"Kodas", 144}, {"Togok", 68}, {"Rolok", 42}, {"Tibin", 63},
                                                   {"Funir", 158}, {"Vuxol", 62},  {"Kumuk", 87}, {"Gukes", 10},
                                                   {"Kakar", 156}, {"Lovul", 47},  {"Dabon", 28}, {"Niton", 69}};
     for (const auto& line : filled) {
@@ -341,6 +341,59 @@ TEST(CatalogPartCTest, DabonAndNitonConfigIdsFollowOemAndCapacity) {
     }
     EXPECT_STREQ(blockOf(catalog::detectorNiton, 5).record.configId, blockOf(catalog::detectorNiton, 12).record.configId);
     EXPECT_STREQ(blockOf(catalog::detectorNiton, 4).record.configId, blockOf(catalog::detectorNiton, 13).record.configId);
+}
+
+TEST(CatalogPartCTest, SikurCases) {
+    const Detector& sikur = catalog::detectorSikur;
+    const std::string series = "Vaxel SSD S740 Series";
+    // Blocks 1 to 27 are the base models; block 28 + n is the Neser variant
+    // of base n + 1, and the Gisor run begins at block 105.
+    runCases({
+        {"Sikur base", [&] { return pick(sikur, 1, 0); }, {{"FormFactor", "M_2"}},
+         {"True", "Sikur", series, "Generic", "97101", "True", A, "ATA", "M_2"}},
+        {"Sikur Gisor variant of the base", [&] { return pick(sikur, 105, 0); }, {},
+         {"True", "Sikur", series, "Gisor", "97101", "True", A, "ATA", A}},
+        {"Sikur Liros variant", [&] { return pick(sikur, 1, 0) + "L"; }, {},
+         {"True", "Sikur", series, "Liros", "97101", "True", A, "ATA", A}},
+        {"Sikur base and an unlisted letter", [&] { return pick(sikur, 1, 0) + "Q"; }, {}, {}},
+        {"Sikur base and a trailing blank", [&] { return pick(sikur, 1, 0) + " "; }, {}, {}},
+        {"Sikur Gisor variant with another capacity", [&] { return pick(sikur, 105, 0) + "0"; }, {}, {}},
+        {"Sikur special Neser model", [&] { return pick(sikur, 14, 0) + "E"; }, {},
+         {"True", "Sikur", series, "Neser", "97128", "True", A, "ATA", A}},
+        {"Sikur base of the special Neser model", [&] { return pick(sikur, 14, 0); }, {},
+         {"True", "Sikur", series, "Generic", "97114", "True", A, "ATA", A}},
+    });
+    EXPECT_EQ(pick(sikur, 1, 0) + " ", pick(sikur, 105, 0).substr(0, 20));
+}
+
+// Every Sikur variant begins with its base model number and repeats the base's
+// ConfigID, but for the one Neser model that carries a 28th value.
+TEST(CatalogPartCTest, SikurVariantsRepeatTheirBasesConfigId) {
+    const Detector& sikur = catalog::detectorSikur;
+    std::map<std::string, std::string> baseConfig;
+    std::set<std::string> values;
+    std::vector<std::string> own;
+    const std::regex fiveDigits("[0-9]{5}");
+    for (size_t b = 0; b < sikur.blocks.size(); ++b) {
+        const Block& block = blockOf(sikur, b);
+        const std::string model = block.entries.begin()->text;
+        const std::string configId = block.record.configId;
+        EXPECT_TRUE(std::regex_match(configId, fiveDigits)) << configId;
+        values.insert(configId);
+        if (b < 27) {
+            baseConfig[model] = configId;
+            continue;
+        }
+        const auto base = baseConfig.find(model.substr(0, 19));
+        ASSERT_NE(baseConfig.end(), base) << model;
+        if (base->second != configId) {
+            own.push_back(model + " " + *block.record.oem);
+        }
+    }
+    EXPECT_EQ(27u, baseConfig.size());
+    EXPECT_EQ(28u, values.size());
+    ASSERT_EQ(1u, own.size());
+    EXPECT_EQ("Neser", own[0].substr(own[0].rfind(' ') + 1));
 }
 
 // Tibin's block 1 takes Dikik's part numbers after the maker's word; Dikik

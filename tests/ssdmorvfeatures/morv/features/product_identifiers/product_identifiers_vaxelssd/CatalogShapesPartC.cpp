@@ -39,8 +39,27 @@ const std::string* const m2 = &form_factor::M_2;
 const std::string* const inch25 = &form_factor::_2_5;
 const std::string* const u2 = &form_factor::U_2_15mm;
 
+// One model number per block, each block with its OEM, its ConfigID and LSI:
+// the base run, then the Neser, Liros, Taken and Gisor runs.
+DetectorShape sikur() {
+    std::vector<BlockShape> blocks;
+    const struct {
+        int count;
+        const std::string* oem;
+        EntryShape entry;
+    } runs[] = {
+        {27, generic, exact(1, 19)},        {27, &oems::Neser, exact(1, 20)},     {24, &oems::Liros, exact(1, 20)},
+        {26, &oems::Taken, exact(1, 20)},   {26, &oems::Gisor, exact(1, 30, 34)},
+    };
+    for (const auto& run : runs) {
+        blocks.insert(blocks.end(), run.count, {{run.entry}, false, 1, run.oem, true, Flag::lsi, nullptr});
+    }
+    return {&products::Sikur, blocks, 0};
+}
+
 std::vector<DetectorShape> atAndNearThePrefixes() {
     return {
+        sikur(),
         // Block 4: the generic entries after the maker's word: one of 10
         // characters, twelve of 13, twelve of 14, seven of 15 and one of 21.
         {&products::Kodas,
