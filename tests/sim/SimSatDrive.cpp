@@ -15,6 +15,8 @@ constexpr uint8_t ataCheckPowerMode = 0xE5;
 constexpr uint8_t ataDownloadMicrocode = 0x92;
 constexpr uint8_t ataSmart = 0xB0;
 constexpr uint8_t ataReadLogExt = 0x2F;
+constexpr uint8_t ataReadLogDmaExt = 0x47;
+constexpr uint8_t ataVendorFb = 0xFB;
 constexpr uint8_t ataWriteLogExt = 0x3F;
 constexpr uint8_t ataReadDma = 0xC8;
 constexpr uint8_t ataStandbyImmediate = 0xE0;
@@ -137,6 +139,10 @@ void SimSatDrive::setLog(uint8_t address, const std::vector<uint8_t>& pages) {
     logs[address] = pages;
 }
 
+void SimSatDrive::setVendorFbRecord(uint8_t feature, const std::vector<uint8_t>& record) {
+    vendorFbRecords[feature] = record;
+}
+
 void SimSatDrive::setSmartThresholdExceeded(bool exceeded) {
     thresholdExceeded = exceeded;
 }
@@ -210,7 +216,8 @@ SimSatDrive::Outcome SimSatDrive::run(const AtaCall& call) {
             break;
         }
         break;
-    case ataReadLogExt: {
+    case ataReadLogExt:
+    case ataReadLogDmaExt: {
         auto found = logs.find(call.lbaLow);
         if (found == logs.end()) {
             break;
@@ -235,6 +242,15 @@ SimSatDrive::Outcome SimSatDrive::run(const AtaCall& call) {
             log.resize(end, 0);
         }
         std::copy(call.dataOut.begin(), call.dataOut.end(), log.begin() + static_cast<long>(firstPage * page));
+        return outcome;
+    }
+    case ataVendorFb: {
+        auto found = vendorFbRecords.find(call.feature);
+        if (found == vendorFbRecords.end()) {
+            break;
+        }
+        outcome.dataIn = found->second;
+        outcome.dataIn.resize(static_cast<size_t>(call.count) * page, 0);
         return outcome;
     }
     case ataReadDma:

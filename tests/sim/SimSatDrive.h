@@ -6,7 +6,8 @@
 //
 // The model answers IDENTIFY DEVICE, CHECK POWER MODE, DOWNLOAD MICROCODE
 // (kept for the test to read), SMART (READ DATA, READ LOG, RETURN STATUS,
-// ENABLE/DISABLE OPERATIONS), READ LOG EXT and STANDBY IMMEDIATE; any other
+// ENABLE/DISABLE OPERATIONS), READ LOG EXT, READ LOG DMA EXT, STANDBY
+// IMMEDIATE and the vendor-unique FBh records it was given; any other
 // command ends with ABORT (Status 51h, Error 04h).
 #pragma once
 
@@ -97,6 +98,9 @@ public:
     // 512-byte pages. READ LOG EXT reads them, WRITE LOG EXT writes them
     // (growing the log as needed).
     void setLog(uint8_t address, const std::vector<uint8_t>& pages);
+    // The data-in record of vendor command FBh with this Feature, zero-padded
+    // or cut to the sectors asked for.
+    void setVendorFbRecord(uint8_t feature, const std::vector<uint8_t>& record);
     void setSmartThresholdExceeded(bool exceeded);
     void injectAtaResult(const AtaInjection& injection);
 
@@ -124,6 +128,7 @@ private:
     uint8_t mode = 0xFF;
     std::vector<uint8_t> smartData;
     std::map<uint8_t, std::vector<uint8_t>> logs;
+    std::map<uint8_t, std::vector<uint8_t>> vendorFbRecords;
     bool thresholdExceeded = false;
     std::deque<AtaInjection> ataInjections;
     std::vector<AtaCall> ataJournal;
