@@ -7,9 +7,11 @@
 #include "morv/core/DeviceAttributes.h"
 #include "morv/core/GlobalLogging.h"
 #include "morv/core/Strings.h"
+#include "morv/core/XmlObject.h"
 #include "morv/features/FeatureStatus.h"
 #include "morv/features/telemetry/ATATelemetry.h"
 #include "morv/features/telemetry/NVMeTelemetry.h"
+#include "morv/features/telemetry/TelemetryObjectNames.h"
 
 namespace morv {
 namespace features {
@@ -24,7 +26,7 @@ bool attribute(const core::Device& device, const core::Property& definition) {
 }  // namespace
 
 Telemetry::Telemetry(std::shared_ptr<core::Device> device, bool hostInitiated, bool verbose)
-    : TelemetryInterface(std::move(device)), hostInitiated(hostInitiated), verbose(verbose) {
+    : TelemetryInterface(std::move(device)), hostInitiated(hostInitiated), verbose(verbose), decoder(verbose) {
     setTelemetryInterface();
 }
 
@@ -122,6 +124,28 @@ void Telemetry::retrieveRDTTelemetry() {
     auto record = payloads.find(payload_keys::rdtTelemetry);
     rdtTelemetryPayload = record == payloads.end() ? core::Payload() : record->second;
 }
+
+core::Status Telemetry::loadRosettaStone(const std::string& path) { return decoder.loadRosettaStone(path); }
+
+std::unique_ptr<core::xml::XmlObject> Telemetry::parse(const core::Payload& log) { return decoder.parse(log); }
+
+std::unique_ptr<core::xml::XmlObject> Telemetry::getTelemetryDataAreaMap(const core::Payload& area,
+                                                                         uint8_t regionId) {
+    return decoder.getTelemetryDataAreaMap(area, regionId);
+}
+
+std::unique_ptr<core::xml::XmlObject> Telemetry::getTelemetryDataBlobData(const DataAreaHeader& areaHeader,
+                                                                          const core::Payload& object) {
+    return decoder.getTelemetryDataBlobData(areaHeader, object);
+}
+
+std::unique_ptr<core::xml::XmlObject> Telemetry::getTelemetryDataBlobFromRaw(const ObjectHeader& objectHeader,
+                                                                             uint32_t token, uint8_t coreId,
+                                                                             const core::Payload& body) {
+    return decoder.getTelemetryDataBlobFromRaw(objectHeader, token, coreId, body);
+}
+
+std::string Telemetry::getObjectName(uint32_t token) { return telemetry::getObjectName(token); }
 
 }  // namespace telemetry
 }  // namespace features
