@@ -5,8 +5,8 @@
 // (S 2.5-inch, M M.2, U U.2, A add-in card) and class letters, the generation
 // and the revision; an OEM variant appends the OEM's letter (Liros L,
 // Taken T, Gisor G, Sazir S, Neser E, Ninul U, Mever M, Neden D, Kutis K,
-// Gapal P, Namul N). OEM model fields are the whole 40-column ATA model field
-// as the OEM's drive reports it, blanks included.
+// Gapal P, Namul N). OEM model fields are the model-number field as the OEM's
+// drive reports it, 39 or 40 columns with every blank.
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogConstants.h"
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogDetectors.h"
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogSharedEntries.h"
