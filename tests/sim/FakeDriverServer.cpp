@@ -232,6 +232,37 @@ void FakeDriverServer::acceptLoop() {
     }
 }
 
+bool FakeDriverServer::takeFault(uint32_t request, Fault& fault) {
+    std::lock_guard<std::mutex> lock(mutex);
+    auto found = faults.find(request);
+    if (found == faults.end()) {
+        return false;
+    }
+    fault = found->second;
+    faults.erase(found);
+    return true;
+}
+
+void FakeDriverServer::awaitHangUp(int fd) const {
+    while (!stopping) {
+        struct pollfd watched {fd, 0, 0};
+        if (::poll(&watched, 1, 50) > 0 && (watched.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+            return;
+        }
+    }
+}
+
+void FakeDriverServer::finish(int fd) {
+    std::lock_guard<std::mutex> lock(mutex);
+    for (auto it = openConnections.begin(); it != openConnections.end(); ++it) {
+        if (*it == fd) {
+            openConnections.erase(it);
+            break;
+        }
+    }
+    ::close(fd);
+}
+
 void FakeDriverServer::serve(int fd, const Endpoint& endpoint) {
     Message message;
     message.socket = endpoint.path;
@@ -241,10 +272,21 @@ void FakeDriverServer::serve(int fd, const Endpoint& endpoint) {
     std::vector<uint8_t> data;
     std::vector<uint8_t> metadata;
     uint8_t direction = 0;
+    Fault fault{FaultKind::wrongEcho, 0};
+    bool faulty = false;
     if (ok) {
         message.request = header[0];
         message.totalLength = header[1];
         append(message.bytes, header, sizeof header);
+        faulty = takeFault(message.request, fault);
+        if (faulty && fault.kind == FaultKind::closeMidRequest) {
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                received.push_back(message);
+            }
+            finish(fd);
+            return;
+        }
         size_t structureSize = 0;
         if (header[0] == adminRequest || header[0] == ioRequest) {
             structureSize = sizeof(struct nvme_passthru_cmd);
@@ -284,28 +326,18 @@ void FakeDriverServer::serve(int fd, const Endpoint& endpoint) {
         append(message.bytes, metadata.data(), metadata.size());
     }
     if (!ok) {
-        std::lock_guard<std::mutex> lock(mutex);
-        for (auto it = openConnections.begin(); it != openConnections.end(); ++it) {
-            if (*it == fd) {
-                openConnections.erase(it);
-                break;
-            }
-        }
-        ::close(fd);
+        finish(fd);
         return;
     }
 
-    Fault fault{FaultKind::wrongEcho, 0};
-    bool faulty = false;
     {
         std::lock_guard<std::mutex> lock(mutex);
         received.push_back(message);
-        auto found = faults.find(message.request);
-        if (found != faults.end()) {
-            fault = found->second;
-            faulty = true;
-            faults.erase(found);
-        }
+    }
+    if (faulty && fault.kind == FaultKind::silent) {
+        awaitHangUp(fd);
+        finish(fd);
+        return;
     }
 
     // Answer the request.
@@ -399,6 +431,9 @@ void FakeDriverServer::serve(int fd, const Endpoint& endpoint) {
         case FaultKind::closeAfterHeader:
             closeEarly = true;
             break;
+        case FaultKind::closeMidRequest:
+        case FaultKind::silent:
+            break;
         }
     }
     uint8_t replyHeader[12];
@@ -413,14 +448,7 @@ void FakeDriverServer::serve(int fd, const Endpoint& endpoint) {
             sent = writeAll(fd, data.data(), data.size()) && writeAll(fd, metadata.data(), metadata.size());
         }
     }
-    std::lock_guard<std::mutex> lock(mutex);
-    for (auto it = openConnections.begin(); it != openConnections.end(); ++it) {
-        if (*it == fd) {
-            openConnections.erase(it);
-            break;
-        }
-    }
-    ::close(fd);
+    finish(fd);
 }
 
 }  // namespace sim

@@ -35,6 +35,12 @@ public:
         lengthOff,         // total_len is off by `value`
         negativeResult,    // result is `value`, nothing follows the header
         closeAfterHeader,  // the reply header, then the connection closes
+        // The request's header is read, then the connection closes while
+        // the client is still sending the rest.
+        closeMidRequest,
+        // The whole request is read and never answered; the connection
+        // stays open until the client hangs up.
+        silent,
     };
     struct Fault {
         FaultKind kind;
@@ -70,6 +76,11 @@ private:
     void listen(const std::string& path, SimNvmeController& controller, uint32_t nsid);
     void acceptLoop();
     void serve(int fd, const Endpoint& endpoint);
+    // Takes the fault scripted for this request code, if any.
+    bool takeFault(uint32_t request, Fault& fault);
+    // Returns once the client has closed its end or the server stops.
+    void awaitHangUp(int fd) const;
+    void finish(int fd);
 
     const FixtureTree& tree;
     std::string socketDirectory;

@@ -38,5 +38,10 @@ void* getLibrarySymbol(void* handle, const std::string& name);
 int closeHandle(int fd);
 std::string errorText(int errorNumber);
 
+class Status;
+// An operating-system error as a status: category 1, the errno value and its
+// text.
+Status systemError(int errorNumber);
+
 }  // namespace core
 }  // namespace morv

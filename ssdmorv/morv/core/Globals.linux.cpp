@@ -1,4 +1,5 @@
 #include "morv/core/Globals.h"
+#include "morv/core/Status.h"
 
 #include "morv/core/GlobalLogging.h"
 
@@ -234,6 +235,10 @@ int closeHandle(int fd) {
 std::string errorText(int errorNumber) {
     char buffer[256];
     return ::strerror_r(errorNumber, buffer, sizeof buffer);
+}
+
+Status systemError(int errorNumber) {
+    return Status(1, errorNumber, errorText(errorNumber));
 }
 
 }  // namespace core

@@ -151,6 +151,8 @@ IoctlFunction Connection::getIoctlFunction() {
     return ioctlFunction;
 }
 
+void Connection::setRequestTimeout(uint32_t) {}
+
 void Connection::copyFrom(const Connection& other) {
     path = other.path;
     core::Connection::copyFrom(other);

@@ -7,6 +7,7 @@
 
 #include "morv/core/Connection.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -41,6 +42,10 @@ public:
     using core::Connection::copyFrom;
 
     virtual IoctlFunction getIoctlFunction();
+    // How long the next requests through the ioctl function may take, for a
+    // connection whose requests carry no time-out of their own to the other
+    // end. A kernel node has its own time-outs and ignores it.
+    virtual void setRequestTimeout(uint32_t milliseconds);
     // Copies the path only: neither the descriptor nor the ioctl function.
     virtual void copyFrom(const Connection& other);
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <aio.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -55,8 +56,10 @@ public:
     virtual ssize_t aioReturn(struct aiocb* request) = 0;
     virtual int aioCancel(int fd, struct aiocb* request) = 0;
 
-    // Unix-domain sockets (data travels through read and write).
+    // Unix-domain sockets (data is written with send and read with read).
     virtual int socket(int domain, int type, int protocol) = 0;
+    virtual ssize_t send(int fd, const void* buffer, size_t count, int flags) = 0;
+    virtual int poll(struct pollfd* descriptors, nfds_t count, int timeoutMilliseconds) = 0;
     virtual int connect(int fd, const struct sockaddr* address, socklen_t length) = 0;
     virtual int getPeerName(int fd, struct sockaddr* address, socklen_t* length) = 0;
     // The user id of the process at the other end of a connected socket.

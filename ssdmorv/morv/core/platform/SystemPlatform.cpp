@@ -215,6 +215,14 @@ int SystemPlatform::socket(int domain, int type, int protocol) {
     return ::socket(domain, type | SOCK_CLOEXEC, protocol);
 }
 
+ssize_t SystemPlatform::send(int fd, const void* buffer, size_t count, int flags) {
+    return ::send(fd, buffer, count, flags);
+}
+
+int SystemPlatform::poll(struct pollfd* descriptors, nfds_t count, int timeoutMilliseconds) {
+    return ::poll(descriptors, count, timeoutMilliseconds);
+}
+
 int SystemPlatform::connect(int fd, const struct sockaddr* address, socklen_t length) {
     if (rootPrefix.empty() || address == nullptr || address->sa_family != AF_UNIX) {
         return ::connect(fd, address, length);

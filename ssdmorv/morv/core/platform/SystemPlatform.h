@@ -36,6 +36,8 @@ public:
     int aioCancel(int fd, struct aiocb* request) override;
 
     int socket(int domain, int type, int protocol) override;
+    ssize_t send(int fd, const void* buffer, size_t count, int flags) override;
+    int poll(struct pollfd* descriptors, nfds_t count, int timeoutMilliseconds) override;
     int connect(int fd, const struct sockaddr* address, socklen_t length) override;
     int getPeerName(int fd, struct sockaddr* address, socklen_t* length) override;
     bool getPeerUid(int fd, uid_t& uid) override;

@@ -24,7 +24,15 @@ std::unique_ptr<core::ProtocolResult> ProtocolResult::clone() const {
 
 void ProtocolResult::copyFrom(const ProtocolResult& other) {
     sense = other.sense;
+    written = other.written;
     core::ProtocolResult::copyFrom(other);
+}
+
+core::Payload ProtocolResult::getWrittenSense() const {
+    if (written == 0) {
+        return core::Payload();
+    }
+    return core::Payload(sense.getData(), written);
 }
 
 std::string ProtocolResult::toString() const {

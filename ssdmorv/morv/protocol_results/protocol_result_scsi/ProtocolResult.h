@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -29,10 +30,25 @@ public:
 
     core::Payload& getSenseBuffer() { return sense; }
     const core::Payload& getSenseBuffer() const { return sense; }
-    void setSenseBuffer(const core::Payload& buffer) { sense = buffer; }
+    // The whole buffer counts as written.
+    void setSenseBuffer(const core::Payload& buffer) {
+        sense = buffer;
+        written = buffer.getSize();
+    }
+    // The driver filled only the first `bytesWritten` bytes of the buffer.
+    void setSenseBuffer(const core::Payload& buffer, uint32_t bytesWritten) {
+        sense = buffer;
+        written = bytesWritten < buffer.getSize() ? bytesWritten : buffer.getSize();
+    }
+    // How many bytes of the sense buffer the target actually returned; the
+    // rest is the buffer's initial zeros and means nothing.
+    uint32_t getSenseBytesWritten() const { return written; }
+    // A copy of the bytes actually returned.
+    core::Payload getWrittenSense() const;
 
 private:
     core::Payload sense;
+    uint32_t written = 0;
 };
 
 }  // namespace scsi

@@ -1,6 +1,7 @@
 #include "morv/features/firmware_update/SendFirmware_ATA.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "morv/core/DeviceAttributes.h"
 #include "morv/core/DeviceManager.h"
 #include "morv/core/GlobalLogging.h"
+#include "morv/core/Globals.h"
 #include "morv/features/FeatureAttributes.h"
 #include "morv/features/FeatureStatus.h"
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogConstants.h"
@@ -41,6 +43,9 @@ constexpr uint32_t blocksPerCommandNormal = 256;
 constexpr uint32_t blocksPerCommandLsiRaid = 255;
 constexpr uint32_t blocksPerCommandIdeMode = 1;
 constexpr uint64_t largestBlockOffset = 0xFFFF;
+// The block sizes a drive can have; anything else is a damaged attribute.
+constexpr uint32_t smallestBlockSize = 512;
+constexpr uint32_t largestBlockSize = 65536;
 const char* const lsiDriverManufacturer = "LSI API";
 
 constexpr int32_t chunkTimeoutSeconds = 15;
@@ -141,6 +146,11 @@ core::Status SendFirmware_ATA::checkImage() const {
         return status::failedLoadFirmware();
     }
     const ChunkPlan plan = planChunks();
+    if (plan.blockSize < smallestBlockSize || plan.blockSize > largestBlockSize ||
+        (plan.blockSize & (plan.blockSize - 1)) != 0) {
+        MORV_LOG(error) << "Unusable sector size " << plan.blockSize;
+        return status::invalidSectorSize();
+    }
     const uint64_t commands = (plan.totalBlocks + plan.blocksPerCommand - 1) / plan.blocksPerCommand;
     const uint64_t lastOffset = (commands - 1) * plan.blocksPerCommand;
     // A chunk must also fit one payload.
@@ -156,6 +166,14 @@ core::Status SendFirmware_ATA::sendFirmware() {
     core::Status result = canRun();
     if (result == core::status::completedSuccessfully()) {
         result = checkImage();
+    }
+    if (result == core::status::completedSuccessfully()) {
+        // Nothing is sent unless a whole chunk can be held.
+        const ChunkPlan plan = planChunks();
+        core::Payload probe(plan.blocksPerCommand * plan.blockSize);
+        if (probe.getData() == nullptr || probe.getSize() != plan.blocksPerCommand * plan.blockSize) {
+            result = core::systemError(ENOMEM);
+        }
     }
     if (result != core::status::completedSuccessfully()) {
         setStatusAndNotify(result);
@@ -224,6 +242,9 @@ core::Status SendFirmware_ATA::updateFirmware() {
         // The last block reaches past the image; its tail stays zero.
         const uint64_t chunkBytes = count * plan.blockSize;
         core::Payload chunk(static_cast<uint32_t>(chunkBytes));
+        if (chunk.getData() == nullptr || chunk.getSize() != chunkBytes) {
+            return core::systemError(ENOMEM);
+        }
         const uint64_t available = imageSize - position;
         std::memcpy(chunk.getData(), firmwareBinary.getData() + position, std::min(chunkBytes, available));
 

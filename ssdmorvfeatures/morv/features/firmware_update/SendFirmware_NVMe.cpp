@@ -1,6 +1,7 @@
 #include "morv/features/firmware_update/SendFirmware_NVMe.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstring>
@@ -10,6 +11,8 @@
 
 #include "morv/command_paths/linux/nvme/command_path_nvme/CommandPath_NVME.h"
 #include "morv/commands/linux_nvme_driver/Command.h"
+#include "morv/connections/linux/connection_path.h"
+#include "morv/connections/linux/connection_path_qrel/Connection_Path_QREL.h"
 #include "morv/commands/linux_nvme_driver/NVMeReset.h"
 #include "morv/commands/nvme/Command.h"
 #include "morv/commands/nvme/FirmwareCommit.h"
@@ -94,23 +97,34 @@ double kernelMajorVersion(const std::string& release) {
     return core::strings::toDouble(kept);
 }
 
-// The decimal number right after the last "e" of a path such as /dev/nvme3
-// (0 without digits there). False when the number does not fit.
-bool controllerNumber(const std::string& devicePath, uint32_t& number) {
-    const std::string::size_type lastE = devicePath.rfind('e');
-    const std::string::size_type start = lastE == std::string::npos ? 0 : lastE + 1;
-    uint64_t value = 0;
-    for (std::string::size_type i = start; i < devicePath.size(); ++i) {
-        const char c = devicePath[i];
-        if (c < '0' || c > '9') {
-            break;
-        }
-        value = value * 10 + static_cast<uint64_t>(c - '0');
-        if (value > std::numeric_limits<uint32_t>::max()) {
-            return false;
-        }
+// The node of the controller that the device's admin commands go to: the
+// connection of its "nvme" command path. Empty without one.
+std::string controllerNode(const std::shared_ptr<core::CommandPath>& path) {
+    auto* node = path ? dynamic_cast<connections::path::Connection*>(path->getConnection().get()) : nullptr;
+    return node == nullptr ? std::string() : node->getPath();
+}
+
+// A controller served by a user-space driver process instead of the kernel.
+bool isDriverSocket(const std::shared_ptr<core::CommandPath>& path) {
+    return path && dynamic_cast<connections::path_qrel::Connection*>(path->getConnection().get()) != nullptr;
+}
+
+// The kernel's reset file of the controller behind a controller node such as
+// /dev/nvme3: the node's own entry under /sys/class/nvme, which must exist.
+// Digits in a device path are no guide: nvme0n1 may be reached through
+// another controller, and a socket named nvme0 is no kernel controller.
+bool controllerResetFile(const std::string& controllerNodePath, std::string& file) {
+    const std::string::size_type slash = controllerNodePath.rfind('/');
+    const std::string name = slash == std::string::npos ? controllerNodePath : controllerNodePath.substr(slash + 1);
+    if (name.empty() || name == "." || name == "..") {
+        return false;
     }
-    number = static_cast<uint32_t>(value);
+    const std::string entry = "/sys/class/nvme/" + name;
+    struct stat st {};
+    if (platform::current().stat(entry, st) != 0 || !S_ISDIR(st.st_mode)) {
+        return false;
+    }
+    file = entry + "/reset_controller";
     return true;
 }
 
@@ -316,9 +330,22 @@ core::Status SendFirmware_NVMe::nvmeReset() {
 
     const std::string system = getOS();
     MORV_LOG(info) << "OS Version: " << system;
+    const std::shared_ptr<core::CommandPath> controllerPath =
+        device->getCommandPath(command_paths::nvme::commandPathName);
+    const bool socketDrive = isDriverSocket(controllerPath);
 
-    if (core::strings::equals(system, os::RedHat, true) || core::strings::equals(system, os::Ubuntu, true) ||
-        core::strings::equals(system, os::CentOS, true)) {
+    if (socketDrive) {
+        // The driver process owns the controller, whatever the system runs:
+        // only its own reset request reaches it.
+        MORV_LOG(debug) << "Linux NVME Reset Check.";
+        if (device->supportsCommandSet(commands::linux_nvme_driver::commandSetName)) {
+            MORV_LOG(debug) << "Issue adapter reset.";
+            commands::linux_nvme_driver::NVMeReset reset;
+            result = device->sendCommand(reset).getStatus();
+            MORV_LOG(info) << "Reset command sent: " << result.toString();
+        }
+    } else if (core::strings::equals(system, os::RedHat, true) || core::strings::equals(system, os::Ubuntu, true) ||
+               core::strings::equals(system, os::CentOS, true)) {
         MORV_LOG(debug) << "Linux NVME Reset Check.";
         if (device->supportsCommandSet(commands::linux_nvme_driver::commandSetName)) {
             const double kernel = kernelMajorVersion(operatingSystem.getVersion());
@@ -334,22 +361,18 @@ core::Status SendFirmware_NVMe::nvmeReset() {
         }
     }
 
-    if (result == noReset) {
+    if (result == noReset && !socketDrive) {
         MORV_LOG(debug) << "Linux NVME Reset was skipped. Try backup method.";
         if (core::strings::equals(system, os::SUSE, true)) {
             MORV_LOG(debug) << "Linux NVME Reset was skipped due to SUSE.";
-        } else if (std::shared_ptr<core::CommandPath> path =
-                       device->getCommandPath(command_paths::nvme::commandPathName)) {
+        } else if (controllerPath) {
             MORV_LOG(info) << "NVMe Reset through reset controller path";
-            const std::string devicePath =
-                core::getPropertyString(device->getProperties(), core::attributes::DevicePath());
-            uint32_t number = 0;
-            if (controllerNumber(devicePath, number) &&
-                writeResetFile("/sys/class/nvme/nvme" + std::to_string(number) + "/reset_controller")) {
+            std::string resetFile;
+            if (controllerResetFile(controllerNode(controllerPath), resetFile) && writeResetFile(resetFile)) {
                 MORV_LOG(info) << "NVMe Reset through reset controller successful.";
                 core::sleepSeconds(pauseAfterSysfsResetSeconds);
-                path->closeConnection();
-                result = path->openConnection();
+                controllerPath->closeConnection();
+                result = controllerPath->openConnection();
             } else {
                 MORV_LOG(info) << "NVME Reset thru reset controller failed.";
             }

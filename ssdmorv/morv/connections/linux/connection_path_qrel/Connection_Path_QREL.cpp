@@ -18,7 +18,14 @@ Connection::Connection(const std::string& path) : path::Connection(path, &user_i
 
 Connection::~Connection() {
     if (isOpen()) {
+        uni_set_timeout(fileDescriptor, 0);
         path::Connection::close();
+    }
+}
+
+void Connection::setRequestTimeout(uint32_t milliseconds) {
+    if (fileDescriptor > 0) {
+        uni_set_timeout(fileDescriptor, milliseconds);
     }
 }
 

@@ -24,6 +24,9 @@ public:
     // Same class and path, never connected.
     std::unique_ptr<core::Connection> clone() const override;
     path::IoctlFunction getIoctlFunction() override;
+    // Every exchange with the driver waits at most this long (see
+    // uni_set_timeout).
+    void setRequestTimeout(uint32_t milliseconds) override;
 
     using path::Connection::copyFrom;
     // Copies the path only.

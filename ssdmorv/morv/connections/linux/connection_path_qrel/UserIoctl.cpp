@@ -9,11 +9,15 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <climits>
 #include <cstdarg>
 #include <cstddef>
 #include <cstdio>
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <vector>
 
 #include "morv/core/platform/Platform.h"
@@ -126,6 +130,120 @@ void closeKeepingErrno(int fd) {
     errno = savedErrno;
 }
 
+// How long an exchange may take when neither the request nor its connection
+// says: the toolkit's default command time-out.
+constexpr unsigned int defaultWaitMilliseconds = 5000;
+
+std::mutex timeoutMutex;
+std::map<int, unsigned int> connectionTimeouts;
+
+unsigned int connectionTimeout(int fd) {
+    std::lock_guard<std::mutex> lock(timeoutMutex);
+    auto found = connectionTimeouts.find(fd);
+    return found == connectionTimeouts.end() ? defaultWaitMilliseconds : found->second;
+}
+
+using Clock = std::chrono::steady_clock;
+
+// The end of an exchange's time; an unbounded one never comes.
+struct Deadline {
+    bool bounded = false;
+    Clock::time_point at;
+
+    static Deadline after(unsigned int milliseconds) {
+        Deadline deadline;
+        deadline.bounded = true;
+        deadline.at = Clock::now() + std::chrono::milliseconds(milliseconds);
+        return deadline;
+    }
+    // Milliseconds left (rounded up), 0 when it has passed; -1 when unbounded.
+    int left() const {
+        if (!bounded) {
+            return -1;
+        }
+        const auto rest = std::chrono::duration_cast<std::chrono::microseconds>(at - Clock::now()).count();
+        if (rest <= 0) {
+            return 0;
+        }
+        const long long milliseconds = (rest + 999) / 1000;
+        return milliseconds > INT_MAX ? INT_MAX : static_cast<int>(milliseconds);
+    }
+};
+
+// Waits until the socket can move data in the given direction. False with
+// ETIMEDOUT once the deadline has passed; a hang-up or error counts as ready,
+// so that the next read or write reports it.
+bool waitUntilReady(int fd, short events, const Deadline& deadline) {
+    for (;;) {
+        const int left = deadline.left();
+        if (left == 0) {
+            errno = ETIMEDOUT;
+            return false;
+        }
+        struct pollfd watched {};
+        watched.fd = fd;
+        watched.events = events;
+        const int ready = os().poll(&watched, 1, left);
+        if (ready < 0 && errno == EINTR) {
+            continue;
+        }
+        if (ready < 0) {
+            return false;
+        }
+        if (ready == 0) {
+            errno = ETIMEDOUT;
+            return false;
+        }
+        return true;
+    }
+}
+
+// Writes the whole buffer before the deadline. A peer that has gone away
+// gives EPIPE, never the signal that would end the process.
+long writeAll(int fd, const void* buffer, unsigned long length, const Deadline& deadline) {
+    const uint8_t* bytes = static_cast<const uint8_t*>(buffer);
+    unsigned long done = 0;
+    // A bounded write never blocks in send, so the wait stays in poll.
+    const int flags = MSG_NOSIGNAL | (deadline.bounded ? MSG_DONTWAIT : 0);
+    while (done < length) {
+        if (deadline.bounded && !waitUntilReady(fd, POLLOUT, deadline)) {
+            return -1;
+        }
+        ssize_t written = os().send(fd, bytes + done, length - done, flags);
+        if (written < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) {
+            continue;
+        }
+        if (written <= 0) {
+            return -1;
+        }
+        done += static_cast<unsigned long>(written);
+    }
+    return static_cast<long>(length);
+}
+
+long readAll(int fd, void* buffer, unsigned long length, const Deadline& deadline) {
+    uint8_t* bytes = static_cast<uint8_t*>(buffer);
+    unsigned long done = 0;
+    while (done < length) {
+        if (deadline.bounded && !waitUntilReady(fd, POLLIN, deadline)) {
+            return -1;
+        }
+        ssize_t count = os().read(fd, bytes + done, length - done);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            return -1;
+        }
+        if (count == 0) {
+            errno = EIO;
+            return -1;
+        }
+        done += static_cast<unsigned long>(count);
+    }
+    return static_cast<long>(length);
+}
+
 bool trustedOwner(uid_t uid) {
     return uid == 0 || uid == geteuid();
 }
@@ -207,6 +325,9 @@ void describePassThrough(const struct nvme_passthru_cmd& command, Exchange& exch
     exchange.metadata = addressOf(command.metadata);
 }
 
+int exchangeWithin(int fd, unsigned long request, void* argument, unsigned int waitMilliseconds);
+int lbaFormatWithin(int fd, uint32_t* blockSize, uint32_t* metadataPerBlock, unsigned int waitMilliseconds);
+
 }  // namespace
 
 namespace morv {
@@ -242,42 +363,32 @@ int user_ioctl(int fd, unsigned long request, ...) {
 }
 
 long uni_write_all(int fd, const void* buffer, unsigned long length) {
-    const uint8_t* bytes = static_cast<const uint8_t*>(buffer);
-    unsigned long done = 0;
-    while (done < length) {
-        ssize_t written = os().write(fd, bytes + done, length - done);
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            return -1;
-        }
-        done += static_cast<unsigned long>(written);
-    }
-    return static_cast<long>(length);
+    return writeAll(fd, buffer, length, Deadline());
 }
 
 long uni_read_all(int fd, void* buffer, unsigned long length) {
-    uint8_t* bytes = static_cast<uint8_t*>(buffer);
-    unsigned long done = 0;
-    while (done < length) {
-        ssize_t count = os().read(fd, bytes + done, length - done);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count < 0) {
-            return -1;
-        }
-        if (count == 0) {
-            errno = EIO;
-            return -1;
-        }
-        done += static_cast<unsigned long>(count);
+    return readAll(fd, buffer, length, Deadline());
+}
+
+int uni_set_timeout(int fd, unsigned int milliseconds) {
+    std::lock_guard<std::mutex> lock(timeoutMutex);
+    if (milliseconds == 0) {
+        connectionTimeouts.erase(fd);
+    } else {
+        connectionTimeouts[fd] = milliseconds;
     }
-    return static_cast<long>(length);
+    return 0;
 }
 
 int uni_ioctl(int fd, unsigned long request, void* argument) {
+    return exchangeWithin(fd, request, argument, connectionTimeout(fd));
+}
+
+}  // extern "C"
+
+namespace {
+
+int exchangeWithin(int fd, unsigned long request, void* argument, unsigned int waitMilliseconds) {
     const RequestEntry* entry = findRequest(request);
     if (entry == nullptr) {
         errno = EINVAL;
@@ -326,7 +437,7 @@ int uni_ioctl(int fd, unsigned long request, void* argument) {
     if (request == submitIoRequest) {
         uint32_t blockSize = 0;
         uint32_t metadataPerBlock = 0;
-        int format = uni_get_lba_format(exchangeFd, &blockSize, &metadataPerBlock);
+        int format = lbaFormatWithin(exchangeFd, &blockSize, &metadataPerBlock, waitMilliseconds);
         if (format != 0) {
             os().close(exchangeFd);
             if (format > 0) {
@@ -347,7 +458,13 @@ int uni_ioctl(int fd, unsigned long request, void* argument) {
         struct nvme_passthru_cmd command;
         std::memcpy(&command, argument, sizeof command);
         describePassThrough(command, exchange);
+        if (command.timeout_ms != 0) {
+            waitMilliseconds = command.timeout_ms;
+        }
     }
+    // The whole exchange shares one time-out: a driver that never answers
+    // costs one time-out, and the socket is closed with the late reply in it.
+    const Deadline deadline = Deadline::after(waitMilliseconds);
 
     const bool sendsData = exchange.direction == 1 || exchange.direction == 3;
     const bool receivesData = exchange.direction == 2 || exchange.direction == 3;
@@ -367,19 +484,19 @@ int uni_ioctl(int fd, unsigned long request, void* argument) {
     bool ok = true;
     int32_t result = -1;
     uint32_t header[2] = {static_cast<uint32_t>(request), static_cast<uint32_t>(requestLength)};
-    ok = uni_write_all(exchangeFd, header, sizeof header) >= 0;
+    ok = writeAll(exchangeFd, header, sizeof header, deadline) >= 0;
     if (ok && exchange.structureSize > 0) {
-        ok = uni_write_all(exchangeFd, argument, exchange.structureSize) >= 0;
+        ok = writeAll(exchangeFd, argument, exchange.structureSize, deadline) >= 0;
     }
     if (ok && sendsData && exchange.dataLength > 0) {
-        ok = uni_write_all(exchangeFd, exchange.data, exchange.dataLength) >= 0;
+        ok = writeAll(exchangeFd, exchange.data, exchange.dataLength, deadline) >= 0;
     }
     if (ok && sendsData && exchange.metadataLength > 0) {
-        ok = uni_write_all(exchangeFd, exchange.metadata, exchange.metadataLength) >= 0;
+        ok = writeAll(exchangeFd, exchange.metadata, exchange.metadataLength, deadline) >= 0;
     }
     uint8_t replyHeader[12];
     if (ok) {
-        ok = uni_read_all(exchangeFd, replyHeader, sizeof replyHeader) >= 0;
+        ok = readAll(exchangeFd, replyHeader, sizeof replyHeader, deadline) >= 0;
     }
     if (ok) {
         uint32_t echoed;
@@ -393,7 +510,8 @@ int uni_ioctl(int fd, unsigned long request, void* argument) {
             errno = EIO;
             ok = false;
         } else if (result < 0) {
-            errno = -result;
+            // INT32_MIN has no positive counterpart and is no errno value.
+            errno = result == INT32_MIN ? EIO : -result;
             ok = false;
         } else if (static_cast<uint64_t>(totalLength) != expectedReply) {
             logLine(LOG_WARNING, "total_len check failed. difference is %d\n",
@@ -404,16 +522,16 @@ int uni_ioctl(int fd, unsigned long request, void* argument) {
     }
     if (ok && exchange.replySize > 0) {
         ok = exchange.replyTarget != nullptr &&
-             uni_read_all(exchangeFd, exchange.replyTarget, exchange.replySize) >= 0;
+             readAll(exchangeFd, exchange.replyTarget, exchange.replySize, deadline) >= 0;
         if (exchange.replyTarget == nullptr) {
             errno = EFAULT;
         }
     }
     if (ok && receivesData && exchange.dataLength > 0) {
-        ok = uni_read_all(exchangeFd, exchange.data, exchange.dataLength) >= 0;
+        ok = readAll(exchangeFd, exchange.data, exchange.dataLength, deadline) >= 0;
     }
     if (ok && receivesData && exchange.metadataLength > 0) {
-        ok = uni_read_all(exchangeFd, exchange.metadata, exchange.metadataLength) >= 0;
+        ok = readAll(exchangeFd, exchange.metadata, exchange.metadataLength, deadline) >= 0;
     }
 
     closeKeepingErrno(exchangeFd);
@@ -423,7 +541,19 @@ int uni_ioctl(int fd, unsigned long request, void* argument) {
     return ok ? result : -1;
 }
 
+}  // namespace
+
+extern "C" {
+
 int uni_get_lba_format(int fd, uint32_t* blockSize, uint32_t* metadataPerBlock) {
+    return lbaFormatWithin(fd, blockSize, metadataPerBlock, connectionTimeout(fd));
+}
+
+}  // extern "C"
+
+namespace {
+
+int lbaFormatWithin(int fd, uint32_t* blockSize, uint32_t* metadataPerBlock, unsigned int waitMilliseconds) {
     std::vector<uint8_t> identify(4096, 0);
     struct nvme_passthru_cmd command;
     std::memset(&command, 0, sizeof command);
@@ -431,12 +561,13 @@ int uni_get_lba_format(int fd, uint32_t* blockSize, uint32_t* metadataPerBlock) 
     command.addr = reinterpret_cast<uintptr_t>(identify.data());
     command.data_len = 4096;
 
-    int nsid = uni_ioctl(fd, namespaceIdRequest, nullptr);
+    command.timeout_ms = waitMilliseconds;
+    int nsid = exchangeWithin(fd, namespaceIdRequest, nullptr, waitMilliseconds);
     if (nsid <= 0) {
         return -1;
     }
     command.nsid = static_cast<uint32_t>(nsid);
-    int result = uni_ioctl(fd, adminRequest, &command);
+    int result = exchangeWithin(fd, adminRequest, &command, waitMilliseconds);
     if (result != 0) {
         return result;
     }
@@ -457,6 +588,10 @@ int uni_get_lba_format(int fd, uint32_t* blockSize, uint32_t* metadataPerBlock) 
     *metadataPerBlock = separate;
     return 0;
 }
+
+}  // namespace
+
+extern "C" {
 
 int uni_open(const char* path, int) {
     const std::string socketPath = path != nullptr ? path : "";

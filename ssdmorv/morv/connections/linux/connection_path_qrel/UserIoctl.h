@@ -13,7 +13,9 @@
 
 extern "C" {
 
-// Returns the reply's result (0 or more), or -1 with errno set.
+// Returns the reply's result (0 or more), or -1 with errno set. A driver that
+// does not answer within the time-out makes the call fail with ETIMEDOUT; one
+// that goes away mid-request with EPIPE (never the SIGPIPE signal).
 int user_ioctl(int fd, unsigned long request, ...);
 
 // A socket connected to the driver's socket at `path`, or -1 (flags unused).
@@ -40,6 +42,12 @@ int uni_get_lba_format(int fd, uint32_t* blockSize, uint32_t* metadataPerBlock);
 // stream sets EIO).
 long uni_write_all(int fd, const void* buffer, unsigned long length);
 long uni_read_all(int fd, void* buffer, unsigned long length);
+
+// How long an exchange made for the connection `fd` may take in all, for
+// requests that carry no time-out of their own (a pass-through request's
+// timeout_ms, when not 0, wins). 0 forgets the setting; without one an
+// exchange waits at most 5 seconds. Returns 0.
+int uni_set_timeout(int fd, unsigned int milliseconds);
 
 }  // extern "C"
 

@@ -320,6 +320,7 @@ TEST_F(AtaSenderTest, RefusalsSendNothing) {
         uint32_t imageSize;
         bool emptyPayload;
         core::Status expected;
+        uint32_t sectorSize = 512;
     };
     const Case cases[] = {
         {"no ATA", core::Property(), true, false, 512, false, core::status::commandSetNotSupported()},
@@ -332,11 +333,20 @@ TEST_F(AtaSenderTest, RefusalsSendNothing) {
         {"size 0", core::Property(), true, true, 0, false, featureStatus::failedLoadFirmware()},
         {"past the 16-bit offset", core::Property(), true, true, 33554433, false,
          featureStatus::providedFirmwareBinaryTooLarge()},
+        // A sector size no drive has: never a chunk buffer sized from it.
+        {"sector size 3", core::Property(), true, true, 512, false, featureStatus::invalidSectorSize(), 3},
+        {"sector size 2^31", core::Property(), true, true, 512, false, featureStatus::invalidSectorSize(),
+         0x80000000u},
+        {"sector size 256", core::Property(), true, true, 512, false, featureStatus::invalidSectorSize(), 256},
+        {"sector size 1536", core::Property(), true, true, 512, false, featureStatus::invalidSectorSize(), 1536},
+        {"sector size 131072", core::Property(), true, true, 512, false, featureStatus::invalidSectorSize(),
+         131072},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         setFlag(core::attributes::DownloadMicrocodePossible(), c.microcodePossible);
         auto caseDevice = std::make_shared<core::Device>(*device);
+        caseDevice->setProperty(core::Property(core::attributes::SectorSize(), c.sectorSize));
         if (!c.ataPath) {
             caseDevice->removeCommandSet(commands::ata::commandSetName);
         }

@@ -15,6 +15,7 @@
 #include "morv/commands/linux_nvme_driver/Command.h"
 #include "morv/commands/nvme/Command.h"
 #include "morv/connections/linux/connection_path.h"
+#include "morv/connections/linux/connection_path_qrel/Connection_Path_QREL.h"
 #include "morv/core/Device.h"
 #include "morv/core/DeviceAttributes.h"
 #include "morv/core/Payload.h"
@@ -539,25 +540,41 @@ TEST_F(NvmeSenderTest, FailedResetsAskForAPowerCycleOrAReboot) {
     }
 }
 
-TEST_F(NvmeSenderTest, ControllerNumberComesFromTheDevicePath) {
+// The sysfs reset file is that of the controller node the device's admin
+// commands go to, found under /sys/class/nvme; digits in the device path
+// never choose it.
+TEST_F(NvmeSenderTest, ResetFileIsTheOwnControllers) {
+    rig.addNvmeDrive(3);
     struct Case {
-        std::string devicePath;
+        const char* controllerNode;
+        const char* devicePath;
         const char* written;  // null: nothing written anywhere
     };
     const Case cases[] = {
-        {"/dev/nvme3", "/sys/class/nvme/nvme3/reset_controller"},
-        {"/dev/nvme0n1", "/sys/class/nvme/nvme0/reset_controller"},
-        {"/dev/sda", "/sys/class/nvme/nvme0/reset_controller"},  // no digits after the last "e"
-        {"/dev/nvme99999999999999999999", nullptr},
+        {"/dev/nvme3", "/dev/nvme3n1", "/sys/class/nvme/nvme3/reset_controller"},
+        {"/dev/nvme12", "/dev/nvme0n1", "/sys/class/nvme/nvme12/reset_controller"},
+        {"/dev/nvme3", "/dev/sda", "/sys/class/nvme/nvme3/reset_controller"},
+        // A node without a controller entry in sysfs.
+        {"/dev/nvme7", "/dev/nvme0n1", nullptr},
     };
+    const char* const files[] = {"/sys/class/nvme/nvme3/reset_controller", "/sys/class/nvme/nvme0/reset_controller",
+                                 resetFile};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.devicePath);
-        for (const char* file : {"/sys/class/nvme/nvme3/reset_controller", "/sys/class/nvme/nvme0/reset_controller"}) {
+        SCOPED_TRACE(c.controllerNode);
+        for (const char* file : files) {
             rig.tree().file(file);
         }
-        device->setProperty(core::Property(core::attributes::DevicePath(), c.devicePath));
-        const core::Status result = sender()->nvmeReset();
-        for (const char* file : {"/sys/class/nvme/nvme3/reset_controller", "/sys/class/nvme/nvme0/reset_controller"}) {
+        rig.tree().node("/dev/nvme7");
+        auto connection = std::make_shared<connections::path::Connection>(c.controllerNode);
+        ASSERT_EQ(connection->open(), core::status::completedSuccessfully());
+        auto caseDevice = std::make_shared<core::Device>(*device);
+        caseDevice->addCommandPath(std::make_shared<command_paths::nvme::CommandPath>(connection));
+        caseDevice->setProperty(core::Property(core::attributes::DevicePath(), c.devicePath));
+
+        SendFirmware_NVMe send(caseDevice);
+        const core::Status result = send.nvmeReset();
+
+        for (const char* file : files) {
             std::ifstream in(rig.tree().real(file));
             std::stringstream content;
             content << in.rdbuf();
@@ -565,6 +582,53 @@ TEST_F(NvmeSenderTest, ControllerNumberComesFromTheDevicePath) {
         }
         EXPECT_EQ(result, c.written != nullptr ? core::status::completedSuccessfully()
                                                : featureStatus::firmwareUpdateSuccessfulReboot());
+    }
+}
+
+// A drive served by a user-space driver process is reset by the driver's own
+// request on every system; the kernel's sysfs files belong to other drives.
+TEST_F(NvmeSenderTest, DriverSocketDriveIsResetByTheDriverOnly) {
+    sim::FakeDriverServer& server = rig.addDriverServer();
+    SimNvmeController& served = rig.addNvmeController();
+    server.addController("nvme0", served);
+    rig.tree().file("/sys/class/nvme/nvme0/reset_controller");
+    struct Case {
+        const char* distribution;
+        const char* kernel;
+    };
+    const Case cases[] = {{"Debian", "6.1.0-13-amd64"}, {"Ubuntu", "2.6.32"}, {"Ubuntu", "5.15.0-91-generic"},
+                          {"SUSE", "5.14.21"}};
+    unsigned resetsBefore = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.distribution);
+        test::FakeCommands system;
+        system.add("lsb_release", std::string("Distributor ID:\t") + c.distribution + "\n");
+        system.add("uname", std::string(c.kernel) + "\n");
+        auto connection = std::make_shared<connections::path_qrel::Connection>("/var/tmp/qrel/dev/nvme0");
+        ASSERT_EQ(connection->open(), core::status::completedSuccessfully());
+        auto socketDevice = std::make_shared<core::Device>();
+        socketDevice->addCommandPath(std::make_shared<command_paths::nvme::CommandPath>(connection));
+        socketDevice->setCommandSet(commands::nvme::commandSetName, command_paths::nvme::commandPathName);
+        socketDevice->setCommandSet(commands::linux_nvme_driver::commandSetName, command_paths::nvme::commandPathName);
+        socketDevice->setProperty(core::Property(core::attributes::DevicePath(), "/var/tmp/qrel/dev/nvme0"));
+        const size_t opensBefore = rig.platform().opens().size();
+
+        SendFirmware_NVMe send(socketDevice);
+        EXPECT_EQ(send.nvmeReset(), core::status::completedSuccessfully());
+
+        EXPECT_EQ(served.resets(), resetsBefore + 1);
+        resetsBefore = served.resets();
+        const auto opens = rig.platform().opens();
+        for (size_t i = opensBefore; i < opens.size(); ++i) {
+            EXPECT_NE(opens[i].path.compare(0, 5, "/sys/"), 0) << opens[i].path;
+        }
+        std::ifstream in(rig.tree().real("/sys/class/nvme/nvme0/reset_controller"));
+        std::stringstream content;
+        content << in.rdbuf();
+        EXPECT_EQ(content.str(), "");
+        EXPECT_EQ(resetFileContent(), "");
+        // The re-identification went to the driver too.
+        EXPECT_EQ(server.messages().back().request, admin32);
     }
 }
 

@@ -36,6 +36,7 @@ constexpr uint8_t senseKeyMask = 0x0F;
 // The first sense byte past the registers of each layout.
 constexpr uint32_t descriptorSenseEnd = 22;
 constexpr uint32_t fixedSenseEnd = 20;
+constexpr uint32_t satFixedSenseEnd = 12;
 
 // Commands that move logical blocks of the medium: READ/WRITE SECTORS (and
 // EXT, MULTIPLE, DMA, FUA, STREAM, FPDMA QUEUED forms), READ VERIFY SECTORS
@@ -171,7 +172,9 @@ core::CommandResult CommandPath::sendCommand(const core::Command& command, const
         record.setStatus(core::status::noScsiProtocolResult());
         return record;
     }
-    const core::Payload& sense = scsiResult->getSenseBuffer();
+    // Only the bytes the driver wrote describe the command: a buffer of
+    // zeros is no sense data, and a task file read from it would be made up.
+    const core::Payload sense = scsiResult->getWrittenSense();
     if (sense.getSize() == 0 || sense.getData() == nullptr) {
         MORV_LOG(error) << "The call returned no sense data";
         record.setStatus(core::status::noSenseData());
@@ -180,6 +183,12 @@ core::CommandResult CommandPath::sendCommand(const core::Command& command, const
 
     const uint8_t* bytes = sense.getData();
     const uint8_t responseCode = bytes[0] & responseCodeMask;
+    if (responseCode < constants::ResponseCode_CheckCondition || responseCode > responseCodeDeferredDescriptor) {
+        MORV_LOG(error) << "Response code is 0x" << core::strings::toHexString(responseCode, 2)
+                        << ": the returned bytes are no sense data";
+        record.setStatus(core::status::noSenseData());
+        return record;
+    }
     Decoded decoded;
     if (responseCode >= firstDescriptorFormat) {
         MORV_LOG(info) << "Response code is 0x" << core::strings::toHexString(responseCode, 2)
@@ -194,7 +203,8 @@ core::CommandResult CommandPath::sendCommand(const core::Command& command, const
     } else {
         MORV_LOG(info) << "Response code is 0x" << core::strings::toHexString(responseCode, 2)
                        << " . Assuming Fixed Format Sense Data";
-        if (sense.getSize() < fixedSenseEnd) {
+        const uint32_t needed = (bytes[0] & validBit) != 0 ? satFixedSenseEnd : fixedSenseEnd;
+        if (sense.getSize() < needed) {
             MORV_LOG(error) << "Malformed sense data detected. Couldn't get valid sense data";
             record.setStatus(core::status::notEnoughSenseDataForReturnDescriptor());
             return record;

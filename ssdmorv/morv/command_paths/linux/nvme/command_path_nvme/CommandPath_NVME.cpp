@@ -86,12 +86,14 @@ core::Status systemError(int errorNumber) {
 // The descriptor and ioctl function of the path's connection. A connection
 // without a descriptor (none, closed, or 0, which is standard input) is never
 // handed to an ioctl: the call fails as the system would on a bad descriptor.
-int callIoctl(const std::shared_ptr<core::Connection>& connection, unsigned long request, void* argument) {
+int callIoctl(const std::shared_ptr<core::Connection>& connection, unsigned long request, void* argument,
+              uint32_t timeoutMilliseconds) {
     auto* node = dynamic_cast<connections::path::Connection*>(connection.get());
     if (node == nullptr || node->getFileDescriptor() <= 0) {
         errno = EBADF;
         return -1;
     }
+    node->setRequestTimeout(timeoutMilliseconds);
     connections::path::IoctlFunction function = node->getIoctlFunction();
     return function(node->getFileDescriptor(), request, argument);
 }
@@ -232,10 +234,7 @@ core::CommandResult CommandPath::sendCommand(const core::Command& command, const
     std::memcpy(&request, entry.data(), entry.size());
     request.addr = reinterpret_cast<uint64_t>(transfer.getData());
     request.data_len = transferLength;
-    const int64_t timeoutMilliseconds = getTimeoutSeconds() * 1000;
-    request.timeout_ms = timeoutMilliseconds > std::numeric_limits<uint32_t>::max()
-                             ? std::numeric_limits<uint32_t>::max()
-                             : static_cast<uint32_t>(timeoutMilliseconds);
+    request.timeout_ms = timeoutMilliseconds();
     MORV_LOG(debug) << "NVMe IOCTL Timeout (nvme_passthru_cmd64->timeout_ms): " << request.timeout_ms;
 
     const bool wide = use64Ioctls;
@@ -250,7 +249,7 @@ core::CommandResult CommandPath::sendCommand(const core::Command& command, const
     record.setStartTime(start);
     MORV_LOG(debug) << "Calling ioctl (" << requestName(requestCode) << ")";
     errno = 0;
-    const int returned = callIoctl(getConnection(), requestCode, &request);
+    const int returned = callIoctl(getConnection(), requestCode, &request, request.timeout_ms);
 
     if (returned < 0) {
         if (errno == 0) {
@@ -304,6 +303,12 @@ core::CommandResult CommandPath::sendCommand(const core::Command& command, const
     return record;
 }
 
+uint32_t CommandPath::timeoutMilliseconds() const {
+    const int64_t milliseconds = getTimeoutSeconds() * 1000;
+    return milliseconds > std::numeric_limits<uint32_t>::max() ? std::numeric_limits<uint32_t>::max()
+                                                                : static_cast<uint32_t>(milliseconds);
+}
+
 core::CommandResult CommandPath::sendDriverCommand(const core::Command& command) {
     core::CommandResult record;
     core::Status status;
@@ -328,7 +333,7 @@ core::CommandResult CommandPath::sendDriverCommand(const core::Command& command)
     const boost::posix_time::ptime start = now();
     record.setStartTime(start);
     errno = 0;
-    const int returned = callIoctl(getConnection(), requestCode, nullptr);
+    const int returned = callIoctl(getConnection(), requestCode, nullptr, timeoutMilliseconds());
     const int errorNumber = errno;
     const boost::posix_time::ptime end = now();
     record.setEndTime(end);

@@ -48,6 +48,8 @@ protected:
 
 private:
     core::CommandResult sendDriverCommand(const core::Command& command);
+    // The path's time-out in whole milliseconds, at most what 32 bits hold.
+    uint32_t timeoutMilliseconds() const;
     core::CommandResult queueAsynchronousEvent(const core::Command& command, core::PropertyMap& properties);
 
     bool use64Ioctls = false;

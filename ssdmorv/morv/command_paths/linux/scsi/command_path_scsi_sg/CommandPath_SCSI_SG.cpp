@@ -37,10 +37,6 @@ static_assert(SG_IO == 0x2285, "SG_IO request code");
 
 constexpr uint32_t defaultSectorSize = 512;
 constexpr uint64_t largestTransfer = 0xFFFFFFFFULL;
-// Fixed and descriptor format of deferred errors: the failure belongs to an
-// earlier command, but it is still a failure the caller must see.
-constexpr uint8_t responseCodeDeferredFixed = 0x71;
-constexpr uint8_t responseCodeDeferredDescriptor = 0x73;
 // The additional sense code that NO SENSE carries when a drive reports a
 // problem it has not otherwise classified.
 constexpr uint8_t additionalSenseCodeNoSenseProblem = 0x06;
@@ -79,15 +75,18 @@ int directionOf(const commands::scsi::Flags& flags) {
     return 0;
 }
 
-// The status of a command that came back CHECK CONDITION.
-core::Status checkConditionStatus(const core::Payload& sense) {
-    protocol_results::scsi::SenseData senseData(sense);
+// The status of a command that came back CHECK CONDITION, from the sense
+// bytes the target actually returned. CHECK CONDITION says the command did
+// not complete as asked; only sense data that says otherwise (no sense,
+// recovered error) makes it a success.
+core::Status checkConditionStatus(const core::Payload& written) {
+    protocol_results::scsi::SenseData senseData(written);
     const uint8_t responseCode = senseData.getResponseCode();
     const uint8_t senseKey = senseData.getSenseKey();
     const uint8_t additionalSenseCode = senseData.getAdditionalSenseCode();
-    bool problem = false;
-    if (responseCode == responseCodeDeferredFixed || responseCode == responseCodeDeferredDescriptor) {
-        problem = true;
+    bool problem = true;
+    if (written.getSize() == 0) {
+        MORV_LOG(error) << "CHECK CONDITION without sense data.";
     } else if (responseCode == constants::ResponseCode_CheckCondition ||
                responseCode == constants::ResponseCode_CheckConditionError) {
         switch (senseKey) {
@@ -97,14 +96,14 @@ core::Status checkConditionStatus(const core::Payload& sense) {
         case constants::SenseKey_RecoveredError:
             problem = false;
             break;
-        case constants::SenseKey_AbortedCommand:
-            problem = additionalSenseCode != constants::AdditionalSenseCode_NoAdditionalSenseInformation;
-            break;
         default:
-            problem = true;
+            // ABORTED COMMAND included, whatever its additional sense code:
+            // the target did not complete the command.
             break;
         }
     }
+    // Deferred errors (71h, 73h) and response codes that are no sense data
+    // at all stay failures.
     if (!problem) {
         return core::Status();
     }
@@ -251,14 +250,14 @@ core::CommandResult CommandPath::sendWithSectorSize(const core::Command& command
     record.setDuration(end - start);
     record.setOutputPayload(data);
     protocol_results::scsi::ProtocolResult protocolResult;
-    protocolResult.setSenseBuffer(sense);
+    protocolResult.setSenseBuffer(sense, header.sb_len_wr);
     record.setProtocolResult(protocolResult);
     MORV_LOG(debug) << protocolResult.toString();
 
     core::Status status;
     const unsigned maskedStatus = header.masked_status;
     if (maskedStatus == maskedCheckCondition) {
-        status = checkConditionStatus(sense);
+        status = checkConditionStatus(protocolResult.getWrittenSense());
     } else if (maskedStatus >= 2) {
         MORV_LOG(error) << "IOCTL structure masked status = " << maskedStatus;
         status = core::Status(9, static_cast<int>(maskedStatus), "Driver reported an error in the masked status.");

@@ -250,13 +250,53 @@ TEST(CommandPathAtaScsiSg, IdentifyReturnsItsDataWithTheTaskFile) {
     EXPECT_FALSE(record.getEndTime().is_not_a_date_time());
 }
 
-TEST(CommandPathAtaScsiSg, GoodWithoutSenseIsSuccessWithAZeroTaskFile) {
-    Fixture f;
-    f.drive.setSenseLayout(SimSatDrive::SenseLayout::goodWithoutSense);
-    CommandResult record = f.send(ata::CheckPowerMode());
-    EXPECT_EQ(record.getStatus(), status::completedSuccessfully());
-    ASSERT_NE(ataResult(record), nullptr);
-    EXPECT_EQ(ataResult(record)->getCurrentTaskFile(), ata::TaskFile());
+// Only the sense bytes the driver wrote are decoded; without a task file the
+// command's outcome is unknown, never a success.
+TEST(CommandPathAtaScsiSg, SenseThatHoldsNoTaskFileIsAFailure) {
+    const uint8_t check = SimSgDevice::statusCheckCondition;
+    std::vector<uint8_t> shortSat(8, 0);
+    shortSat[0] = 0xF0;
+    shortSat[2] = 0x01;
+    std::vector<uint8_t> shortOld = SimSgDevice::fixedSense(0x01, 0x00, 0x1D);
+    shortOld[9] = 0x50;
+    std::vector<uint8_t> shortDescriptor = descriptorSense(0x72, 0x01, 0x50);
+    shortDescriptor.resize(21);
+    struct Case {
+        const char* name;
+        std::optional<Inj> injection;
+        bool goodWithoutSense;
+        Status status;
+    };
+    const Case cases[] = {
+        {"GOOD without sense", std::nullopt, true, status::noSenseData()},
+        {"CHECK CONDITION, no sense bytes written", Inj().withStatus(check).withSense({}), false,
+         status::noSenseData()},
+        {"32 bytes of zeros", Inj().withStatus(check).withSense(std::vector<uint8_t>(32, 0)), false,
+         status::noSenseData()},
+        {"response code 7Fh", Inj().withStatus(check).withSense(descriptorSense(0x7F, 0x01, 0x50)), false,
+         status::noSenseData()},
+        {"SAT fixed layout cut to 8 bytes", Inj().withStatus(check).withSense(shortSat), false,
+         status::notEnoughSenseDataForReturnDescriptor()},
+        {"old fixed layout cut to 18 bytes", Inj().withStatus(check).withSense(shortOld), false,
+         status::notEnoughSenseDataForReturnDescriptor()},
+        {"descriptor cut to 21 bytes", Inj().withStatus(check).withSense(shortDescriptor), false,
+         status::notEnoughSenseDataForReturnDescriptor()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        if (c.goodWithoutSense) {
+            f.drive.setSenseLayout(SimSatDrive::SenseLayout::goodWithoutSense);
+        }
+        if (c.injection) {
+            f.drive.injectNext(*c.injection);
+        }
+        CommandResult record = f.send(ata::CheckPowerMode());
+        EXPECT_EQ(record.getStatus(), c.status);
+        EXPECT_EQ(record.getStatus().getMessage(), c.status.getMessage());
+        EXPECT_FALSE(record.getProtocolResult());
+        ASSERT_TRUE(record.getCommand());
+    }
 }
 
 TEST(CommandPathAtaScsiSg, ExtendedDescriptorFillsThePreviousTaskFile) {

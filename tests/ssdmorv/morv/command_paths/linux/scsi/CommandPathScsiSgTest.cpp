@@ -163,12 +163,18 @@ TEST(CommandPathScsiSg, StatusFromMaskedStatusSenseAndTransport) {
         {"F0h recovered (valid bit)", Inj().withStatus(check).withSense(fixedSense(0xF0, 0x01, 0x00)), 0, 0, true},
         {"72h no sense asc 06h", Inj().withStatus(check).withSense(descriptorSense(0x72, 0x00, 0x06)), 0, 11, true},
         {"72h no sense asc 00h", Inj().withStatus(check).withSense(descriptorSense(0x72, 0x00, 0x00)), 0, 0, true},
-        {"72h aborted asc 00h", Inj().withStatus(check).withSense(descriptorSense(0x72, 0x0B, 0x00)), 0, 0, true},
+        // ABORTED COMMAND: the target did not complete the command, whatever the ASC.
+        {"72h aborted asc 00h", Inj().withStatus(check).withSense(descriptorSense(0x72, 0x0B, 0x00)), 0, 11, true},
+        {"70h aborted asc 47h", Inj().withStatus(check).withSense(fixedSense(0x70, 0x0B, 0x47)), 0, 11, true},
         {"72h aborted asc 01h", Inj().withStatus(check).withSense(descriptorSense(0x72, 0x0B, 0x01)), 0, 11, true},
         {"70h medium error", Inj().withStatus(check).withSense(fixedSense(0x70, 0x03, 0x11)), 0, 11, true},
         {"71h medium error (deferred)", Inj().withStatus(check).withSense(fixedSense(0x71, 0x03, 0x11)), 0, 11, true},
         {"73h no sense (deferred)", Inj().withStatus(check).withSense(descriptorSense(0x73, 0x00, 0x00)), 0, 11, true},
-        {"response 00h", Inj().withStatus(check).withSense(std::vector<uint8_t>(18, 0)), 0, 0, true},
+        // CHECK CONDITION whose sense does not prove success.
+        {"no sense bytes written", Inj().withStatus(check).withSense({}), 0, 11, true},
+        {"response 00h", Inj().withStatus(check).withSense(std::vector<uint8_t>(18, 0)), 0, 11, true},
+        {"response 7Fh", Inj().withStatus(check).withSense(fixedSense(0x7F, 0x00, 0x00)), 0, 11, true},
+        {"70h no sense asc 00h", Inj().withStatus(check).withSense(fixedSense(0x70, 0x00, 0x00)), 0, 0, true},
         {"busy", Inj().withStatus(SimSgDevice::statusBusy), 9, 4, true},
         {"host time-out", Inj().withHostStatus(0x03), 1, ETIMEDOUT, false},
         {"driver time-out", Inj().withDriverStatus(0x06), 1, ETIMEDOUT,
@@ -195,6 +201,7 @@ TEST(CommandPathScsiSg, StatusFromMaskedStatusSenseAndTransport) {
             if (c.injection.sense) {
                 std::vector<uint8_t> sense = bytesOf(result->getSenseBuffer());
                 EXPECT_TRUE(std::equal(c.injection.sense->begin(), c.injection.sense->end(), sense.begin()));
+                EXPECT_EQ(result->getSenseBytesWritten(), c.injection.sense->size());
             }
             EXPECT_FALSE(record.getEndTime().is_not_a_date_time());
         } else {

@@ -9,7 +9,11 @@
 #include <syslog.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <chrono>
+#include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -205,6 +209,76 @@ TEST_F(UserIoctlTest, SpoiltRepliesFail) {
             EXPECT_EQ(bytesOf(&command, sizeof command), std::vector<uint8_t>(sizeof command, 0));
         }
     }
+}
+
+// A driver that stops answering, goes away in the middle of a request or
+// answers nonsense: the request fails, the process lives on and no call
+// waits longer than the request's time-out.
+TEST_F(UserIoctlTest, DriverThatHangsOrGoesAwayFailsTheRequestOnly) {
+    // Left at its default, SIGPIPE would end this process.
+    ASSERT_NE(::signal(SIGPIPE, SIG_DFL), SIG_ERR);
+    struct Case {
+        const char* name;
+        FakeDriverServer::Fault fault;
+        uint8_t opcode;
+        uint32_t dataLength;
+        uint32_t timeoutMilliseconds;
+        int expectedErrno;
+    };
+    // Far more than a socket buffers: the driver is gone while it is sent.
+    constexpr uint32_t large = 8u << 20;
+    const Case cases[] = {
+        {"never answers", {FakeDriverServer::FaultKind::silent, 0}, 0x06, 4096, 200, ETIMEDOUT},
+        {"closes mid-request", {FakeDriverServer::FaultKind::closeMidRequest, 0}, 0x11, large, 0, EPIPE},
+        {"result INT32_MIN", {FakeDriverServer::FaultKind::negativeResult, INT32_MIN}, 0x06, 4096, 0, EIO},
+    };
+    int fd = open("/var/tmp/qrel/dev/nvme0");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.scriptFault(static_cast<uint32_t>(adminCommand), c.fault);
+        std::vector<uint8_t> data(c.dataLength, 0x3C);
+        struct nvme_passthru_cmd command {};
+        command.opcode = c.opcode;
+        command.addr = reinterpret_cast<uintptr_t>(data.data());
+        command.data_len = c.dataLength;
+        command.timeout_ms = c.timeoutMilliseconds;
+        const auto start = std::chrono::steady_clock::now();
+        errno = 0;
+        EXPECT_EQ(user_ioctl(fd, adminCommand, &command), -1);
+        EXPECT_EQ(errno, c.expectedErrno);
+        const auto elapsed = std::chrono::steady_clock::now() - start;
+        EXPECT_LT(elapsed, std::chrono::seconds(3));
+        if (c.timeoutMilliseconds != 0) {
+            EXPECT_GE(elapsed, std::chrono::milliseconds(c.timeoutMilliseconds));
+        }
+    }
+    // The next request is answered afresh, not by a late reply.
+    struct nvme_passthru_cmd identify {};
+    std::vector<uint8_t> data(4096, 0);
+    identify.opcode = 0x06;
+    identify.cdw10 = 1;
+    identify.addr = reinterpret_cast<uintptr_t>(data.data());
+    identify.data_len = 4096;
+    EXPECT_EQ(user_ioctl(fd, adminCommand, &identify), 0);
+    std::array<uint8_t, 4096> expected = controller.identifyControllerData();
+    EXPECT_EQ(0, std::memcmp(data.data(), expected.data(), 4096));
+}
+
+// A request without a time-out of its own waits as long as its connection
+// was told, 5 seconds when it was told nothing.
+TEST_F(UserIoctlTest, RequestsWithoutATimeOutWaitTheConnectionsTime) {
+    int fd = open("/var/tmp/qrel/dev/nvme0n1");
+    ASSERT_EQ(uni_set_timeout(fd, 150), 0);
+    server.scriptFault(0x4E40u, {FakeDriverServer::FaultKind::silent, 0});
+    const auto start = std::chrono::steady_clock::now();
+    errno = 0;
+    EXPECT_EQ(user_ioctl(fd, 0x4E40UL, 0), -1);
+    EXPECT_EQ(errno, ETIMEDOUT);
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(elapsed, std::chrono::milliseconds(150));
+    EXPECT_LT(elapsed, std::chrono::seconds(3));
+    uni_set_timeout(fd, 0);
+    EXPECT_EQ(user_ioctl(fd, 0x4E40UL, 0), 1);
 }
 
 TEST_F(UserIoctlTest, VanishedSocketIsNoDevice) {
