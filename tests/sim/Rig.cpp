@@ -1,6 +1,7 @@
 #include "sim/Rig.h"
 
 #include <cstdio>
+#include <mutex>
 #include <string>
 
 namespace morv {
@@ -66,12 +67,10 @@ SimNvmeController& Rig::addNvmeDrive(unsigned number) {
     return addNvmeDrive(number, {SimNvmeNamespace{}});
 }
 
-SimNvmeController& Rig::addNvmeDrive(unsigned number, const std::vector<SimNvmeNamespace>& namespaces) {
-    auto controller = std::make_shared<SimNvmeController>();
-    controller->setNamespaces(namespaces);
+std::string Rig::writeNvmeController(unsigned number, SimNvmeController& controller) {
     const std::string name = "/dev/nvme" + std::to_string(number);
     fixture.node(name);
-    simulated.attach(name, controller->node(0));
+    simulated.attach(name, controller.node(0));
     const std::string controllerName = "nvme" + std::to_string(number);
     char bus[8];
     std::snprintf(bus, sizeof bus, "%02x", (number + 2) & 0xFF);
@@ -79,15 +78,77 @@ SimNvmeController& Rig::addNvmeDrive(unsigned number, const std::vector<SimNvmeN
                                    controllerName;
     fixture.dir("/sys/" + devicePath);
     fixture.symlink("/sys/class/nvme/" + controllerName, "../../" + devicePath);
+    return "/sys/" + devicePath;
+}
+
+SimNvmeController& Rig::addNvmeDrive(unsigned number, const std::vector<SimNvmeNamespace>& namespaces) {
+    auto controller = std::make_shared<SimNvmeController>();
+    controller->setNamespaces(namespaces);
+    const std::string directory = writeNvmeController(number, *controller);
+    const std::string controllerName = "nvme" + std::to_string(number);
     for (const SimNvmeNamespace& each : namespaces) {
         const std::string namespaceName = controllerName + "n" + std::to_string(each.nsid);
         fixture.node("/dev/" + namespaceName);
         simulated.attach("/dev/" + namespaceName, controller->node(each.nsid));
-        fixture.dir("/sys/" + devicePath + "/" + namespaceName);
+        fixture.dir(directory + "/" + namespaceName);
         fixture.dir("/sys/class/block/" + namespaceName);
+        // The kernel's generic character node of the namespace, which no
+        // tool of ours opens.
+        fixture.node("/dev/ng" + std::to_string(number) + "n" + std::to_string(each.nsid));
     }
+    // The fabrics control node sits beside the controllers.
+    fixture.node("/dev/nvme-fabrics");
     nvmeControllers.push_back(controller);
     return *controller;
+}
+
+namespace {
+
+// The shared node of a namespace that two controllers reach: each call goes
+// to the next controller in turn.
+class SharedNamespaceNode : public SimDevice {
+public:
+    SharedNamespaceNode(SimNvmeController& first, SimNvmeController& second) : controllers{&first, &second} {}
+
+    bool acceptsConcurrentCalls() const override { return true; }
+
+protected:
+    size_t structureSize(unsigned long request) const override {
+        // The block-size request's code names a size_t, but the kernel
+        // writes an int.
+        return request == 0x80081270UL ? sizeof(int) : SimDevice::structureSize(request);
+    }
+
+    int respond(unsigned long request, void* argument, Call& call) override {
+        SimNvmeController* controller;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            controller = controllers[next];
+            next = 1 - next;
+        }
+        return controller->handle(1, request, argument, call);
+    }
+
+private:
+    std::mutex mutex;
+    SimNvmeController* controllers[2];
+    unsigned next = 0;
+};
+
+}  // namespace
+
+std::pair<SimNvmeController*, SimNvmeController*> Rig::addSharedNamespace(unsigned first, unsigned second) {
+    auto a = std::make_shared<SimNvmeController>();
+    auto b = std::make_shared<SimNvmeController>();
+    const std::string head = "nvme" + std::to_string(first);
+    fixture.dir(writeNvmeController(first, *a) + "/" + head + "c" + std::to_string(first) + "n1");
+    fixture.dir(writeNvmeController(second, *b) + "/" + head + "c" + std::to_string(second) + "n1");
+    fixture.node("/dev/" + head + "n1");
+    fixture.dir("/sys/class/block/" + head + "n1");
+    simulated.attach("/dev/" + head + "n1", std::make_shared<SharedNamespaceNode>(*a, *b));
+    nvmeControllers.push_back(a);
+    nvmeControllers.push_back(b);
+    return {a.get(), b.get()};
 }
 
 SimNvmeController& Rig::addNvmeController(const std::vector<SimNvmeNamespace>& namespaces) {

@@ -13,6 +13,7 @@
 #include "sim/SimulatedPlatform.h"
 
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -58,9 +59,18 @@ public:
     // sysfs shape: /sys/class/nvme/nvme<number> linked into
     // /sys/devices/pci0000:00/0000:00:1b.0/0000:<bus>:00.0/nvme/ (bus =
     // number + 2, in hex) holding a directory per namespace, and
-    // /sys/class/block/nvme<number>n<nsid>.
+    // /sys/class/block/nvme<number>n<nsid>; beside them the generic nodes
+    // /dev/ng<number>n<nsid> and /dev/nvme-fabrics, as current kernels make.
     SimNvmeController& addNvmeDrive(unsigned number = 0);
     SimNvmeController& addNvmeDrive(unsigned number, const std::vector<SimNvmeNamespace>& namespaces);
+    // One namespace (nsid 1) reached through two controllers of one
+    // subsystem, as Linux native multipath shows it: controller nodes
+    // /dev/nvme<first> and /dev/nvme<second> whose sysfs directories list
+    // nvme<first>c<first>n1 and nvme<first>c<second>n1, and the one shared
+    // node /dev/nvme<first>n1, through which each call reaches the next
+    // controller in turn (as the kernel's round-robin path policy may).
+    // Returns the two controllers, first and second.
+    std::pair<SimNvmeController*, SimNvmeController*> addSharedNamespace(unsigned first, unsigned second);
     // A controller without nodes (for the user-space driver server).
     SimNvmeController& addNvmeController(const std::vector<SimNvmeNamespace>& namespaces = {SimNvmeNamespace{}});
     // The user-space driver server in /var/tmp/qrel/dev (one per rig).
@@ -76,6 +86,9 @@ private:
     std::unique_ptr<FakeDriverServer> driverServer;
 
     void writeSgNode(unsigned number, const SgNode& layout);
+    // The controller node /dev/nvme<number> and its sysfs directory; returns
+    // the directory (below /sys).
+    std::string writeNvmeController(unsigned number, SimNvmeController& controller);
 };
 
 }  // namespace sim

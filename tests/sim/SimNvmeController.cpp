@@ -329,6 +329,11 @@ int SimNvmeController::passThrough(unsigned long request, void* argument, SimDev
     const bool admin = request == adminCommand64 || request == adminCommand;
     struct nvme_passthru_cmd64 command {};
     std::memcpy(&command, argument, wide ? sizeof(struct nvme_passthru_cmd64) : sizeof(struct nvme_passthru_cmd));
+    if (command.flags != 0) {
+        // The kernel takes no flags with a pass-through command.
+        errno = EINVAL;
+        return -1;
+    }
     uint8_t* data = reinterpret_cast<uint8_t*>(static_cast<uintptr_t>(command.addr));
     const uint32_t length = data != nullptr ? command.data_len : 0;
     // Bits 0-1 of the opcode give the direction; 1 and 3 carry data out.

@@ -223,12 +223,19 @@ void DeviceFinder::scanPhysicalDevices(std::vector<std::unique_ptr<core::Device>
         if (!isDriverPath(adminPath)) {
             address = getDomainBusDeviceFunction(adminPath);
         }
-        const std::vector<std::string> namespaces = getNamespacePathsFromAdminPath(adminPath, pathsInUse);
-        if (namespaces.empty()) {
+        const std::vector<NamespaceNode> nodes = namespaceNodes(adminPath);
+        const std::vector<NamespaceNode> unused = unusedNamespaceNodes(adminPath, nodes, pathsInUse);
+        if (nodes.empty()) {
             addControllerOnlyDevice(devices, adminPath, connection, nvmePath, address);
+        } else if (unused.empty()) {
+            // Another controller of the same drive came first: the drive is
+            // already listed, and a device of this controller would list it
+            // again.
+            MORV_LOG(info) << "Every namespace of " << adminPath
+                           << " is reached through another controller. No device of its own.";
         } else {
-            for (const std::string& namespacePath : namespaces) {
-                addNamespaceDevice(devices, namespacePath, adminPath, nvmePath, address, pathsInUse);
+            for (const NamespaceNode& node : unused) {
+                addNamespaceDevice(devices, node, adminPath, nvmePath, address, pathsInUse);
             }
         }
     }
@@ -266,10 +273,11 @@ void DeviceFinder::addControllerOnlyDevice(std::vector<std::unique_ptr<core::Dev
 }
 
 void DeviceFinder::addNamespaceDevice(std::vector<std::unique_ptr<core::Device>>& devices,
-                                      const std::string& namespacePath, const std::string& adminPath,
+                                      const NamespaceNode& node, const std::string& adminPath,
                                       const std::shared_ptr<core::CommandPath>& nvmePath,
                                       const std::vector<DomainBusDeviceFunction>& address,
                                       std::set<std::string>& pathsInUse) {
+    const std::string& namespacePath = node.path;
     MORV_LOG(debug) << "Connecting to " << namespacePath;
     std::shared_ptr<core::Connection> connection = getConnectionFromDevicePath(namespacePath, true);
     if (!(connection->open() == core::status::completedSuccessfully())) {
@@ -290,7 +298,17 @@ void DeviceFinder::addNamespaceDevice(std::vector<std::unique_ptr<core::Device>>
     auto namespaceNvme = std::make_shared<command_paths::nvme_namespace::CommandPath>(connection);
     if (namespaceNvme->test(device->getProperties())) {
         device->addCommandPath(namespaceNvme);
-        device->setCommandSet(commands::nvme::commandSetName, namespaceNvme->getName());
+        if (node.shared) {
+            // Through the shared node the kernel may hand each command to
+            // another controller: the chunks of one firmware download and
+            // its commit could land on different controllers. NVMe commands
+            // go through this controller's own node instead.
+            MORV_LOG(info) << namespacePath << " is shared by several controllers; NVMe commands go through "
+                           << adminPath;
+            device->setCommandSet(commands::nvme::commandSetName, nvmePath->getName());
+        } else {
+            device->setCommandSet(commands::nvme::commandSetName, namespaceNvme->getName());
+        }
     } else {
         MORV_LOG(error) << "Unable to communicate (nvme) with namespace node: " << namespacePath;
     }
@@ -307,9 +325,9 @@ void DeviceFinder::addNamespaceDevice(std::vector<std::unique_ptr<core::Device>>
     // The system's request on the node itself, never the connection's ioctl
     // function: a driver socket has no block size to give.
     int32_t sectorSize = 0;
-    auto* node = dynamic_cast<connections::path::Connection*>(connection.get());
-    if (node != nullptr && node->getFileDescriptor() > 0 &&
-        platform::current().ioctl(node->getFileDescriptor(), blockSizeRequest, &sectorSize) == 0) {
+    auto* nodeConnection = dynamic_cast<connections::path::Connection*>(connection.get());
+    if (nodeConnection != nullptr && nodeConnection->getFileDescriptor() > 0 &&
+        platform::current().ioctl(nodeConnection->getFileDescriptor(), blockSizeRequest, &sectorSize) == 0) {
         MORV_LOG(debug) << "Got the sector size from BLKBSZGET : " << sectorSize;
         device->setProperty(core::Property(core::attributes::SectorSize(), static_cast<uint32_t>(sectorSize)));
         auto block = std::make_shared<command_paths::block::CommandPath>(connection);
@@ -337,8 +355,30 @@ std::shared_ptr<core::Connection> DeviceFinder::getConnectionFromDevicePath(cons
 
 std::vector<std::string> DeviceFinder::getNamespacePathsFromAdminPath(const std::string& adminPath,
                                                                       const std::set<std::string>& pathsInUse) {
+    std::vector<std::string> result;
+    for (const NamespaceNode& node : unusedNamespaceNodes(adminPath, namespaceNodes(adminPath), pathsInUse)) {
+        result.push_back(node.path);
+    }
+    return result;
+}
+
+std::vector<DeviceFinder::NamespaceNode> DeviceFinder::unusedNamespaceNodes(
+    const std::string& adminPath, const std::vector<NamespaceNode>& nodes, const std::set<std::string>& pathsInUse) {
+    std::vector<NamespaceNode> result;
+    for (const NamespaceNode& node : nodes) {
+        if (pathsInUse.count(node.path) != 0) {
+            MORV_LOG(info) << "Already had device path in use: " << node.path << ". Not adding again for "
+                           << adminPath;
+        } else {
+            result.push_back(node);
+        }
+    }
+    return result;
+}
+
+std::vector<DeviceFinder::NamespaceNode> DeviceFinder::namespaceNodes(const std::string& adminPath) {
     platform::Platform& system = platform::current();
-    std::vector<std::string> candidates;
+    std::vector<NamespaceNode> candidates;
     if (isDriverPath(adminPath)) {
         // The driver's namespace sockets sit beside the controller's.
         const std::string directory = directoryOf(adminPath);
@@ -350,7 +390,7 @@ std::vector<std::string> DeviceFinder::getNamespacePathsFromAdminPath(const std:
                     name[controller.size()] == 'n' &&
                     std::all_of(name.begin() + controller.size() + 1, name.end(),
                                 [](char c) { return c >= '0' && c <= '9'; })) {
-                    candidates.push_back(directory + "/" + name);
+                    candidates.push_back(NamespaceNode{directory + "/" + name, false});
                 }
             }
         }
@@ -379,23 +419,14 @@ std::vector<std::string> DeviceFinder::getNamespacePathsFromAdminPath(const std:
                         continue;
                     }
                     system.close(fd);
-                    candidates.push_back(candidate);
+                    candidates.push_back(NamespaceNode{candidate, candidate != attempted});
                     MORV_LOG(info) << format("Found namespace path: %s for admin path: %s", candidate, adminPath)
                                    << "... original attempted path was: " << attempted;
                 }
             }
         }
     }
-    std::vector<std::string> result;
-    for (const std::string& candidate : candidates) {
-        if (pathsInUse.count(candidate) != 0) {
-            MORV_LOG(info) << "Already had device path in use: " << candidate << ". Not adding again for "
-                           << adminPath;
-        } else {
-            result.push_back(candidate);
-        }
-    }
-    return result;
+    return candidates;
 }
 
 std::vector<DomainBusDeviceFunction> DeviceFinder::getDomainBusDeviceFunction(const std::string& adminPath) {

@@ -70,6 +70,21 @@ public:
     void findOSPartition(std::vector<std::unique_ptr<core::Device>>& devices);
 
 private:
+    // A namespace node a controller reaches; `shared` when the kernel shows
+    // it as one node of a namespace that several controllers reach (a hidden
+    // multipath name such as nvme0c1n1), so that commands sent through that
+    // node may go to any of the controllers.
+    struct NamespaceNode {
+        std::string path;
+        bool shared = false;
+    };
+    // Every namespace node of a controller that can be opened, in use or not.
+    std::vector<NamespaceNode> namespaceNodes(const std::string& adminPath);
+    // Those not yet in use, logging the others.
+    std::vector<NamespaceNode> unusedNamespaceNodes(const std::string& adminPath,
+                                                    const std::vector<NamespaceNode>& nodes,
+                                                    const std::set<std::string>& pathsInUse);
+
     // Tries the Open-Channel path on the connection, hands the device the
     // product identifiers and appends it.
     void finishDevice(std::vector<std::unique_ptr<core::Device>>& devices, std::unique_ptr<core::Device> device,
@@ -78,7 +93,7 @@ private:
                                  const std::shared_ptr<core::Connection>& connection,
                                  const std::shared_ptr<core::CommandPath>& nvmePath,
                                  const std::vector<DomainBusDeviceFunction>& address);
-    void addNamespaceDevice(std::vector<std::unique_ptr<core::Device>>& devices, const std::string& namespacePath,
+    void addNamespaceDevice(std::vector<std::unique_ptr<core::Device>>& devices, const NamespaceNode& node,
                             const std::string& adminPath, const std::shared_ptr<core::CommandPath>& nvmePath,
                             const std::vector<DomainBusDeviceFunction>& address,
                             std::set<std::string>& pathsInUse);

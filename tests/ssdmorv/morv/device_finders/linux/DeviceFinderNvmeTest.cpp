@@ -119,22 +119,39 @@ TEST_F(NvmeFinderTest, ControllerWithTwoNamespaces) {
     EXPECT_EQ(log.count("Making system call: "), 0);
 }
 
+// A namespace that two controllers reach is one drive: one device, whose
+// NVMe commands go through the first controller's own node, never through
+// the shared node that may pass each command to another controller.
 TEST_F(NvmeFinderTest, NamespaceReachedThroughTwoControllersBecomesOneDevice) {
-    rig.addNvmeDrive(0, {ns(1)});
-    rig.addNvmeDrive(1, {});
-    // Multipath names in sysfs: both controllers list the one namespace.
-    const std::string first = "/sys/devices/pci0000:00/0000:00:1b.0/0000:02:00.0/nvme/nvme0/";
-    const std::string second = "/sys/devices/pci0000:00/0000:00:1b.0/0000:03:00.0/nvme/nvme1/";
-    remove(first + "nvme0n1");
-    rig.tree().dir(first + "nvme0c0n1").dir(second + "nvme0c1n1");
-    Devices devices = scan();
-    ASSERT_EQ(devices.size(), 2u);
-    EXPECT_EQ(text(*devices[0], core::attributes::DevicePath()), "/dev/nvme0n1");
-    EXPECT_EQ(text(*devices[0], core::attributes::AdminPath()), "/dev/nvme0");
-    EXPECT_EQ(text(*devices[1], core::attributes::DevicePath()), "/dev/nvme1");
-    EXPECT_EQ(bindings(*devices[1]),
-              (std::map<std::string, std::string>{{"NVME", "nvme"}, {"nvme::linux::driver", "nvme"}}));
-    EXPECT_EQ(log.count("Already had device path in use: /dev/nvme0n1. Not adding again for /dev/nvme1"), 1);
+    for (bool privateNamespace : {false, true}) {
+        SCOPED_TRACE(privateNamespace ? "second controller with a namespace of its own" : "shared namespace only");
+        sim::Rig machine;
+        test::StringLogCapture capture;
+        auto controllers = machine.addSharedNamespace(0, 1);
+        if (privateNamespace) {
+            controllers.second->setNamespaces({ns(1), ns(2)});
+            machine.tree().dir("/sys/class/nvme/nvme1/nvme1n2").node("/dev/nvme1n2");
+            machine.platform().attach("/dev/nvme1n2", controllers.second->node(2));
+        }
+        Devices devices;
+        DeviceFinder local;
+        local.scan(devices);
+        ASSERT_EQ(devices.size(), privateNamespace ? 2u : 1u);
+        EXPECT_EQ(text(*devices[0], core::attributes::DevicePath()), "/dev/nvme0n1");
+        EXPECT_EQ(text(*devices[0], core::attributes::AdminPath()), "/dev/nvme0");
+        EXPECT_EQ(bindings(*devices[0]), (std::map<std::string, std::string>{
+                                             {"NVME", "nvme"}, {"nvme::linux::driver", "nvme"}, {"Block", "block::linux"}}));
+        // The namespace path stays for the namespace id of the shared node.
+        EXPECT_TRUE(devices[0]->getCommandPath("nvme_namespace"));
+        EXPECT_EQ(capture.count("Already had device path in use: /dev/nvme0n1. Not adding again for /dev/nvme1"), 1);
+        if (privateNamespace) {
+            EXPECT_EQ(text(*devices[1], core::attributes::DevicePath()), "/dev/nvme1n2");
+            EXPECT_EQ(text(*devices[1], core::attributes::AdminPath()), "/dev/nvme1");
+            EXPECT_EQ(bindings(*devices[1]).at("NVME"), "nvme_namespace");
+        } else {
+            EXPECT_EQ(capture.count("Every namespace of /dev/nvme1 is reached through another controller"), 1);
+        }
+    }
 }
 
 TEST_F(NvmeFinderTest, FailuresLeaveOutWhatDoesNotAnswer) {

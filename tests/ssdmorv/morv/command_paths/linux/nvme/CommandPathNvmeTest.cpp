@@ -86,6 +86,7 @@ protected:
         std::vector<uint8_t> bytes = pattern(64, 0x20);
         std::memcpy(command.getMutableNvmeCmd().data(), bytes.data(), 64);
         command.getMutableNvmeCmd()[0] = admin ? 0xC2 : 0x82;  // vendor-unique, data in
+        command.getMutableNvmeCmd()[1] = 0;  // flags: the kernel refuses any other value
         command.getMutableFlags().admin = admin ? 1 : 0;
         command.getMutableFlags().dataIn = 1;
         command.setTransferBytes(4096);
@@ -100,6 +101,17 @@ protected:
     std::shared_ptr<connections::path::Connection> connection;
     core::PropertyMap properties;
 };
+
+// As Linux, the simulated controller refuses a pass-through request whose
+// flags byte is set; the path reports the kernel's refusal.
+TEST_F(NvmePathTest, FlagsByteOtherThanZeroIsRefusedByTheKernel) {
+    CommandPath path(connection);
+    commands::nvme::Command command = filledCommand(true);
+    command.getMutableNvmeCmd()[1] = 0x40;
+    core::CommandResult record = path.sendCommand(command, core::Payload(), properties);
+    EXPECT_EQ(record.getStatus(), core::Status(1, EINVAL, ""));
+    EXPECT_FALSE(record.getProtocolResult());
+}
 
 TEST_F(NvmePathTest, RequestFollowsAdminFlagAndProbedFormWithTheEntryCopied) {
     struct Case {

@@ -195,6 +195,7 @@ TEST_F(UserIoctlTest, SpoiltRepliesFail) {
         struct nvme_passthru_cmd command;
         std::memset(&command, 0x77, sizeof command);
         command.opcode = 0x06;
+        command.flags = 0;  // the driver refuses any other value
         command.addr = reinterpret_cast<uintptr_t>(data.data());
         command.data_len = 4096;
         command.metadata_len = 0;
