@@ -38,6 +38,11 @@ void* getLibrarySymbol(void* handle, const std::string& name);
 int closeHandle(int fd);
 std::string errorText(int errorNumber);
 
+// Tells the person at the console why something was left out: one line
+// "<program>: <text>" on standard error (std::clog), whatever the log
+// settings. A line already told in this process is not told again.
+void tellUser(const std::string& text);
+
 class Status;
 // An operating-system error as a status: category 1, the errno value and its
 // text.

@@ -13,6 +13,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <iostream>
+#include <mutex>
+#include <set>
 #include <cstdio>
 #include <cstring>
 
@@ -235,6 +238,18 @@ int closeHandle(int fd) {
 std::string errorText(int errorNumber) {
     char buffer[256];
     return ::strerror_r(errorNumber, buffer, sizeof buffer);
+}
+
+void tellUser(const std::string& text) {
+    static std::mutex toldMutex;
+    static std::set<std::string> told;
+    {
+        std::lock_guard<std::mutex> lock(toldMutex);
+        if (!told.insert(text).second) {
+            return;
+        }
+    }
+    std::clog << program_invocation_short_name << ": " << text << std::endl;
 }
 
 Status systemError(int errorNumber) {

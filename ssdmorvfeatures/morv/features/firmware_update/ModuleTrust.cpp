@@ -1,6 +1,7 @@
 #include "morv/features/firmware_update/ModuleTrust.h"
 
 #include "morv/core/GlobalLogging.h"
+#include "morv/core/Globals.h"
 #include "morv/features/firmware_update/FirmwareUpdate.h"
 
 #include <fcntl.h>
@@ -75,6 +76,13 @@ bool findUntrustedDirectory(const std::string& canonical, std::string& where, st
     }
 }
 
+// Why a canonical path is refused, as the user is told: the path's own
+// problem, or the ancestor's at fault with its problem.
+std::string refusal(const std::string& canonical, const std::string& where, const std::string& problem) {
+    const std::string own = problem.compare(0, 3, "is ") == 0 ? problem.substr(3) : problem;
+    return where == canonical ? own : where + " " + problem;
+}
+
 }  // namespace
 
 std::vector<std::string> moduleDirectoryList(const std::string& executableDirectory,
@@ -108,6 +116,7 @@ bool trustedModuleDirectory(const std::string& directory, std::string& canonical
     std::string problem;
     if (findUntrustedDirectory(resolved, where, problem)) {
         MORV_LOG(warning) << "Skipping module directory " << directory << ": " << where << " " << problem << ".";
+        core::tellUser("ignoring module folder " + directory + ": " + refusal(resolved, where, problem));
         return false;
     }
     canonical = resolved;
@@ -125,6 +134,7 @@ bool trustedModuleFile(const std::string& path, std::string& canonical) {
     std::string problem;
     if (findUntrustedDirectory(parent.empty() ? "/" : parent, where, problem)) {
         MORV_LOG(warning) << "Skipping firmware module " << path << ": " << where << " " << problem << ".";
+        core::tellUser("ignoring module file " + path + ": " + where + " " + problem);
         return false;
     }
     int fd;
@@ -133,6 +143,7 @@ bool trustedModuleFile(const std::string& path, std::string& canonical) {
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         MORV_LOG(warning) << "Skipping firmware module " << path << ": it cannot be opened.";
+        core::tellUser("ignoring module file " + path + ": cannot be opened");
         return false;
     }
     struct stat status;
@@ -140,16 +151,17 @@ bool trustedModuleFile(const std::string& path, std::string& canonical) {
     ::close(fd);
     const char* reason = nullptr;
     if (!examined) {
-        reason = "it cannot be examined";
+        reason = "cannot be examined";
     } else if (!S_ISREG(status.st_mode)) {
-        reason = "it is not a regular file";
+        reason = "not a regular file";
     } else if (!trustedOwner(status)) {
-        reason = "it is owned by another user";
+        reason = "owned by another user";
     } else if (writableByOthers(status)) {
-        reason = "it is writable by group or others";
+        reason = "writable by group or others";
     }
     if (reason) {
         MORV_LOG(warning) << "Skipping firmware module " << path << ": " << reason << ".";
+        core::tellUser("ignoring module file " + path + ": " + reason);
         return false;
     }
     canonical = resolved;

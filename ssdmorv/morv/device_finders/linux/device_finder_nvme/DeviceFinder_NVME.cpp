@@ -99,14 +99,19 @@ uint16_t lowHex16(const std::string& text) {
 }
 
 // Sockets in a directory that anyone but root or this user can change could
-// be anyone's stand-in for a drive.
-bool driverDirectoryIsSafe() {
-    struct stat st {};
-    if (platform::current().lstat(driverDirectory, st) != 0) {
-        return false;
+// be anyone's stand-in for a drive. Why the directory is refused; empty when
+// it is safe.
+std::string driverDirectoryProblem(const struct stat& st) {
+    if (!S_ISDIR(st.st_mode)) {
+        return "not a directory";
     }
-    return S_ISDIR(st.st_mode) && (st.st_uid == 0 || st.st_uid == geteuid()) &&
-           (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+    if (st.st_uid != 0 && st.st_uid != geteuid()) {
+        return "owned by another user";
+    }
+    if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        return "writable by group or others";
+    }
+    return std::string();
 }
 
 std::vector<std::string> controllerPaths() {
@@ -123,8 +128,10 @@ std::vector<std::string> controllerPaths() {
     struct stat st {};
     if (system.lstat(driverDirectory, st) == 0) {
         names.clear();
-        if (!driverDirectoryIsSafe()) {
+        const std::string problem = driverDirectoryProblem(st);
+        if (!problem.empty()) {
             MORV_LOG(warning) << "Ignoring " << driverDirectory << ": unsafe owner or permissions";
+            core::tellUser("ignoring driver socket folder " + driverDirectory + ": " + problem);
         } else if (system.listDirectory(driverDirectory, names)) {
             for (const std::string& name : names) {
                 if (matches(name, driverControllerNode)) {

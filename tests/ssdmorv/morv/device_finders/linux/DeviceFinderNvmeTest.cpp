@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <errno.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <iostream>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -244,8 +247,14 @@ TEST_F(NvmeFinderTest, UserSpaceDriverSockets) {
     devices.clear();
     log.clear();
     ::chmod(rig.tree().real("/var/tmp/qrel/dev").c_str(), 0775);
+    std::ostringstream told;
+    std::streambuf* standardError = std::clog.rdbuf(told.rdbuf());
     EXPECT_TRUE(scan().empty());
+    std::clog.rdbuf(standardError);
     EXPECT_EQ(log.count("Ignoring /var/tmp/qrel/dev: unsafe owner or permissions"), 1);
+    // The user learns why the drives behind it are missing.
+    EXPECT_EQ(told.str(), std::string(program_invocation_short_name) +
+                              ": ignoring driver socket folder /var/tmp/qrel/dev: writable by group or others\n");
     connections::path_qrel::setSystemLogSink(previous);
 }
 

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <errno.h>
+
+#include <iostream>
+#include <sstream>
+
 #include "FirmwareUpdateTestPeer.h"
 #include "ModuleFixture.h"
 #include "morv/core/DeviceAttributes.h"
@@ -188,9 +193,25 @@ TEST_F(ModuleSearchTest, ModulesThatOthersCouldHaveWrittenAreNotLoaded) {
     std::string trusted = modules.directory("trusted");
     std::string writable = modules.install("newer", trusted, 0666);
     ASSERT_EQ(0, ::symlink(openModule.c_str(), (trusted + "/link.so").c_str()));
+    std::ostringstream told;
+    std::streambuf* standardError = std::clog.rdbuf(told.rdbuf());
     auto feature = search({open, trusted});
+    std::clog.rdbuf(standardError);
     EXPECT_EQ(71, mappingStatus(*feature));
     EXPECT_EQ(3, log.count("Skipping"));
+    // The user is told each refusal and its reason, once.
+    const std::string prefix = std::string(program_invocation_short_name) + ": ";
+    const std::string lines[] = {
+        prefix + "ignoring module folder " + open + ": writable by group or others\n",
+        prefix + "ignoring module file " + writable + ": writable by group or others\n",
+        prefix + "ignoring module file " + trusted + "/link.so: " + open + " is writable by group or others\n",
+    };
+    size_t length = 0;
+    for (const std::string& line : lines) {
+        EXPECT_NE(told.str().find(line), std::string::npos) << line << told.str();
+        length += line.size();
+    }
+    EXPECT_EQ(told.str().size(), length) << told.str();
     EXPECT_TRUE(ModuleFixture::calls(openModule, 0).empty());
     EXPECT_TRUE(ModuleFixture::calls(writable, 0).empty());
 }

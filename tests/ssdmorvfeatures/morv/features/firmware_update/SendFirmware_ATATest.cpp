@@ -284,6 +284,23 @@ TEST_F(AtaSenderTest, FailedChunkStopsTheDownload) {
     }
 }
 
+// The third chunk comes back CHECK CONDITION with no sense bytes: its task
+// file is unknown, so it failed; nothing more is sent but the SMART ENABLE
+// that leaves the drive as it was found.
+TEST_F(AtaSenderTest, ChunkWithoutSenseDataStopsTheDownload) {
+    using Inj = sim::SimSgDevice::Injection;
+    for (int i = 0; i < 3; ++i) {
+        drive.injectNext(Inj());
+    }
+    drive.injectNext(Inj().withStatus(sim::SimSgDevice::statusCheckCondition).withSense({}));
+
+    const core::Status result = senderWith(image(mebibyte))->sendFirmware();
+
+    EXPECT_EQ(result, core::status::noSenseData());
+    EXPECT_EQ(sequence(drive.ataCalls()), "D9 92*3 D8");
+    EXPECT_EQ(notified.back(), result);
+}
+
 TEST_F(AtaSenderTest, DownloadModeForListedLinesAndRevisions) {
     struct Case {
         std::string product;

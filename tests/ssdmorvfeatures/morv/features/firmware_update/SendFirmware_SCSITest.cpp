@@ -130,21 +130,36 @@ TEST_F(ScsiSenderTest, BlockCountsFollowTheSectorSize) {
 }
 
 TEST_F(ScsiSenderTest, FailedChunkEndsTheDownload) {
-    sim::SimSgDevice::Injection failure;
-    failure.scsiStatus = sim::SimSgDevice::statusCheckCondition;
-    failure.sense = sim::SimSgDevice::fixedSense(0x05, 0x26, 0x00);  // ILLEGAL REQUEST, INVALID FIELD
-    disk.injectNext(sim::SimSgDevice::Injection{});
-    disk.injectNext(failure);
-    test::StringLogCapture log;
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> sense;
+    };
+    const Case cases[] = {
+        {"ILLEGAL REQUEST, INVALID FIELD", sim::SimSgDevice::fixedSense(0x05, 0x26, 0x00)},
+        // CHECK CONDITION without sense data: nothing says the chunk arrived.
+        {"no sense data", {}},
+        {"ABORTED COMMAND without ASC", sim::SimSgDevice::fixedSense(0x0B, 0x00, 0x00)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        disk.clearRequests();
+        notified.clear();
+        sim::SimSgDevice::Injection failure;
+        failure.scsiStatus = sim::SimSgDevice::statusCheckCondition;
+        failure.sense = c.sense;
+        disk.injectNext(sim::SimSgDevice::Injection{});
+        disk.injectNext(failure);
+        test::StringLogCapture log;
 
-    const core::Status result = senderWith(image(10000))->sendFirmware();
+        const core::Status result = senderWith(image(10000))->sendFirmware();
 
-    EXPECT_EQ(result, featureStatus::firmwareUpdateFailed());
-    EXPECT_EQ(result.getMessage(), "Firmware update failed.");
-    EXPECT_EQ(cdbs().size(), 2u);
-    EXPECT_EQ(log.count("Failed writing chunk of firmware binary."), 1) << log.text();
-    EXPECT_EQ(log.count("Completed SCSI download"), 0);
-    EXPECT_TRUE(notified.empty());
+        EXPECT_EQ(result, featureStatus::firmwareUpdateFailed());
+        EXPECT_EQ(result.getMessage(), "Firmware update failed.");
+        EXPECT_EQ(cdbs().size(), 2u);
+        EXPECT_EQ(log.count("Failed writing chunk of firmware binary."), 1) << log.text();
+        EXPECT_EQ(log.count("Completed SCSI download"), 0);
+        EXPECT_TRUE(notified.empty());
+    }
 }
 
 TEST_F(ScsiSenderTest, RefusalsSendNothing) {
