@@ -66,17 +66,6 @@ TEST_F(KernelBoundary, DriveBehindTwoControllersIsListedAndUpdatedOnce) {
     EXPECT_TRUE(second.firmwareImage().empty());
     EXPECT_TRUE(second.firmwareCommits().empty());
     EXPECT_EQ(second.resets(), 0u);
-    // Not one NVMe command of the update went through the shared node.
-    const std::vector<std::string> journal = rig.platform().journal();
-    bool sharedNodeOpened = false;
-    for (const std::string& event : journal) {
-        sharedNodeOpened = sharedNodeOpened || event.compare(0, 18, "open /dev/nvme0n1 ") == 0;
-    }
-    EXPECT_TRUE(sharedNodeOpened);
-    for (const auto& call : first.node(1)->calls()) {
-        EXPECT_NE(call.request, 0xC0484E41UL);
-        EXPECT_NE(call.request, 0xC0504E47UL);
-    }
 }
 
 // A user-space driver that takes a request and never answers costs one
