@@ -15,6 +15,7 @@
 #include "morv/core/DeviceAttributes.h"
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogConstants.h"
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogDetectors.h"
+#include "ssdmorvfeatures/morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogRecords.h"
 
 // The data of catalog part A run through the whole catalog, so that a string
 // that another block or a later detector would take shows up here.
@@ -30,80 +31,7 @@ using catalog::Detector;
 using catalog::Entry;
 using catalog::TestKind;
 
-const std::string absent = "<absent>";
-
-void setText(core::Device& device, const core::Property& definition, const std::string& text) {
-    product_identifiers::setStringProperty(device, definition, text);
-}
-
-core::Device deviceWith(const std::string& model, const std::string& serial = "") {
-    core::Device device;
-    if (!model.empty()) {
-        setText(device, attributes::ModelNumber(), model);
-    }
-    if (!serial.empty()) {
-        setText(device, attributes::SerialNumber(), serial);
-    }
-    return device;
-}
-
-std::string text(core::Device& device, const std::string& key) {
-    const auto entry = core::findProperty(device.getProperties(), key);
-    return entry == device.getProperties().end() ? absent : entry->second.toString();
-}
-
-// The record fields in a fixed order: Vaxel, Product, ProductFamily, OEM,
-// ConfigID, LSI, MultiComponentDevice, ProductProtocol, FormFactor.
-std::vector<std::string> record(core::Device& device) {
-    std::vector<std::string> fields;
-    for (const char* key : {"Vaxel", "Product", "ProductFamily", "OEM", "ConfigID", "LSI", "MultiComponentDevice",
-                            "ProductProtocol", "FormFactor"}) {
-        fields.push_back(text(device, key));
-    }
-    return fields;
-}
-
-std::vector<std::string> catalogRecord(const std::string& model, const std::string& serial = "") {
-    core::Device device = deviceWith(model, serial);
-    ProductIdentifier::detectFromCatalog(device);
-    return record(device);
-}
-
-std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-// The model and serial number that make an entry hold: the text itself, a
-// prefix with something after it, a serial prefix with a serial after it.
-std::pair<std::string, std::string> identityFor(const Entry& entry) {
-    switch (entry.kind) {
-        case TestKind::modelPrefix:
-            return {std::string(entry.text) + "-X1", ""};
-        case TestKind::serialPrefix:
-            return {"", std::string(entry.text) + "123456"};
-        default:
-            return {entry.text, ""};
-    }
-}
-
-std::vector<std::string> blockRecord(const Detector& detector, const Block& block) {
-    const catalog::Record& r = block.record;
-    return {"True",
-            *detector.product,
-            r.family,
-            r.oem ? *r.oem : absent,
-            r.configId ? r.configId : absent,
-            r.flag == catalog::Flag::lsi ? "True" : absent,
-            r.flag == catalog::Flag::multiComponentDevice ? "True" : absent,
-            *detector.protocol,
-            r.formFactor ? *r.formFactor : absent};
-}
-
-const Block& blockOf(const Detector& detector, size_t index) { return detector.blocks.begin()[index]; }
-
-const std::vector<std::string> nothing(9, absent);
+using namespace catalog_records;
 
 // Calls of the catalog whose data this part holds.
 const std::set<int> partAPositions = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,  13,  14,  15,  16,  17,  18,  19, 20,
@@ -318,7 +246,7 @@ TEST(CatalogPartATest, KidasPrefixesNeedAllFourteenCharacters) {
                                                 absent, absent,  "SCSI",      absent};
         EXPECT_EQ(kidas, catalogRecord(std::string(entry.text) + "-X1")) << entry.text;
         EXPECT_EQ(kidas, catalogRecord(entry.text)) << entry.text;
-        EXPECT_EQ(nothing, catalogRecord(std::string(entry.text, 13))) << entry.text;
+        EXPECT_EQ(nothing(), catalogRecord(std::string(entry.text, 13))) << entry.text;
     }
     EXPECT_EQ(34, prefixes);
 }
@@ -358,7 +286,7 @@ TEST(CatalogPartATest, NobisModelsAreTestedAsPrefixes) {
         EXPECT_EQ("Nobis", catalogRecord(model + "XYZ")[1]);
         EXPECT_EQ("Nobis", catalogRecord(model + " ")[1]);
         EXPECT_EQ("Nobis", catalogRecord(lower(model))[1]);
-        EXPECT_EQ(nothing, catalogRecord(model.substr(0, model.size() - 1)));
+        EXPECT_EQ(nothing(), catalogRecord(model.substr(0, model.size() - 1)));
     }
 }
 
@@ -542,8 +470,8 @@ TEST(CatalogPartATest, FullFieldStringsNeedEveryInnerBlank) {
                 }
                 std::string fewer = model;
                 fewer.erase(blank, 1);
-                EXPECT_EQ(nothing, catalogRecord(fewer)) << model;
-                EXPECT_EQ(nothing, catalogRecord(model + " ")) << model;
+                EXPECT_EQ(nothing(), catalogRecord(fewer)) << model;
+                EXPECT_EQ(nothing(), catalogRecord(model + " ")) << model;
             }
         }
     }
