@@ -30,6 +30,7 @@ const char tugulSeries[] = "Vaxel SSD DC S3610 Series";
 const char fivenFirstSeries[] = "Vaxel SSD FV520 Series";
 const char fivenSecondSeries[] = "Vaxel SSD FV530 Series";
 const char zomalSeries[] = "Vaxel SSD ZM310 Series";
+const char fotekSeries[] = "Vaxel SSD S430 Series";
 
 }  // namespace series_texts
 }  // namespace vaxel_ssd
