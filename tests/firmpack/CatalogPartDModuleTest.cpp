@@ -138,4 +138,39 @@ TEST_F(CatalogPartDModule, VitalDriveWithTheRulesFragmentGoesToTheDataCenterTool
     EXPECT_GT(withoutFragment, 0);
 }
 
+// Mifas's rule offers an image by firmware value and ConfigID: each of its
+// configurations is written by a Generic Mifas block, so a drive the catalog
+// recognises gets that image. The serial number is one its block admits.
+TEST_F(CatalogPartDModule, MifasDriveIsOfferedItsConfigurationsImage) {
+    const Rule& rule = ruleOf("Mifas");
+    const auto serialFor = [](const char* pattern) {
+        const std::string range = std::string(pattern).substr(19, 5);
+        if (range == "[A-F]") {
+            return std::string("ABTS00000000000A");
+        }
+        return std::string(range == "[G-L]" ? "ABTS00000000000G" : "ABTS0000000000");
+    };
+    int offered = 0;
+    for (const auto& choice : rule.choices) {
+        for (const auto& config : choice.configs) {
+            for (const auto& block : catalog::detectorMifas.blocks) {
+                if (std::strcmp(block.record.configId, config.configId) != 0) {
+                    continue;
+                }
+                const std::string model = block.entries.begin()->text;
+                const Mapping mapping = mapDrive(model, serialFor(block.serialPattern), choice.firmware);
+                if (block.record.oem == nullptr) {
+                    ++offered;
+                    EXPECT_EQ(mapping.package, std::vector<std::string>{config.image}) << model;
+                    EXPECT_EQ(mapping.status, code(status::firmwareUpdateAvailable())) << model;
+                } else {
+                    // The OEM variants of the same configuration are not the rule's.
+                    EXPECT_EQ(mapping.status, code(status::contactRepresentative())) << model;
+                }
+            }
+        }
+    }
+    EXPECT_GT(offered, 0);
+}
+
 }  // namespace

@@ -19,6 +19,13 @@ namespace {
 constexpr Entry exact(const char* model) { return {TestKind::modelEquals, model}; }
 constexpr Entry serialPrefix(const char* prefix) { return {TestKind::serialPrefix, prefix}; }
 
+// Serial-number patterns of Mifas: "T" third, one of S, T and U fourth; pattern 1
+// admits 14 characters or more, patterns 2 and 3 16 or more with the 16th in
+// their own range of letters.
+const char mifasPattern1[] = "..T[STU]...........*";
+const char mifasPattern2[] = "..T[STU]...........[A-F].*";
+const char mifasPattern3[] = "..T[STU]...........[G-L].*";
+
 // Series texts that only this part writes.
 const char zegulSeries[] = "Vaxel SSD S410 Series";
 const char nisisSeries[] = "Vaxel SSD S420 Series";
@@ -29,6 +36,10 @@ const char vitalSeries1[] = "Vaxel SSD N610 Series";
 const char vitalSeries2[] = "Vaxel SSD N620 Series";
 const char vitalSeries3[] = "Vaxel SSD N630 Series";
 const char vitalSeries4[] = "Vaxel SSD N640 Series";
+const char golvuSeries[] = "Vaxel SSD G710 Series";
+const char fatanSeries1[] = "Vaxel SSD DF F5310 Series";
+const char fatanSeries2[] = "Vaxel SSD DF F5320 Series";
+const char fatanSeries3[] = "Vaxel SSD DF F5330 Series";
 
 }  // namespace
 
@@ -423,23 +434,543 @@ const Block vitalBlocks[] = {
 };
 const Detector detectorVital = {&products::Vital, &protocols::NVME, list(vitalBlocks)};
 
-// Call 78.
-const Detector detectorMifas = {&products::Mifas, &protocols::ATA, {}};
+// Call 78: every entry holds only with a serial number that its block's pattern admits.
+// Part numbers 7, 8, 11, 12 and 13 have a block per pattern 2 and 3; the serial number's
+// 16th character picks one. Suffixed entries come first in their blocks.
+const Entry mifasBlock1[] = {
+    exact("VAXEL VMFB240ASD3A1"),
+};
+const Entry mifasBlock2[] = {
+    exact("VAXEL VMFB480ASD3A1"),
+};
+const Entry mifasBlock3[] = {
+    exact("VAXEL VMFB960ASD3A1"),
+};
+const Entry mifasBlock4[] = {
+    exact("VAXEL VMFC1920ASD3A"),
+};
+const Entry mifasBlock5[] = {
+    exact("VAXEL VMFC3840ASD3A"),
+};
+const Entry mifasBlock6[] = {
+    exact("VAXEL VMFC7680ASD3A"),
+};
+const Entry mifasBlock7[] = {
+    exact("VAXEL VMFA240ASD3B1"),
+};
+const Entry mifasBlock8[] = {
+    exact("VAXEL VMFA480ASD3B1"),
+};
+const Entry mifasBlock9[] = {
+    exact("VAXEL VMFB120ASD3A1"),
+};
+const Entry mifasBlock10[] = {
+    exact("VAXEL VMFB800ASD3A1"),
+};
+const Entry mifasBlock11[] = {
+    exact("VAXEL VMFA960ASD3B1"),
+};
+const Entry mifasBlock12[] = {
+    exact("VAXEL VMFA240ASD3B1"),
+};
+const Entry mifasBlock13[] = {
+    exact("VAXEL VMFA160ASD3B1"),
+};
+const Entry mifasBlock14[] = {
+    exact("VAXEL VMFA320ASD3B1"),
+};
+const Entry mifasBlock15[] = {
+    exact("VAXEL VMFA160ASD3B1"),
+};
+const Entry mifasBlock16[] = {
+    exact("VAXEL VMFA480ASD3B1"),
+};
+const Entry mifasBlock17[] = {
+    exact("VAXEL VMFA960ASD3B1"),
+};
+const Entry mifasBlock18[] = {
+    exact("VAXEL VMFA320ASD3B1"),
+};
+const Entry mifasBlock19[] = {
+    exact("VAXEL VMFB240ASD3A1L ISE"),
+    exact("VAXEL VMFB240ASD3A1L"),
+};
+const Entry mifasBlock20[] = {
+    exact("VAXEL VMFB480ASD3A1L ISE"),
+    exact("VAXEL VMFB480ASD3A1L"),
+};
+const Entry mifasBlock21[] = {
+    exact("VAXEL VMFB960ASD3A1L ISE"),
+    exact("VAXEL VMFB960ASD3A1L"),
+};
+const Entry mifasBlock22[] = {
+    exact("VAXEL VMFB120ASD3A1L ISE"),
+    exact("VAXEL VMFB120ASD3A1L"),
+};
+const Entry mifasBlock23[] = {
+    exact("VAXEL VMFA240ASD3B1L ISE"),
+    exact("VAXEL VMFA240ASD3B1L"),
+};
+const Entry mifasBlock24[] = {
+    exact("VAXEL VMFA480ASD3B1L ISE"),
+    exact("VAXEL VMFA480ASD3B1L"),
+};
+const Entry mifasBlock25[] = {
+    exact("VAXEL VMFC1920ASD3AL ISE"),
+    exact("VAXEL VMFC1920ASD3AL"),
+};
+const Entry mifasBlock26[] = {
+    exact("VAXEL VMFB800ASD3A1L ISE"),
+    exact("VAXEL VMFB800ASD3A1L"),
+};
+const Entry mifasBlock27[] = {
+    exact("VAXEL VMFA960ASD3B1L ISE"),
+    exact("VAXEL VMFA960ASD3B1L"),
+};
+const Entry mifasBlock28[] = {
+    exact("VAXEL VMFA240ASD3B1L ISE"),
+    exact("VAXEL VMFA240ASD3B1L"),
+};
+const Entry mifasBlock29[] = {
+    exact("VAXEL VMFA160ASD3B1L ISE"),
+    exact("VAXEL VMFA160ASD3B1L"),
+};
+const Entry mifasBlock30[] = {
+    exact("VAXEL VMFA320ASD3B1L ISE"),
+    exact("VAXEL VMFA320ASD3B1L"),
+};
+const Entry mifasBlock31[] = {
+    exact("VAXEL VMFA160ASD3B1L ISE"),
+    exact("VAXEL VMFA160ASD3B1L"),
+};
+const Entry mifasBlock32[] = {
+    exact("VAXEL VMFA480ASD3B1L ISE"),
+    exact("VAXEL VMFA480ASD3B1L"),
+};
+const Entry mifasBlock33[] = {
+    exact("VAXEL VMFA960ASD3B1L ISE"),
+    exact("VAXEL VMFA960ASD3B1L"),
+};
+const Entry mifasBlock34[] = {
+    exact("VAXEL VMFA320ASD3B1L ISE"),
+    exact("VAXEL VMFA320ASD3B1L"),
+};
+const Entry mifasBlock35[] = {
+    exact("VAXEL VMFB240ASD3A1T"),
+};
+const Entry mifasBlock36[] = {
+    exact("VAXEL VMFB480ASD3A1T"),
+};
+const Entry mifasBlock37[] = {
+    exact("VAXEL VMFB960ASD3A1T"),
+};
+const Entry mifasBlock38[] = {
+    exact("VAXEL VMFB120ASD3A1T"),
+};
+const Entry mifasBlock39[] = {
+    exact("VAXEL VMFA240ASD3B1T"),
+};
+const Entry mifasBlock40[] = {
+    exact("VAXEL VMFA480ASD3B1T"),
+};
+const Entry mifasBlock41[] = {
+    exact("VAXEL VMFC1920ASD3AT"),
+};
+const Entry mifasBlock42[] = {
+    exact("VAXEL VMFB800ASD3A1T"),
+};
+const Entry mifasBlock43[] = {
+    exact("VAXEL VMFA960ASD3B1T"),
+};
+const Entry mifasBlock44[] = {
+    exact("VAXEL VMFA240ASD3B1T"),
+};
+const Entry mifasBlock45[] = {
+    exact("VAXEL VMFA160ASD3B1T"),
+};
+const Entry mifasBlock46[] = {
+    exact("VAXEL VMFA320ASD3B1T"),
+};
+const Entry mifasBlock47[] = {
+    exact("VAXEL VMFA160ASD3B1T"),
+};
+const Entry mifasBlock48[] = {
+    exact("VAXEL VMFA480ASD3B1T"),
+};
+const Entry mifasBlock49[] = {
+    exact("VAXEL VMFA960ASD3B1T"),
+};
+const Entry mifasBlock50[] = {
+    exact("VAXEL VMFA320ASD3B1T"),
+};
+const Entry mifasBlock51[] = {
+    exact("VAXEL VMFB240ASD3A1 2.5IN 240GB ISE"),
+    exact("VAXEL VMFB240ASD3A1 2.5IN 240GB"),
+};
+const Entry mifasBlock52[] = {
+    exact("VAXEL VMFB480ASD3A1 M.2 2280 480GB ISE"),
+    exact("VAXEL VMFB480ASD3A1 M.2 2280 480GB"),
+};
+const Entry mifasBlock53[] = {
+    exact("VAXEL VMFB960ASD3A1 2.5IN 960GB ISE"),
+    exact("VAXEL VMFB960ASD3A1 2.5IN 960GB"),
+};
+const Entry mifasBlock54[] = {
+    exact("VAXEL VMFD1600ASD3A 2.5IN 1600GB ISE"),
+    exact("VAXEL VMFD1600ASD3A 2.5IN 1600GB"),
+};
+const Entry mifasBlock55[] = {
+    exact("VAXEL VMFC7680ASD3A 2.5IN 7680GB ISE"),
+    exact("VAXEL VMFC7680ASD3A 2.5IN 7680GB"),
+};
+const Entry mifasBlock56[] = {
+    exact("VAXEL VMFB120ASD3A1 2.5IN 120GB ISE"),
+    exact("VAXEL VMFB120ASD3A1 2.5IN 120GB"),
+};
+const Entry mifasBlock57[] = {
+    exact("VAXEL VMFA240ASD3B1 2.5IN 240GB ISE"),
+    exact("VAXEL VMFA240ASD3B1 2.5IN 240GB"),
+};
+const Entry mifasBlock58[] = {
+    exact("VAXEL VMFA480ASD3B1 M.2 2280 480GB ISE"),
+    exact("VAXEL VMFA480ASD3B1 M.2 2280 480GB"),
+};
+const Entry mifasBlock59[] = {
+    exact("VAXEL VMFD3200ASD3A 2.5IN 3200GB ISE"),
+    exact("VAXEL VMFD3200ASD3A 2.5IN 3200GB"),
+};
+const Entry mifasBlock60[] = {
+    exact("VAXEL VMFB800ASD3A1 M.2 2280 800GB ISE"),
+    exact("VAXEL VMFB800ASD3A1 M.2 2280 800GB"),
+};
+const Entry mifasBlock61[] = {
+    exact("VAXEL VMFA960ASD3B1 2.5IN 960GB ISE"),
+    exact("VAXEL VMFA960ASD3B1 2.5IN 960GB"),
+};
+const Entry mifasBlock62[] = {
+    exact("VAXEL VMFA240ASD3B1 2.5IN 240GB ISE"),
+    exact("VAXEL VMFA240ASD3B1 2.5IN 240GB"),
+};
+const Entry mifasBlock63[] = {
+    exact("VAXEL VMFA160ASD3B1 M.2 2280 160GB ISE"),
+    exact("VAXEL VMFA160ASD3B1 M.2 2280 160GB"),
+};
+const Entry mifasBlock64[] = {
+    exact("VAXEL VMFA320ASD3B1 2.5IN 320GB ISE"),
+    exact("VAXEL VMFA320ASD3B1 2.5IN 320GB"),
+};
+const Entry mifasBlock65[] = {
+    exact("VAXEL VMFA160ASD3B1 M.2 2280 160GB ISE"),
+    exact("VAXEL VMFA160ASD3B1 M.2 2280 160GB"),
+};
+const Entry mifasBlock66[] = {
+    exact("VAXEL VMFA480ASD3B1 M.2 2280 480GB ISE"),
+    exact("VAXEL VMFA480ASD3B1 M.2 2280 480GB"),
+};
+const Entry mifasBlock67[] = {
+    exact("VAXEL VMFA960ASD3B1 2.5IN 960GB ISE"),
+    exact("VAXEL VMFA960ASD3B1 2.5IN 960GB"),
+};
+const Entry mifasBlock68[] = {
+    exact("VAXEL VMFA320ASD3B1 2.5IN 320GB ISE"),
+    exact("VAXEL VMFA320ASD3B1 2.5IN 320GB"),
+};
+const Block mifasBlocks[] = {
+    {list(mifasBlock1), mifasPattern1, {series_texts::dudulSeries, nullptr, "97401", Flag::lsi, nullptr}},
+    {list(mifasBlock2), mifasPattern1, {series_texts::dudulSeries, nullptr, "97402", Flag::lsi, nullptr}},
+    {list(mifasBlock3), mifasPattern1, {series_texts::dudulSeries, nullptr, "97403", Flag::lsi, nullptr}},
+    {list(mifasBlock4), mifasPattern1, {series_texts::dudulSeries, nullptr, "97404", Flag::lsi, nullptr}},
+    {list(mifasBlock5), mifasPattern1, {series_texts::dudulSeries, nullptr, "97405", Flag::lsi, nullptr}},
+    {list(mifasBlock6), mifasPattern1, {series_texts::dudulSeries, nullptr, "97406", Flag::lsi, nullptr}},
+    {list(mifasBlock7), mifasPattern2, {series_texts::dudulSeries, nullptr, "97407", Flag::lsi, nullptr}},
+    {list(mifasBlock8), mifasPattern3, {series_texts::dudulSeries, nullptr, "97408", Flag::lsi, nullptr}},
+    {list(mifasBlock9), mifasPattern1, {series_texts::dudulSeries, nullptr, "97409", Flag::lsi, nullptr}},
+    {list(mifasBlock10), mifasPattern1, {series_texts::dudulSeries, nullptr, "97410", Flag::lsi, nullptr}},
+    {list(mifasBlock11), mifasPattern3, {series_texts::dudulSeries, nullptr, "97411", Flag::lsi, nullptr}},
+    {list(mifasBlock12), mifasPattern3, {series_texts::dudulSeries, nullptr, "97412", Flag::lsi, nullptr}},
+    {list(mifasBlock13), mifasPattern3, {series_texts::dudulSeries, nullptr, "97413", Flag::lsi, nullptr}},
+    {list(mifasBlock14), mifasPattern3, {series_texts::dudulSeries, nullptr, "97414", Flag::lsi, nullptr}},
+    {list(mifasBlock15), mifasPattern2, {series_texts::dudulSeries, nullptr, "97415", Flag::lsi, nullptr}},
+    {list(mifasBlock16), mifasPattern2, {series_texts::dudulSeries, nullptr, "97416", Flag::lsi, nullptr}},
+    {list(mifasBlock17), mifasPattern2, {series_texts::dudulSeries, nullptr, "97417", Flag::lsi, nullptr}},
+    {list(mifasBlock18), mifasPattern2, {series_texts::dudulSeries, nullptr, "97418", Flag::lsi, nullptr}},
+    {list(mifasBlock19), mifasPattern1, {series_texts::dudulSeries, &oems::Liros, "97401", Flag::lsi, nullptr}},
+    {list(mifasBlock20), mifasPattern1, {series_texts::dudulSeries, &oems::Liros, "97402", Flag::lsi, nullptr}},
+    {list(mifasBlock21), mifasPattern1, {series_texts::dudulSeries, &oems::Liros, "97403", Flag::lsi, nullptr}},
+    {list(mifasBlock22), mifasPattern1, {series_texts::dudulSeries, &oems::Liros, "97409", Flag::lsi, nullptr}},
+    {list(mifasBlock23), mifasPattern2, {series_texts::dudulSeries, &oems::Liros, "97407", Flag::lsi, nullptr}},
+    {list(mifasBlock24), mifasPattern3, {series_texts::dudulSeries, &oems::Liros, "97408", Flag::lsi, nullptr}},
+    {list(mifasBlock25), mifasPattern1, {series_texts::dudulSeries, &oems::Liros, "97404", Flag::lsi, nullptr}},
+    {list(mifasBlock26), mifasPattern1, {series_texts::dudulSeries, &oems::Liros, "97410", Flag::lsi, nullptr}},
+    {list(mifasBlock27), mifasPattern3, {series_texts::dudulSeries, &oems::Liros, "97411", Flag::lsi, nullptr}},
+    {list(mifasBlock28), mifasPattern3, {series_texts::dudulSeries, &oems::Liros, "97412", Flag::lsi, nullptr}},
+    {list(mifasBlock29), mifasPattern3, {series_texts::dudulSeries, &oems::Liros, "97413", Flag::lsi, nullptr}},
+    {list(mifasBlock30), mifasPattern3, {series_texts::dudulSeries, &oems::Liros, "97414", Flag::lsi, nullptr}},
+    {list(mifasBlock31), mifasPattern2, {series_texts::dudulSeries, &oems::Liros, "97415", Flag::lsi, nullptr}},
+    {list(mifasBlock32), mifasPattern2, {series_texts::dudulSeries, &oems::Liros, "97416", Flag::lsi, nullptr}},
+    {list(mifasBlock33), mifasPattern2, {series_texts::dudulSeries, &oems::Liros, "97417", Flag::lsi, nullptr}},
+    {list(mifasBlock34), mifasPattern2, {series_texts::dudulSeries, &oems::Liros, "97418", Flag::lsi, nullptr}},
+    {list(mifasBlock35), mifasPattern1, {series_texts::dudulSeries, &oems::Taken, "97401", Flag::lsi, nullptr}},
+    {list(mifasBlock36), mifasPattern1, {series_texts::dudulSeries, &oems::Taken, "97402", Flag::lsi, nullptr}},
+    {list(mifasBlock37), mifasPattern1, {series_texts::dudulSeries, &oems::Taken, "97403", Flag::lsi, nullptr}},
+    {list(mifasBlock38), mifasPattern1, {series_texts::dudulSeries, &oems::Taken, "97409", Flag::lsi, nullptr}},
+    {list(mifasBlock39), mifasPattern2, {series_texts::dudulSeries, &oems::Taken, "97407", Flag::lsi, nullptr}},
+    {list(mifasBlock40), mifasPattern3, {series_texts::dudulSeries, &oems::Taken, "97408", Flag::lsi, nullptr}},
+    {list(mifasBlock41), mifasPattern1, {series_texts::dudulSeries, &oems::Taken, "97404", Flag::lsi, nullptr}},
+    {list(mifasBlock42), mifasPattern1, {series_texts::dudulSeries, &oems::Taken, "97410", Flag::lsi, nullptr}},
+    {list(mifasBlock43), mifasPattern3, {series_texts::dudulSeries, &oems::Taken, "97411", Flag::lsi, nullptr}},
+    {list(mifasBlock44), mifasPattern3, {series_texts::dudulSeries, &oems::Taken, "97412", Flag::lsi, nullptr}},
+    {list(mifasBlock45), mifasPattern3, {series_texts::dudulSeries, &oems::Taken, "97413", Flag::lsi, nullptr}},
+    {list(mifasBlock46), mifasPattern3, {series_texts::dudulSeries, &oems::Taken, "97414", Flag::lsi, nullptr}},
+    {list(mifasBlock47), mifasPattern2, {series_texts::dudulSeries, &oems::Taken, "97415", Flag::lsi, nullptr}},
+    {list(mifasBlock48), mifasPattern2, {series_texts::dudulSeries, &oems::Taken, "97416", Flag::lsi, nullptr}},
+    {list(mifasBlock49), mifasPattern2, {series_texts::dudulSeries, &oems::Taken, "97417", Flag::lsi, nullptr}},
+    {list(mifasBlock50), mifasPattern2, {series_texts::dudulSeries, &oems::Taken, "97418", Flag::lsi, nullptr}},
+    {list(mifasBlock51), mifasPattern1, {series_texts::dudulSeries, &oems::Gisor, "97401", Flag::lsi, nullptr}},
+    {list(mifasBlock52), mifasPattern1, {series_texts::dudulSeries, &oems::Gisor, "97402", Flag::lsi, nullptr}},
+    {list(mifasBlock53), mifasPattern1, {series_texts::dudulSeries, &oems::Gisor, "97403", Flag::lsi, nullptr}},
+    {list(mifasBlock54), mifasPattern1, {series_texts::dudulSeries, &oems::Gisor, "97419", Flag::lsi, nullptr}},
+    {list(mifasBlock55), mifasPattern1, {series_texts::dudulSeries, &oems::Gisor, "97406", Flag::lsi, nullptr}},
+    {list(mifasBlock56), mifasPattern1, {series_texts::dudulSeries, &oems::Gisor, "97409", Flag::lsi, nullptr}},
+    {list(mifasBlock57), mifasPattern2, {series_texts::dudulSeries, &oems::Gisor, "97407", Flag::lsi, nullptr}},
+    {list(mifasBlock58), mifasPattern3, {series_texts::dudulSeries, &oems::Gisor, "97408", Flag::lsi, nullptr}},
+    {list(mifasBlock59), mifasPattern1, {series_texts::dudulSeries, &oems::Gisor, "97404", Flag::lsi, nullptr}},
+    {list(mifasBlock60), mifasPattern1, {series_texts::dudulSeries, &oems::Gisor, "97410", Flag::lsi, nullptr}},
+    {list(mifasBlock61), mifasPattern3, {series_texts::dudulSeries, &oems::Gisor, "97411", Flag::lsi, nullptr}},
+    {list(mifasBlock62), mifasPattern3, {series_texts::dudulSeries, &oems::Gisor, "97412", Flag::lsi, nullptr}},
+    {list(mifasBlock63), mifasPattern3, {series_texts::dudulSeries, &oems::Gisor, "97413", Flag::lsi, nullptr}},
+    {list(mifasBlock64), mifasPattern3, {series_texts::dudulSeries, &oems::Gisor, "97414", Flag::lsi, nullptr}},
+    {list(mifasBlock65), mifasPattern2, {series_texts::dudulSeries, &oems::Gisor, "97415", Flag::lsi, nullptr}},
+    {list(mifasBlock66), mifasPattern2, {series_texts::dudulSeries, &oems::Gisor, "97416", Flag::lsi, nullptr}},
+    {list(mifasBlock67), mifasPattern2, {series_texts::dudulSeries, &oems::Gisor, "97417", Flag::lsi, nullptr}},
+    {list(mifasBlock68), mifasPattern2, {series_texts::dudulSeries, &oems::Gisor, "97418", Flag::lsi, nullptr}},
+};
+const Detector detectorMifas = {&products::Mifas, &protocols::ATA, list(mifasBlocks)};
 
-// Call 80.
-const Detector detectorSogur = {&products::Sogur, &protocols::NVME, {}};
+// Call 80: blocks 1, 5, 7 and 10 are one capacity, 2, 4, 8 and 11 a second, 3, 6, 9 and 12
+// a third; the Gisor blocks write the ConfigIDs of the Generic ones.
+const Entry sogurBlock1[] = {
+    exact("VAXEL VSG0256NMC4A1"),
+};
+const Entry sogurBlock2[] = {
+    exact("VAXEL VSG0512NMC4A1"),
+};
+const Entry sogurBlock3[] = {
+    exact("VAXEL VSG1024NMC4A1"),
+    exact("VSG1024NMC4A1"),
+    exact("NVME VAXEL VSG1024NMC4A1"),
+};
+const Entry sogurBlock4[] = {
+    exact("VAXEL VSG0512NMC4A1L"),
+};
+const Entry sogurBlock5[] = {
+    exact("VAXEL VSG0256NMC4A1L"),
+};
+const Entry sogurBlock6[] = {
+    exact("VAXEL VSG1024NMC4A1L"),
+};
+const Entry sogurBlock7[] = {
+    exact("VAXEL VSG0256NMC4A1T"),
+    exact("NVME VAXEL VSG0256NMC4A1T"),
+    exact("VSG0256NMC4A1T"),
+    exact("VAXEL VSG0256NMC4A1W"),
+};
+const Entry sogurBlock8[] = {
+    exact("VAXEL VSG0512NMC4A1T"),
+    exact("NVME VAXEL VSG0512NMC4A1T"),
+    exact("VSG0512NMC4A1T"),
+    exact("VAXEL VSG0512NMC4A1W"),
+};
+const Entry sogurBlock9[] = {
+    exact("VAXEL VSG1024NMC4A1T"),
+    exact("NVME VAXEL VSG1024NMC4A1T"),
+    exact("VSG1024NMC4A1T"),
+    exact("VAXEL VSG1024NMC4A1W"),
+};
+const Entry sogurBlock10[] = {
+    exact("H60 VSG0256NMC4A1 NVME VAXEL 256GB"),
+};
+const Entry sogurBlock11[] = {
+    exact("H60 VSG0512NMC4A1 NVME VAXEL 512GB"),
+};
+const Entry sogurBlock12[] = {
+    exact("H60 VSG1024NMC4A1 NVME VAXEL 1TB"),
+};
+const Block sogurBlocks[] = {
+    {list(sogurBlock1), nullptr, {series_texts::genericFamily, &oems::Generic, "m2SG_256", Flag::multiComponentDevice, &form_factor::M_2}},
+    {list(sogurBlock2), nullptr, {series_texts::genericFamily, &oems::Generic, "m2SG_512", Flag::multiComponentDevice, &form_factor::M_2}},
+    {list(sogurBlock3), nullptr, {series_texts::genericFamily, &oems::Generic, "m2SG_1024", Flag::multiComponentDevice, &form_factor::M_2}},
+    {list(sogurBlock4), nullptr, {series_texts::genericFamily, &oems::Liros, "n2SG_512", Flag::multiComponentDevice, &form_factor::M_2}},
+    {list(sogurBlock5), nullptr, {series_texts::genericFamily, &oems::Liros, "n2SG_256", Flag::multiComponentDevice, &form_factor::M_2}},
+    {list(sogurBlock6), nullptr, {series_texts::genericFamily, &oems::Liros, "n2SG_1024", Flag::multiComponentDevice, &form_factor::M_2}},
+    {list(sogurBlock7), nullptr, {series_texts::genericFamily, &oems::Taken, "p2SG_256", Flag::multiComponentDevice, &form_factor::M_2}},
+    {list(sogurBlock8), nullptr, {series_texts::genericFamily, &oems::Taken, "p2SG_512", Flag::multiComponentDevice, &form_factor::M_2}},
+    {list(sogurBlock9), nullptr, {series_texts::genericFamily, &oems::Taken, "p2SG_1024", Flag::multiComponentDevice, &form_factor::M_2}},
+    {list(sogurBlock10), nullptr, {series_texts::genericFamily, &oems::Gisor, "m2SG_256", Flag::multiComponentDevice, &form_factor::M_2}},
+    {list(sogurBlock11), nullptr, {series_texts::genericFamily, &oems::Gisor, "m2SG_512", Flag::multiComponentDevice, &form_factor::M_2}},
+    {list(sogurBlock12), nullptr, {series_texts::genericFamily, &oems::Gisor, "m2SG_1024", Flag::multiComponentDevice, &form_factor::M_2}},
+};
+const Detector detectorSogur = {&products::Sogur, &protocols::NVME, list(sogurBlocks)};
 
-// Call 82.
-const Detector detectorGolvu = {&products::Golvu, &protocols::NVME, {}};
+// Call 82: one model per capacity, each with its own ConfigID.
+const Entry golvuBlock1[] = {
+    exact("VAXEL VGV0128NMC3A1"),
+};
+const Entry golvuBlock2[] = {
+    exact("VAXEL VGV0256NMC3A1"),
+};
+const Entry golvuBlock3[] = {
+    exact("VAXEL VGV0512NMC3A1"),
+};
+const Entry golvuBlock4[] = {
+    exact("VAXEL VGV1024NMC3A1"),
+};
+const Entry golvuBlock5[] = {
+    exact("VAXEL VGV2048NMC3A1"),
+};
+const Block golvuBlocks[] = {
+    {list(golvuBlock1), nullptr, {golvuSeries, &oems::Generic, "G3GV_128", Flag::none, &form_factor::M_2}},
+    {list(golvuBlock2), nullptr, {golvuSeries, &oems::Generic, "G3GV_256", Flag::none, &form_factor::M_2}},
+    {list(golvuBlock3), nullptr, {golvuSeries, &oems::Generic, "G3GV_512", Flag::none, &form_factor::M_2}},
+    {list(golvuBlock4), nullptr, {golvuSeries, &oems::Generic, "G3GV_1024", Flag::none, &form_factor::M_2}},
+    {list(golvuBlock5), nullptr, {golvuSeries, &oems::Generic, "G3GV_2048", Flag::none, &form_factor::M_2}},
+};
+const Detector detectorGolvu = {&products::Golvu, &protocols::NVME, list(golvuBlocks)};
 
-// Call 83.
-const Detector detectorFatan = {&products::Fatan, &protocols::NVME, {}};
+// Call 83: block 1 spells the line's codename several ways, the 40-character cut of a
+// boot-loader name included; model numbers carry suffixes of sample builds.
+const Entry fatanBlock1[] = {
+    exact("VAXEL FATORA GRANITE RIDGE SHOAL"),
+    exact("VAXEL FATORA GRANITE RIDGE SHOALS"),
+    exact("VAXEL FATORA GRANITE RIDGE SHOAL BOOTLOADER"),
+    exact("VAXEL FATORA GRANITE RIDGE SHOALS BOOTLOADER"),
+    exact("VAXEL FATORA GRANITE RIDGE SHOAL BOOTLOA"),
+    exact("VAXEL VFT0800NUD4A1"),
+    exact("VAXEL VFT1600NUD4A1"),
+    exact("VAXEL VFT3200NUD4A1"),
+    exact("VAXEL VFT6400NUD4A1"),
+    exact("VAXEL VFT0800NUD4A1ES100"),
+    exact("VAXEL VFT1600NUD4A1ES100"),
+    exact("VAXEL VFT3200NUD4A1ES100"),
+    exact("VAXEL VFT0800NUD4A1_ES100"),
+    exact("VAXEL VFT1600NUD4A1_ES100"),
+    exact("VAXEL VFT3200NUD4A1_ES100"),
+    exact("VAXEL VFT6400NUD4A1_ES100"),
+    exact("VAXEL VFT0800NUD4A1_QS200"),
+    exact("VAXEL VFT1600NUD4A1_QS200"),
+    exact("VAXEL VFT3200NUD4A1_QS200"),
+    exact("VAXEL VFT0800NUD4A1ES100_REV1"),
+    exact("VAXEL VFT1600NUD4A1ES100_REV1"),
+    exact("VAXEL VFT3200NUD4A1ES100_REV1"),
+    exact("VAXEL VFT0800NUD4A1ES100_REV10"),
+    exact("VAXEL VFT1600NUD4A1ES100_REV10"),
+    exact("VAXEL VFT3200NUD4A1ES100_REV10"),
+};
+const Entry fatanBlock2[] = {
+    exact("VAXEL VFT0800NUD4A1K"),
+};
+const Entry fatanBlock3[] = {
+    exact("VAXEL VFT0800NUD4A1M"),
+    exact("VAXEL VFT1600NUD4A1M"),
+    exact("VAXEL VFT3200NUD4A1M"),
+};
+const Entry fatanBlock4[] = {
+    exact("VAXEL VFT0800NZR4A1"),
+    exact("VAXEL VFT1600NZR4A1"),
+    exact("VAXEL VFT3200NZR4A1"),
+};
+const Entry fatanBlock5[] = {
+    exact("VAXEL VFT0800NZR4A1M"),
+    exact("VAXEL VFT1600NZR4A1M"),
+};
+const Entry fatanBlock6[] = {
+    exact("VAXEL VFT0800NZR5A1"),
+    exact("VAXEL VFT1600NZR5A1"),
+    exact("VAXEL VFT3200NZR5A1"),
+    exact("VAXEL VFT6400NZR5A1"),
+    exact("VAXEL VFT1280NZR5A1"),
+    exact("VAXEL VFT2560NZR5A1"),
+    exact("VAXEL VFT5120NZR5A1"),
+    exact("VAXEL VFT7680NZR5A1"),
+};
+const Entry fatanBlock7[] = {
+    exact("VAXEL VFT0800NZR5A1K"),
+};
+const Entry fatanBlock8[] = {
+    exact("VAXEL VFT0800NZR5A1M"),
+    exact("VAXEL VFT1600NZR5A1M"),
+    exact("VAXEL VFT3200NZR5A1M"),
+    exact("VAXEL VFT6400NZR5A1M"),
+    exact("VAXEL VFT1280NZR5A1M"),
+};
+const Block fatanBlocks[] = {
+    {list(fatanBlock1), nullptr, {fatanSeries1, &oems::Generic, nullptr, Flag::none, nullptr}},
+    {list(fatanBlock2), nullptr, {fatanSeries1, &oems::Kutis, nullptr, Flag::none, nullptr}},
+    {list(fatanBlock3), nullptr, {fatanSeries1, &oems::Microsoft, nullptr, Flag::none, nullptr}},
+    {list(fatanBlock4), nullptr, {fatanSeries2, &oems::Generic, nullptr, Flag::none, &form_factor::Zarlen}},
+    {list(fatanBlock5), nullptr, {fatanSeries2, &oems::Microsoft, nullptr, Flag::none, &form_factor::Zarlen}},
+    {list(fatanBlock6), nullptr, {fatanSeries3, &oems::Generic, nullptr, Flag::none, &form_factor::Zarlen}},
+    {list(fatanBlock7), nullptr, {fatanSeries3, &oems::Kutis, nullptr, Flag::none, nullptr}},
+    {list(fatanBlock8), nullptr, {fatanSeries3, &oems::Microsoft, nullptr, Flag::none, &form_factor::Zarlen}},
+};
+const Detector detectorFatan = {&products::Fatan, &protocols::NVME, list(fatanBlocks)};
 
-// Call 85.
-const Detector detectorVepan = {&products::Vepan, &protocols::NVME, {}};
+// Call 85: every block sets MultiComponentDevice. The last model of block 1 is also a
+// Resir model; Resir runs later and takes it.
+const Entry vepanBlock1[] = {
+    exact("VAXEL VVP0016NMM2A1M"),
+    exact("VAXEL VVP0032NMM2A1M"),
+    exact("VAXEL VVP0064NMM2A1M"),
+    exact("VAXEL VVP0128NMM2A1M"),
+};
+const Entry vepanBlock2[] = {
+    exact("VAXEL VVP0016NMM2A1LM"),
+    exact("VAXEL VVP0032NMM2A1LM"),
+    exact("VAXEL VVP0064NMM2A1LM"),
+};
+const Entry vepanBlock3[] = {
+    exact("VAXEL VVP0016NMM2A1TM"),
+    exact("VAXEL VVP0016NMM2A1SM"),
+    exact("VAXEL VVP0032NMM2A1TM"),
+    exact("VAXEL VVP0032NMM2A1SM"),
+    exact("VAXEL VVP0064NMM2A1TM"),
+    exact("VAXEL VVP0064NMM2A1SM"),
+};
+const Entry vepanBlock4[] = {
+    exact("H70 VVP0016NMM2A1M NVME VAXEL 16GB"),
+    exact("H70 VVP0032NMM2A1M NVME VAXEL 32GB"),
+    exact("H70 VVP0064NMM2A1M NVME VAXEL 64GB"),
+};
+const Block vepanBlocks[] = {
+    {list(vepanBlock1), nullptr, {series_texts::vepanSeries, &oems::Generic, nullptr, Flag::multiComponentDevice, nullptr}},
+    {list(vepanBlock2), nullptr, {series_texts::vepanSeries, &oems::Liros, nullptr, Flag::multiComponentDevice, nullptr}},
+    {list(vepanBlock3), nullptr, {series_texts::vepanSeries, &oems::Taken, nullptr, Flag::multiComponentDevice, nullptr}},
+    {list(vepanBlock4), nullptr, {series_texts::vepanSeries, &oems::Gisor, nullptr, Flag::multiComponentDevice, nullptr}},
+};
+const Detector detectorVepan = {&products::Vepan, &protocols::NVME, list(vepanBlocks)};
 
-// Call 86.
-const Detector detectorRetal = {&products::Retal, &protocols::ATA, {}};
+// Call 86: the Gisor blocks hold the long forms of the Generic models and write their ConfigIDs.
+const Entry retalBlock1[] = {
+    exact("VAXEL VRT0240AMC3A1"),
+};
+const Entry retalBlock2[] = {
+    exact("VAXEL VRT0480AMC3A1"),
+    exact("VAXEL VRT0960AMC3A1"),
+};
+const Entry retalBlock3[] = {
+    exact("VAXEL VRT0240AMC3A1 M.2 2280 240GB SED"),
+};
+const Entry retalBlock4[] = {
+    exact("VAXEL VRT0480AMC3A1 M.2 2280 480GB SED"),
+    exact("VAXEL VRT0960AMC3A1 M.2 2280 960GB SED"),
+};
+const Block retalBlocks[] = {
+    {list(retalBlock1), nullptr, {series_texts::genericFamily, &oems::Generic, "61207", Flag::lsi, nullptr}},
+    {list(retalBlock2), nullptr, {series_texts::genericFamily, &oems::Generic, "61208", Flag::lsi, nullptr}},
+    {list(retalBlock3), nullptr, {series_texts::genericFamily, &oems::Gisor, "61207", Flag::lsi, nullptr}},
+    {list(retalBlock4), nullptr, {series_texts::genericFamily, &oems::Gisor, "61208", Flag::lsi, nullptr}},
+};
+const Detector detectorRetal = {&products::Retal, &protocols::ATA, list(retalBlocks)};
 
 }  // namespace catalog
 }  // namespace vaxel_ssd

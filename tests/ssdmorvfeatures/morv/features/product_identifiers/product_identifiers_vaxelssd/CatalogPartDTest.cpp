@@ -2,8 +2,10 @@
 
 #include <cctype>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -180,6 +182,132 @@ TEST(CatalogPartDTest, ModelAndSerialLines) {
     for (const Case& c : modelAndSerialCases()) {
         EXPECT_EQ(c.expected, run(c)) << c.what << ": \"" << c.model << "\" / \"" << c.serial << "\"";
     }
+}
+
+// Serial numbers that Mifas's patterns admit: "T" third, one of S, T and U
+// fourth, and for patterns 2 and 3 a 16th character in the pattern's range.
+const std::string mifasSerial1 = "ABTS0000000000";
+const std::string mifasSerial2 = "ABTS00000000000A";
+const std::string mifasSerial3 = "ABTU00000000000G";
+
+std::vector<Case> mifasAndLaterCases() {
+    const Detector& mifas = catalog::detectorMifas;
+    const Detector& sogur = catalog::detectorSogur;
+    const Detector& fatan = catalog::detectorFatan;
+    const Detector& retal = catalog::detectorRetal;
+    const Detector& vepan = catalog::detectorVepan;
+
+    const auto mifasRecord = [&](size_t block, const std::string& oem) {
+        return recordOf("Mifas", familyOf(mifas, 1), oem, configIdOf(mifas, block), true, "ATA");
+    };
+    // Part number 1 (pattern 1) and part number 7 (blocks 7 and 12).
+    const std::string first = entryOf(mifas, 1, 0);
+    const std::string seventh = entryOf(mifas, 7, 0);
+    const auto sogurRecord = [&](size_t block, const std::string& oem) {
+        return recordOf("Sogur", "Vaxel SSD", oem, configIdOf(sogur, block), false, "NVME", "M_2");
+    };
+    const auto withMcd = [](std::vector<std::string> fields) {
+        fields[6] = "True";
+        return fields;
+    };
+    const std::string sogurBare = entryOf(sogur, 3, 0).substr(6);
+    const auto fatanRecord = [&](size_t block, const std::string& oem, const std::string& formFactor) {
+        return recordOf("Fatan", familyOf(fatan, block), oem, absent, false, "NVME", formFactor);
+    };
+    const auto retalRecord = [&](size_t block, const std::string& oem) {
+        return recordOf("Retal", "Vaxel SSD", oem, configIdOf(retal, block), true, "ATA");
+    };
+
+    return {
+        // Mifas: the model and the serial pattern of its block must both hold.
+        {"Mifas 13-character serial", first, mifasSerial1.substr(0, 13), {}, noRecord()},
+        {"Mifas pattern 1", first, mifasSerial1, {}, mifasRecord(1, absent)},
+        {"Mifas in lower case", lowerCase(first), lowerCase(mifasSerial1), {}, mifasRecord(1, absent)},
+        {"Mifas keeps an OEM", first, mifasSerial1 + "  ", {"Liros", "", ""}, mifasRecord(1, "Liros")},
+        {"Mifas R fourth", first, "ABTR0000000000", {}, noRecord()},
+        {"Mifas leading blank", first, " " + mifasSerial1, {}, noRecord()},
+        {"Mifas empty serial", first, "", {}, noRecord()},
+        {"Mifas pattern 2", seventh, mifasSerial2, {}, mifasRecord(7, absent)},
+        {"Mifas pattern 3", seventh, mifasSerial3, {}, mifasRecord(12, absent)},
+        {"Mifas 16th outside both ranges", seventh, "ABTS00000000000Z", {}, noRecord()},
+        {"Mifas 15 characters", seventh, mifasSerial2.substr(0, 15), {}, noRecord()},
+        {"Mifas Liros with suffix", entryOf(mifas, 19, 0), mifasSerial1, {}, mifasRecord(19, "Liros")},
+        {"Mifas Liros without suffix", entryOf(mifas, 19, 1), mifasSerial1, {}, mifasRecord(19, "Liros")},
+        {"Mifas Taken", entryOf(mifas, 39, 0), mifasSerial2, {}, mifasRecord(39, "Taken")},
+        {"Mifas Gisor with suffix", entryOf(mifas, 66, 0), mifasSerial2, {}, mifasRecord(66, "Gisor")},
+        {"Mifas Gisor of part number 15", entryOf(mifas, 59, 1), mifasSerial1, {}, mifasRecord(4, "Gisor")},
+
+        // Sogur: block 3's code in three spellings; block 1's only behind the
+        // maker's word.
+        {"Sogur block 3 behind the maker", entryOf(sogur, 3, 0), "", {}, withMcd(sogurRecord(3, "Generic"))},
+        {"Sogur block 3 alone", lowerCase(sogurBare), "", {}, withMcd(sogurRecord(3, "Generic"))},
+        {"Sogur block 3 behind the protocol", "NVME VAXEL " + sogurBare, "", {}, withMcd(sogurRecord(3, "Generic"))},
+        {"Sogur block 1 alone", entryOf(sogur, 1, 0).substr(6), "", {}, noRecord()},
+        {"Sogur block 10", entryOf(sogur, 10, 0), "", {}, withMcd(sogurRecord(1, "Gisor"))},
+        {"Sogur block 12", entryOf(sogur, 12, 0), "", {}, withMcd(sogurRecord(3, "Gisor"))},
+        {"Sogur block 4", entryOf(sogur, 4, 0), "", {}, withMcd(sogurRecord(4, "Liros"))},
+
+        // Fatan: the cut engineering name; Kutis writes no form factor.
+        {"Fatan cut name", entryOf(fatan, 1, 4), "", {"", "", "M2"}, fatanRecord(1, "Generic", "M2")},
+        {"Fatan block 7", entryOf(fatan, 7, 0), "", {"", "", "M2"}, fatanRecord(7, "Kutis", "M2")},
+        {"Fatan block 8", entryOf(fatan, 8, 2), "", {"", "", "M2"}, fatanRecord(8, "Microsoft", "Zarlen")},
+        {"Fatan block 4", entryOf(fatan, 4, 0), "", {}, fatanRecord(4, "Generic", "Zarlen")},
+
+        // Retal: the long form is the Gisor variant with the same ConfigID.
+        {"Retal code", entryOf(retal, 2, 1), "", {}, retalRecord(2, "Generic")},
+        {"Retal long form", lowerCase(entryOf(retal, 4, 1)), "", {}, retalRecord(2, "Gisor")},
+        {"Retal block 3", entryOf(retal, 3, 0), "", {}, retalRecord(1, "Gisor")},
+
+        // Vepan: every block sets MultiComponentDevice.
+        {"Vepan block 2", entryOf(vepan, 2, 0), "", {},
+         withMcd(recordOf("Vepan", familyOf(vepan, 1), "Liros", absent, false, "NVME"))},
+        {"Vepan block 4", entryOf(vepan, 4, 2), "", {},
+         withMcd(recordOf("Vepan", familyOf(vepan, 1), "Gisor", absent, false, "NVME"))},
+    };
+}
+
+TEST(CatalogPartDTest, MifasAndLaterLines) {
+    for (const Case& c : mifasAndLaterCases()) {
+        EXPECT_EQ(c.expected, run(c)) << c.what << ": \"" << c.model << "\" / \"" << c.serial << "\"";
+    }
+}
+
+// The ConfigID of a Mifas block follows from its part number and pattern; the
+// OEM blocks of a part number write its generic block's value.
+TEST(CatalogPartDTest, MifasConfigIdsFollowPartNumberAndPattern) {
+    const Detector& mifas = catalog::detectorMifas;
+    ASSERT_EQ(68u, mifas.blocks.size());
+    std::map<std::pair<std::string, std::string>, std::string> byPartAndPattern;
+    std::set<std::string> values;
+    for (size_t block = 1; block <= 68; ++block) {
+        const Block& b = blockOf(mifas, block);
+        // The part number is the second word of the model without the suffix.
+        const std::string model = b.entries.begin()[b.entries.size() - 1].text;
+        const std::string part = model.substr(6, 13);
+        const auto key = std::make_pair(part, std::string(b.serialPattern));
+        const auto known = byPartAndPattern.emplace(key, b.record.configId);
+        EXPECT_EQ(known.first->second, b.record.configId) << model;
+        values.insert(b.record.configId);
+        for (const auto& entry : b.entries) {
+            const std::string text = entry.text;
+            EXPECT_EQ(0u, text.rfind("VAXEL " + part, 0)) << text;
+        }
+    }
+    EXPECT_EQ(19u, values.size());
+    EXPECT_EQ(20u, byPartAndPattern.size());
+}
+
+TEST(CatalogPartDTest, GolvuWritesGenericAndTheBlocksConfigId) {
+    std::set<std::string> configIds;
+    for (const Block& block : catalog::detectorGolvu.blocks) {
+        const auto fields = catalogRecord(block.entries.begin()->text);
+        EXPECT_EQ("Golvu", fields[1]);
+        EXPECT_EQ("Generic", fields[3]);
+        EXPECT_EQ(block.record.configId, fields[4]);
+        EXPECT_EQ("M_2", fields[8]);
+        configIds.insert(fields[4].substr(0, 4));
+    }
+    EXPECT_EQ(1u, configIds.size());
 }
 
 TEST(CatalogPartDTest, DistinctSeriesWhereTheLinesGiveThem) {

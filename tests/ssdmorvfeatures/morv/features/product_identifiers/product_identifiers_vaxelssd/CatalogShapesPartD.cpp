@@ -52,6 +52,68 @@ std::vector<BlockShape> kinik() {
     return blocks;
 }
 
+std::vector<BlockShape> mifas() {
+    // 68 blocks, each with its serial pattern, ConfigID and LSI; the Liros and
+    // Gisor blocks list the model with the OEM's suffix first.
+    const auto guarded = [](std::vector<EntryShape> entries, const std::string* oem) {
+        BlockShape block = record(std::move(entries), 1, oem, true, Flag::lsi);
+        block.serialPattern = true;
+        return block;
+    };
+    std::vector<BlockShape> blocks(18, guarded({exact(1, 19)}, none));
+    blocks.insert(blocks.end(), 16, guarded({exact(1, 20), exact(1, 24)}, &oems::Liros));
+    blocks.insert(blocks.end(), 16, guarded({exact(1, 20)}, &oems::Taken));
+    blocks.insert(blocks.end(), 18, guarded({exact(1, 31, 34), exact(1, 35, 38)}, &oems::Gisor));
+    return blocks;
+}
+
+std::vector<BlockShape> sogur() {
+    const auto sogurRecord = [](std::vector<EntryShape> entries, const std::string* oem) {
+        return record(std::move(entries), 0, oem, true, Flag::multiComponentDevice, &form_factor::M_2);
+    };
+    std::vector<BlockShape> blocks(2, sogurRecord({exact(1, 19)}, &oems::Generic));
+    // The code alone, behind the maker's word and behind the protocol's too.
+    blocks.push_back(sogurRecord({exact(1, 13), exact(1, 19), exact(1, 24)}, &oems::Generic));
+    blocks.insert(blocks.end(), 3, sogurRecord({exact(1, 20)}, &oems::Liros));
+    blocks.insert(blocks.end(), 3, sogurRecord({exact(1, 14), exact(2, 20), exact(1, 25)}, &oems::Taken));
+    // Series code, model code, protocol, maker and capacity.
+    blocks.insert(blocks.end(), 3, sogurRecord({exact(1, 32, 34)}, &oems::Gisor));
+    return blocks;
+}
+
+std::vector<DetectorShape> mifasAndLaterLines() {
+    return {
+        {&products::Mifas, mifas(), 30},
+        {&products::Sogur, sogur(), 0},
+        {&products::Golvu,
+         std::vector<BlockShape>(5, record({exact(1, 19)}, 1, &oems::Generic, true, Flag::none, &form_factor::M_2)), 0},
+        // Block 1: four model numbers, ten with a sample suffix (24, 25), six
+        // with a revision after it (29, 30), and five engineering names.
+        {&products::Fatan,
+         {record({exact(4, 19), exact(3, 24), exact(7, 25), exact(3, 29), exact(3, 30), exact(1, 32), exact(1, 33),
+                  exact(1, 40), exact(1, 43), exact(1, 44)},
+                 1, &oems::Generic),
+          record({exact(1, 20)}, 1, &oems::Kutis), record({exact(3, 20)}, 1, &oems::Microsoft),
+          record({exact(3, 19)}, 2, &oems::Generic, false, Flag::none, &form_factor::Zarlen),
+          record({exact(2, 20)}, 2, &oems::Microsoft, false, Flag::none, &form_factor::Zarlen),
+          record({exact(8, 19)}, 3, &oems::Generic, false, Flag::none, &form_factor::Zarlen),
+          record({exact(1, 20)}, 3, &oems::Kutis),
+          record({exact(5, 20)}, 3, &oems::Microsoft, false, Flag::none, &form_factor::Zarlen)},
+         0},
+        {&products::Vepan,
+         {record({exact(4, 20)}, 1, &oems::Generic, false, Flag::multiComponentDevice),
+          record({exact(3, 21)}, 1, &oems::Liros, false, Flag::multiComponentDevice),
+          record({exact(6, 21)}, 1, &oems::Taken, false, Flag::multiComponentDevice),
+          record({exact(3, 34)}, 1, &oems::Gisor, false, Flag::multiComponentDevice)},
+         0},
+        // Blocks 3 and 4: the long forms of blocks 1 and 2.
+        {&products::Retal,
+         {record({exact(1, 19)}, 0, &oems::Generic, true, Flag::lsi), record({exact(2, 19)}, 0, &oems::Generic, true, Flag::lsi),
+          record({exact(1, 38)}, 0, &oems::Gisor, true, Flag::lsi), record({exact(2, 38)}, 0, &oems::Gisor, true, Flag::lsi)},
+         0},
+    };
+}
+
 std::vector<DetectorShape> modelAndSerialLines() {
     std::vector<BlockShape> nisis = {record({exact(3, 19)}, 1, &oems::Generic, false, Flag::lsi)};
     nisis.insert(nisis.end(), 3, record({exact(1, 20)}, 1, &oems::Taken, true, Flag::lsi));
@@ -89,7 +151,11 @@ std::vector<DetectorShape> modelAndSerialLines() {
 
 // Catalog part D.
 std::vector<DetectorShape> shapesPartD() {
-    return modelAndSerialLines();
+    std::vector<DetectorShape> shapes = modelAndSerialLines();
+    for (const DetectorShape& shape : mifasAndLaterLines()) {
+        shapes.push_back(shape);
+    }
+    return shapes;
 }
 
 }  // namespace lint
