@@ -6,6 +6,7 @@
 // Kutis K, Microsoft M, Ninul U, Gapal P).
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogConstants.h"
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogDetectors.h"
+#include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogSharedEntries.h"
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/SeriesTexts.h"
 
 namespace morv {
@@ -438,13 +439,13 @@ const Detector detectorVital = {&products::Vital, &protocols::NVME, list(vitalBl
 // Part numbers 7, 8, 11, 12 and 13 have a block per pattern 2 and 3; the serial number's
 // 16th character picks one. Suffixed entries come first in their blocks.
 const Entry mifasBlock1[] = {
-    exact("VAXEL VMFB240ASD3A1"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_1),
 };
 const Entry mifasBlock2[] = {
-    exact("VAXEL VMFB480ASD3A1"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_2),
 };
 const Entry mifasBlock3[] = {
-    exact("VAXEL VMFB960ASD3A1"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_3),
 };
 const Entry mifasBlock4[] = {
     exact("VAXEL VMFC1920ASD3A"),
@@ -456,164 +457,164 @@ const Entry mifasBlock6[] = {
     exact("VAXEL VMFC7680ASD3A"),
 };
 const Entry mifasBlock7[] = {
-    exact("VAXEL VMFA240ASD3B1"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_7),
 };
 const Entry mifasBlock8[] = {
-    exact("VAXEL VMFA480ASD3B1"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_8),
 };
 const Entry mifasBlock9[] = {
-    exact("VAXEL VMFB120ASD3A1"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_9),
 };
 const Entry mifasBlock10[] = {
-    exact("VAXEL VMFB800ASD3A1"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_10),
 };
 const Entry mifasBlock11[] = {
-    exact("VAXEL VMFA960ASD3B1"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_11),
 };
 const Entry mifasBlock12[] = {
-    exact("VAXEL VMFA240ASD3B1"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_7),
 };
 const Entry mifasBlock13[] = {
-    exact("VAXEL VMFA160ASD3B1"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_12),
 };
 const Entry mifasBlock14[] = {
-    exact("VAXEL VMFA320ASD3B1"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_13),
 };
 const Entry mifasBlock15[] = {
-    exact("VAXEL VMFA160ASD3B1"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_12),
 };
 const Entry mifasBlock16[] = {
-    exact("VAXEL VMFA480ASD3B1"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_8),
 };
 const Entry mifasBlock17[] = {
-    exact("VAXEL VMFA960ASD3B1"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_11),
 };
 const Entry mifasBlock18[] = {
-    exact("VAXEL VMFA320ASD3B1"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_13),
 };
 const Entry mifasBlock19[] = {
-    exact("VAXEL VMFB240ASD3A1L ISE"),
-    exact("VAXEL VMFB240ASD3A1L"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_1 "L ISE"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_1 "L"),
 };
 const Entry mifasBlock20[] = {
-    exact("VAXEL VMFB480ASD3A1L ISE"),
-    exact("VAXEL VMFB480ASD3A1L"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_2 "L ISE"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_2 "L"),
 };
 const Entry mifasBlock21[] = {
-    exact("VAXEL VMFB960ASD3A1L ISE"),
-    exact("VAXEL VMFB960ASD3A1L"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_3 "L ISE"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_3 "L"),
 };
 const Entry mifasBlock22[] = {
-    exact("VAXEL VMFB120ASD3A1L ISE"),
-    exact("VAXEL VMFB120ASD3A1L"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_9 "L ISE"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_9 "L"),
 };
 const Entry mifasBlock23[] = {
-    exact("VAXEL VMFA240ASD3B1L ISE"),
-    exact("VAXEL VMFA240ASD3B1L"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_7 "L ISE"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_7 "L"),
 };
 const Entry mifasBlock24[] = {
-    exact("VAXEL VMFA480ASD3B1L ISE"),
-    exact("VAXEL VMFA480ASD3B1L"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_8 "L ISE"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_8 "L"),
 };
 const Entry mifasBlock25[] = {
     exact("VAXEL VMFC1920ASD3AL ISE"),
     exact("VAXEL VMFC1920ASD3AL"),
 };
 const Entry mifasBlock26[] = {
-    exact("VAXEL VMFB800ASD3A1L ISE"),
-    exact("VAXEL VMFB800ASD3A1L"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_10 "L ISE"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_10 "L"),
 };
 const Entry mifasBlock27[] = {
-    exact("VAXEL VMFA960ASD3B1L ISE"),
-    exact("VAXEL VMFA960ASD3B1L"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_11 "L ISE"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_11 "L"),
 };
 const Entry mifasBlock28[] = {
-    exact("VAXEL VMFA240ASD3B1L ISE"),
-    exact("VAXEL VMFA240ASD3B1L"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_7 "L ISE"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_7 "L"),
 };
 const Entry mifasBlock29[] = {
-    exact("VAXEL VMFA160ASD3B1L ISE"),
-    exact("VAXEL VMFA160ASD3B1L"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_12 "L ISE"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_12 "L"),
 };
 const Entry mifasBlock30[] = {
-    exact("VAXEL VMFA320ASD3B1L ISE"),
-    exact("VAXEL VMFA320ASD3B1L"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_13 "L ISE"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_13 "L"),
 };
 const Entry mifasBlock31[] = {
-    exact("VAXEL VMFA160ASD3B1L ISE"),
-    exact("VAXEL VMFA160ASD3B1L"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_12 "L ISE"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_12 "L"),
 };
 const Entry mifasBlock32[] = {
-    exact("VAXEL VMFA480ASD3B1L ISE"),
-    exact("VAXEL VMFA480ASD3B1L"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_8 "L ISE"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_8 "L"),
 };
 const Entry mifasBlock33[] = {
-    exact("VAXEL VMFA960ASD3B1L ISE"),
-    exact("VAXEL VMFA960ASD3B1L"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_11 "L ISE"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_11 "L"),
 };
 const Entry mifasBlock34[] = {
-    exact("VAXEL VMFA320ASD3B1L ISE"),
-    exact("VAXEL VMFA320ASD3B1L"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_13 "L ISE"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_13 "L"),
 };
 const Entry mifasBlock35[] = {
-    exact("VAXEL VMFB240ASD3A1T"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_1 "T"),
 };
 const Entry mifasBlock36[] = {
-    exact("VAXEL VMFB480ASD3A1T"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_2 "T"),
 };
 const Entry mifasBlock37[] = {
-    exact("VAXEL VMFB960ASD3A1T"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_3 "T"),
 };
 const Entry mifasBlock38[] = {
-    exact("VAXEL VMFB120ASD3A1T"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_9 "T"),
 };
 const Entry mifasBlock39[] = {
-    exact("VAXEL VMFA240ASD3B1T"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_7 "T"),
 };
 const Entry mifasBlock40[] = {
-    exact("VAXEL VMFA480ASD3B1T"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_8 "T"),
 };
 const Entry mifasBlock41[] = {
     exact("VAXEL VMFC1920ASD3AT"),
 };
 const Entry mifasBlock42[] = {
-    exact("VAXEL VMFB800ASD3A1T"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_10 "T"),
 };
 const Entry mifasBlock43[] = {
-    exact("VAXEL VMFA960ASD3B1T"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_11 "T"),
 };
 const Entry mifasBlock44[] = {
-    exact("VAXEL VMFA240ASD3B1T"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_7 "T"),
 };
 const Entry mifasBlock45[] = {
-    exact("VAXEL VMFA160ASD3B1T"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_12 "T"),
 };
 const Entry mifasBlock46[] = {
-    exact("VAXEL VMFA320ASD3B1T"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_13 "T"),
 };
 const Entry mifasBlock47[] = {
-    exact("VAXEL VMFA160ASD3B1T"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_12 "T"),
 };
 const Entry mifasBlock48[] = {
-    exact("VAXEL VMFA480ASD3B1T"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_8 "T"),
 };
 const Entry mifasBlock49[] = {
-    exact("VAXEL VMFA960ASD3B1T"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_11 "T"),
 };
 const Entry mifasBlock50[] = {
-    exact("VAXEL VMFA320ASD3B1T"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_13 "T"),
 };
 const Entry mifasBlock51[] = {
-    exact("VAXEL VMFB240ASD3A1 2.5IN 240GB ISE"),
-    exact("VAXEL VMFB240ASD3A1 2.5IN 240GB"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_1 " 2.5IN 240GB ISE"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_1 " 2.5IN 240GB"),
 };
 const Entry mifasBlock52[] = {
-    exact("VAXEL VMFB480ASD3A1 M.2 2280 480GB ISE"),
-    exact("VAXEL VMFB480ASD3A1 M.2 2280 480GB"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_2 " M.2 2280 480GB ISE"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_2 " M.2 2280 480GB"),
 };
 const Entry mifasBlock53[] = {
-    exact("VAXEL VMFB960ASD3A1 2.5IN 960GB ISE"),
-    exact("VAXEL VMFB960ASD3A1 2.5IN 960GB"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_3 " 2.5IN 960GB ISE"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_3 " 2.5IN 960GB"),
 };
 const Entry mifasBlock54[] = {
     exact("VAXEL VMFD1600ASD3A 2.5IN 1600GB ISE"),
@@ -624,56 +625,56 @@ const Entry mifasBlock55[] = {
     exact("VAXEL VMFC7680ASD3A 2.5IN 7680GB"),
 };
 const Entry mifasBlock56[] = {
-    exact("VAXEL VMFB120ASD3A1 2.5IN 120GB ISE"),
-    exact("VAXEL VMFB120ASD3A1 2.5IN 120GB"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_9 " 2.5IN 120GB ISE"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_9 " 2.5IN 120GB"),
 };
 const Entry mifasBlock57[] = {
-    exact("VAXEL VMFA240ASD3B1 2.5IN 240GB ISE"),
-    exact("VAXEL VMFA240ASD3B1 2.5IN 240GB"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_7 " 2.5IN 240GB ISE"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_7 " 2.5IN 240GB"),
 };
 const Entry mifasBlock58[] = {
-    exact("VAXEL VMFA480ASD3B1 M.2 2280 480GB ISE"),
-    exact("VAXEL VMFA480ASD3B1 M.2 2280 480GB"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_8 " M.2 2280 480GB ISE"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_8 " M.2 2280 480GB"),
 };
 const Entry mifasBlock59[] = {
     exact("VAXEL VMFD3200ASD3A 2.5IN 3200GB ISE"),
     exact("VAXEL VMFD3200ASD3A 2.5IN 3200GB"),
 };
 const Entry mifasBlock60[] = {
-    exact("VAXEL VMFB800ASD3A1 M.2 2280 800GB ISE"),
-    exact("VAXEL VMFB800ASD3A1 M.2 2280 800GB"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_10 " M.2 2280 800GB ISE"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_10 " M.2 2280 800GB"),
 };
 const Entry mifasBlock61[] = {
-    exact("VAXEL VMFA960ASD3B1 2.5IN 960GB ISE"),
-    exact("VAXEL VMFA960ASD3B1 2.5IN 960GB"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_11 " 2.5IN 960GB ISE"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_11 " 2.5IN 960GB"),
 };
 const Entry mifasBlock62[] = {
-    exact("VAXEL VMFA240ASD3B1 2.5IN 240GB ISE"),
-    exact("VAXEL VMFA240ASD3B1 2.5IN 240GB"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_7 " 2.5IN 240GB ISE"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_7 " 2.5IN 240GB"),
 };
 const Entry mifasBlock63[] = {
-    exact("VAXEL VMFA160ASD3B1 M.2 2280 160GB ISE"),
-    exact("VAXEL VMFA160ASD3B1 M.2 2280 160GB"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_12 " M.2 2280 160GB ISE"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_12 " M.2 2280 160GB"),
 };
 const Entry mifasBlock64[] = {
-    exact("VAXEL VMFA320ASD3B1 2.5IN 320GB ISE"),
-    exact("VAXEL VMFA320ASD3B1 2.5IN 320GB"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_13 " 2.5IN 320GB ISE"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_13 " 2.5IN 320GB"),
 };
 const Entry mifasBlock65[] = {
-    exact("VAXEL VMFA160ASD3B1 M.2 2280 160GB ISE"),
-    exact("VAXEL VMFA160ASD3B1 M.2 2280 160GB"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_12 " M.2 2280 160GB ISE"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_12 " M.2 2280 160GB"),
 };
 const Entry mifasBlock66[] = {
-    exact("VAXEL VMFA480ASD3B1 M.2 2280 480GB ISE"),
-    exact("VAXEL VMFA480ASD3B1 M.2 2280 480GB"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_8 " M.2 2280 480GB ISE"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_8 " M.2 2280 480GB"),
 };
 const Entry mifasBlock67[] = {
-    exact("VAXEL VMFA960ASD3B1 2.5IN 960GB ISE"),
-    exact("VAXEL VMFA960ASD3B1 2.5IN 960GB"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_11 " 2.5IN 960GB ISE"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_11 " 2.5IN 960GB"),
 };
 const Entry mifasBlock68[] = {
-    exact("VAXEL VMFA320ASD3B1 2.5IN 320GB ISE"),
-    exact("VAXEL VMFA320ASD3B1 2.5IN 320GB"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_13 " 2.5IN 320GB ISE"),
+    exact("VAXEL " MORV_VAXEL_MIFAS_PART_13 " 2.5IN 320GB"),
 };
 const Block mifasBlocks[] = {
     {list(mifasBlock1), mifasPattern1, {series_texts::dudulSeries, nullptr, "97401", Flag::lsi, nullptr}},
@@ -921,7 +922,7 @@ const Entry vepanBlock1[] = {
     exact("VAXEL VVP0016NMM2A1M"),
     exact("VAXEL VVP0032NMM2A1M"),
     exact("VAXEL VVP0064NMM2A1M"),
-    exact("VAXEL VVP0128NMM2A1M"),
+    exact(MORV_VAXEL_VEPAN_RESIR_MODEL),
 };
 const Entry vepanBlock2[] = {
     exact("VAXEL VVP0016NMM2A1LM"),

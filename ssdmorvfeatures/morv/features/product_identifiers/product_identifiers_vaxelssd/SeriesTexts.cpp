@@ -31,8 +31,6 @@ const char fivenFirstSeries[] = "Vaxel SSD FV520 Series";
 const char fivenSecondSeries[] = "Vaxel SSD FV530 Series";
 const char zomalSeries[] = "Vaxel SSD ZM310 Series";
 const char fotekSeries[] = "Vaxel SSD S430 Series";
-const char dudulSeries[] = "Vaxel SSD Pro 5400 Series";
-const char vepanSeries[] = "Vaxel Persistent Memory Series";
 
 }  // namespace series_texts
 }  // namespace vaxel_ssd

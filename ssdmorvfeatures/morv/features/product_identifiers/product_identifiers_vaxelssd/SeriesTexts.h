@@ -36,8 +36,6 @@ extern const char fivenFirstSeries[];   // Fiven's first and Funir's first
 extern const char fivenSecondSeries[];  // Fiven's second and Funir's second
 extern const char zomalSeries[];        // Zomal, Bifon and Gukes
 extern const char fotekSeries[];        // Fotek and Ropur
-extern const char dudulSeries[];        // Dudul, Mifas, Basas and Pitun
-extern const char vepanSeries[];        // Vepan and Resir's third series
 
 }  // namespace series_texts
 }  // namespace vaxel_ssd

@@ -372,8 +372,9 @@ TEST(CatalogPartETest, FirmwareSubstringAndSerialRulesRecordTheirRules) {
          nullptr, 0, nullptr, nullptr},
         {"Basas serial after a blank", {{"ModelNumber", basasRetail}, {"SerialNumber", " " + basasSerial}}, {}, nullptr,
          0, nullptr, nullptr},
-        {"Basas S fourth", {{"ModelNumber", basasRetail}, {"SerialNumber", "ABTS000000000000"}}, {}, nullptr, 0, nullptr,
-         nullptr},
+        // S fourth is Mifas's: the shared model number stays a Mifas drive.
+        {"Basas S fourth", {{"ModelNumber", basasRetail}, {"SerialNumber", "ABTS000000000000"}}, {},
+         &catalog::detectorMifas, 2, "-", "-"},
         {"Basas without a serial", model(basasRetail), {}, nullptr, 0, nullptr, nullptr},
         {"Basas Liros", {{"ModelNumber", entryOf(basas, 12, 0)}, {"SerialNumber", basasSerial}}, kept, &basas, 12,
          "Liros", "_2280"},
@@ -651,7 +652,12 @@ TEST(CatalogPartETest, EveryEntryIsReachedThroughTheWholeCatalog) {
                     identity.push_back({"SerialNumber", basasSerial});
                 }
                 ++entries;
-                EXPECT_EQ(expectedRecord(call.detector, rule, {}), afterCatalog(identity))
+                // Vepan, earlier, wrote MultiComponentDevice for the model it
+                // shares with Resir, and Resir does not write that key.
+                const Attributes kept = std::string(entry.text) == MORV_VAXEL_VEPAN_RESIR_MODEL
+                                            ? Attributes{{"MultiComponentDevice", "True"}}
+                                            : Attributes{};
+                EXPECT_EQ(expectedRecord(call.detector, rule, kept), afterCatalog(identity))
                     << call.name << " rule " << rule << " " << entry.text;
             }
         }
