@@ -1,6 +1,8 @@
 #include "ssdmorvfeatures/morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogLint.h"
 
+#include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <map>
 #include <set>
 
@@ -371,6 +373,271 @@ Problems checkSharedSeries(const Detectors& detectors, const std::vector<Detecto
         for (const auto& text : texts) {
             if (text.second != texts.begin()->second) {
                 problems.push_back(text.first + " differs from " + texts.begin()->first);
+            }
+        }
+    }
+    return problems;
+}
+
+namespace {
+
+const Detector* detectorOf(const Detectors& detectors, const std::string* line) {
+    for (const Detector* detector : detectors) {
+        if (line && *detector->product == *line) {
+            return detector;
+        }
+    }
+    return nullptr;
+}
+
+bool hasData(const Detector* detector) { return detector && detector->blocks.size() > 0; }
+
+// The exact model strings of the listed blocks (every block when none is listed).
+std::set<std::string> exactModels(const Detector& detector, const std::vector<int>& blocks = {}) {
+    std::set<std::string> models;
+    for (size_t b = 0; b < detector.blocks.size(); ++b) {
+        if (!blocks.empty() && std::find(blocks.begin(), blocks.end(), static_cast<int>(b + 1)) == blocks.end()) {
+            continue;
+        }
+        for (const Entry& entry : detector.blocks.begin()[b].entries) {
+            if (entry.kind == TestKind::modelEquals) {
+                models.insert(entry.text);
+            }
+        }
+    }
+    return models;
+}
+
+std::set<std::string> familiesOf(const Detector& detector) {
+    std::set<std::string> families;
+    for (const Block& block : detector.blocks) {
+        families.insert(block.record.family);
+    }
+    return families;
+}
+
+// Notes the lines of a check that have no data yet; true when all have data.
+bool allFilled(const Detectors& detectors, std::initializer_list<const std::string*> lines, const std::string& what,
+               Notes& skipped) {
+    for (const std::string* line : lines) {
+        if (!hasData(detectorOf(detectors, line))) {
+            skipped.push_back(what + ": skipped, " + nameOf(line) + " has no data yet");
+            return false;
+        }
+    }
+    return true;
+}
+
+const std::string absentField = "<absent>";
+
+void layRecord(const Detector& detector, const Block& block, std::vector<std::string>& fields) {
+    const catalog::Record& r = block.record;
+    fields[0] = "True";
+    fields[1] = *detector.product;
+    fields[2] = r.family;
+    if (r.oem) fields[3] = *r.oem;
+    if (r.configId) fields[4] = r.configId;
+    if (r.flag == Flag::lsi) fields[5] = "True";
+    if (r.flag == Flag::multiComponentDevice) fields[6] = "True";
+    fields[7] = *detector.protocol;
+    if (r.formFactor) fields[8] = *r.formFactor;
+}
+
+// For each exact string, the detectors that hold it (by index) with the first
+// block of each that does.
+std::map<std::string, std::vector<std::pair<size_t, const Block*>>> exactHolders(const Detectors& detectors) {
+    std::map<std::string, std::vector<std::pair<size_t, const Block*>>> holders;
+    for (size_t d = 0; d < detectors.size(); ++d) {
+        for (const Block& block : detectors[d]->blocks) {
+            for (const Entry& entry : block.entries) {
+                if (entry.kind != TestKind::modelEquals) {
+                    continue;
+                }
+                auto& list = holders[entry.text];
+                if (list.empty() || list.back().first != d) {
+                    list.push_back({d, &block});
+                }
+            }
+        }
+    }
+    return holders;
+}
+
+std::string lowered(std::string text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return text;
+}
+
+std::string fieldsText(const std::vector<std::string>& fields) {
+    std::string text;
+    for (const std::string& field : fields) {
+        text += (text.empty() ? "" : ", ") + field;
+    }
+    return "{" + text + "}";
+}
+
+}  // namespace
+
+Problems checkOverlaps(const Detectors& detectors, const std::vector<Overlap>& overlaps, Notes& skipped) {
+    Problems problems;
+    for (const Overlap& overlap : overlaps) {
+        const std::string what = nameOf(overlap.first) + " and " + nameOf(overlap.second);
+        if (!allFilled(detectors, {overlap.first, overlap.second}, what + " share models", skipped)) {
+            continue;
+        }
+        const Detector& first = *detectorOf(detectors, overlap.first);
+        const Detector& second = *detectorOf(detectors, overlap.second);
+        std::set<std::string> shared;
+        const std::set<std::string> secondModels = exactModels(second);
+        for (const std::string& model : exactModels(first)) {
+            if (secondModels.count(model)) {
+                shared.insert(model);
+            }
+        }
+        if (static_cast<int>(shared.size()) != overlap.count) {
+            problems.push_back(what + " share " + std::to_string(shared.size()) + " models, expected " +
+                               std::to_string(overlap.count));
+        }
+        const struct {
+            const Detector* detector;
+            const std::vector<int>* blocks;
+        } sides[] = {{&first, &overlap.firstBlocks}, {&second, &overlap.secondBlocks}};
+        for (const auto& side : sides) {
+            const std::set<std::string> listed = exactModels(*side.detector, *side.blocks);
+            for (const std::string& model : shared) {
+                if (!listed.count(model)) {
+                    problems.push_back(what + ": \"" + model + "\" is shared outside the listed blocks of " +
+                                       *side.detector->product);
+                }
+            }
+            if (overlap.wholeBlocks && listed != shared) {
+                problems.push_back(what + ": the listed blocks of " + *side.detector->product +
+                                   " hold models that are not shared");
+            }
+        }
+    }
+    return problems;
+}
+
+Problems checkEntriesReachTheirRecords(const Detectors& detectors, const RecordOf& recordOf) {
+    Problems problems;
+    const auto holders = exactHolders(detectors);
+    for (size_t d = 0; d < detectors.size(); ++d) {
+        const Detector& detector = *detectors[d];
+        for (size_t b = 0; b < detector.blocks.size(); ++b) {
+            const Block& block = detector.blocks.begin()[b];
+            if (block.serialPattern) {
+                continue;  // the serial number decides too; the line's own tests cover it
+            }
+            for (const Entry& entry : block.entries) {
+                std::string model;
+                std::string serial = "S1234567";
+                std::string firmware;
+                std::vector<std::string> expected(9, absentField);
+                const bool exact = entry.kind == TestKind::modelEquals;
+                switch (entry.kind) {
+                    case TestKind::modelEquals:
+                        model = lowered(entry.text);
+                        break;
+                    case TestKind::modelPrefix:
+                    case TestKind::modelContains:
+                        model = std::string(entry.text) + "Q";
+                        break;
+                    case TestKind::serialPrefix:
+                        serial = std::string(entry.text) + "Q";
+                        break;
+                    case TestKind::firmwarePrefix:
+                        serial.clear();
+                        firmware = std::string(entry.text) + "Q";
+                        break;
+                }
+                // A string that other detectors hold too ends with every
+                // holder's record laid over the earlier ones, in catalog order.
+                if (exact) {
+                    for (const auto& holder : holders.at(entry.text)) {
+                        if (holder.first == d) {
+                            layRecord(detector, block, expected);
+                        } else if (!holder.second->serialPattern) {
+                            layRecord(*detectors[holder.first], *holder.second, expected);
+                        }
+                    }
+                } else {
+                    layRecord(detector, block, expected);
+                }
+                const std::vector<std::string> actual = recordOf(model, serial, firmware);
+                if (actual != expected) {
+                    problems.push_back(where(detector, b) + " entry " + quoted(entry.text) + " ends as " +
+                                       fieldsText(actual) + ", expected " + fieldsText(expected));
+                }
+            }
+        }
+    }
+    return problems;
+}
+
+Problems checkSeriesOverlaps(const Detectors& detectors, const std::vector<SeriesOverlap>& overlaps, Notes& skipped) {
+    Problems problems;
+    for (const SeriesOverlap& overlap : overlaps) {
+        const std::string what = nameOf(overlap.first) + " and " + nameOf(overlap.second);
+        if (!allFilled(detectors, {overlap.first, overlap.second}, what + " share series texts", skipped)) {
+            continue;
+        }
+        int common = 0;
+        const std::set<std::string> second = familiesOf(*detectorOf(detectors, overlap.second));
+        for (const std::string& family : familiesOf(*detectorOf(detectors, overlap.first))) {
+            common += second.count(family) ? 1 : 0;
+        }
+        if (common != overlap.count) {
+            problems.push_back(what + " have " + std::to_string(common) + " series texts in common, expected " +
+                               std::to_string(overlap.count));
+        }
+    }
+    return problems;
+}
+
+Problems checkGenericFamilies(const Detectors& detectors, const std::vector<GenericFamilyBlock>& blocks,
+                              Notes& skipped) {
+    Problems problems;
+    for (const GenericFamilyBlock& generic : blocks) {
+        if (!allFilled(detectors, {generic.line}, nameOf(generic.line) + " writes the generic family", skipped)) {
+            continue;
+        }
+        const Detector& detector = *detectorOf(detectors, generic.line);
+        for (size_t b = 0; b < detector.blocks.size(); ++b) {
+            if ((generic.block == 0 || generic.block == static_cast<int>(b + 1)) &&
+                std::string(detector.blocks.begin()[b].record.family) != series_texts::genericFamily) {
+                problems.push_back(where(detector, b) + ": family is not the generic family text");
+            }
+        }
+        if (generic.block > static_cast<int>(detector.blocks.size())) {
+            problems.push_back(nameOf(generic.line) + " has no block " + std::to_string(generic.block));
+        }
+    }
+    return problems;
+}
+
+Problems checkBuiltOnEntries(const Detectors& detectors, const std::vector<BuiltOnEntries>& rules, Notes& skipped) {
+    Problems problems;
+    for (const BuiltOnEntries& rule : rules) {
+        const std::string what = nameOf(rule.line) + " block " + std::to_string(rule.block) + " holds " + nameOf(rule.from) +
+                                 "'s entries";
+        if (!allFilled(detectors, {rule.line, rule.from}, what, skipped)) {
+            continue;
+        }
+        const Detector& line = *detectorOf(detectors, rule.line);
+        const Detector& from = *detectorOf(detectors, rule.from);
+        if (rule.block > static_cast<int>(line.blocks.size()) || rule.fromBlock > static_cast<int>(from.blocks.size())) {
+            problems.push_back(what + ": no such block");
+            continue;
+        }
+        const std::set<std::string> held = exactModels(line, {rule.block});
+        for (const Entry& entry : from.blocks.begin()[rule.fromBlock - 1].entries) {
+            if (!held.count(rule.prefix + std::string(entry.text))) {
+                problems.push_back(what + ": \"" + rule.prefix + entry.text + "\" is missing");
             }
         }
     }

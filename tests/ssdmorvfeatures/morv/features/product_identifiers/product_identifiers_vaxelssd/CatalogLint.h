@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,64 @@ Problems checkPrefixes(const Detectors& detectors);
 // Declared shared series texts are equal.
 Problems checkSharedSeries(const Detectors& detectors, const std::vector<DetectorShape>& shapes,
                            const std::vector<SharedSeries>& shared);
+
+// ---- Catalog-wide integrity ----
+
+// Model strings that two lines must share: exactly `count` strings of the two
+// detectors are equal, all of them within the listed blocks (numbered from 1);
+// with `wholeBlocks`, the listed blocks hold no other string.
+struct Overlap {
+    const std::string* first;
+    std::vector<int> firstBlocks;
+    const std::string* second;
+    std::vector<int> secondBlocks;
+    int count;
+    bool wholeBlocks;
+};
+
+// Two lines that write `count` series texts in common.
+struct SeriesOverlap {
+    const std::string* first;
+    const std::string* second;
+    int count;
+};
+
+// A line whose block (0: every block) writes the generic family text.
+struct GenericFamilyBlock {
+    const std::string* line;
+    int block;
+};
+
+// A block of one line that holds `prefix` + each entry of a block of another.
+struct BuiltOnEntries {
+    const std::string* line;
+    int block;
+    const char* prefix;
+    const std::string* from;
+    int fromBlock;
+};
+
+// Why a check, or a part of it, did not run: a table it needs is still empty.
+using Notes = std::vector<std::string>;
+
+// The record fields that the catalog leaves for an identity, in the order
+// Vaxel, Product, ProductFamily, OEM, ConfigID, LSI, MultiComponentDevice,
+// ProductProtocol, FormFactor ("<absent>" for a field not written).
+using RecordOf = std::function<std::vector<std::string>(const std::string& model, const std::string& serial,
+                                                        const std::string& firmware)>;
+
+Problems checkOverlaps(const Detectors& detectors, const std::vector<Overlap>& overlaps, Notes& skipped);
+// Every entry reaches its own block's record through `recordOf`: an exact
+// entry in lower case with the serial number "S1234567", a prefix or contains
+// entry followed by "Q" (a serial or firmware prefix as that identity). An
+// exact string that an earlier detector also holds ends with both records laid
+// over each other, the later on top. Blocks guarded by a serial pattern are
+// left out.
+Problems checkEntriesReachTheirRecords(const Detectors& detectors, const RecordOf& recordOf);
+Problems checkSeriesOverlaps(const Detectors& detectors, const std::vector<SeriesOverlap>& overlaps, Notes& skipped);
+Problems checkGenericFamilies(const Detectors& detectors, const std::vector<GenericFamilyBlock>& blocks,
+                              Notes& skipped);
+Problems checkBuiltOnEntries(const Detectors& detectors, const std::vector<BuiltOnEntries>& rules, Notes& skipped);
 
 }  // namespace lint
 }  // namespace vaxel_ssd

@@ -2,15 +2,18 @@
 
 #include <deque>
 #include <functional>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogConstants.h"
+#include "morv/features/product_identifiers/product_identifiers_vaxelssd/DetectorEngine.h"
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/ProductIdentifier_VaxelSSD.h"
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/SeriesTexts.h"
 #include "ssdmorvfeatures/morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogShapes.h"
+#include "support/features/CatalogRecord.h"
 
 namespace morv {
 namespace features {
@@ -335,6 +338,115 @@ TEST(CatalogLintTest, SharedSeriesTextsAreOneText) {
         const Problems problems = checkSharedSeries(fixture.detectors, shapes, c.shared);
         EXPECT_EQ(std::string(c.fault).rfind("none", 0) == 0, problems.empty()) << c.fault << "\n" << joined(problems);
     }
+}
+
+// The whole catalog as the tool runs it.
+std::vector<std::string> wholeCatalogRecord(const std::string& model, const std::string& serial,
+                                            const std::string& firmware) {
+    core::Device device = test::identityDevice(model, serial, firmware);
+    ProductIdentifier::detectFromCatalog(device);
+    return test::productRecord(device);
+}
+
+TEST(CatalogLintTest, CatalogWideIntegrity) {
+    const Detectors detectors = realCatalog();
+    Notes skipped;
+    EXPECT_EQ("", joined(checkOverlaps(detectors, catalogOverlaps(), skipped)));
+    EXPECT_EQ("", joined(checkEntriesReachTheirRecords(detectors, wholeCatalogRecord)));
+    EXPECT_EQ("", joined(checkSeriesOverlaps(detectors, seriesOverlaps(), skipped)));
+    EXPECT_EQ("", joined(checkGenericFamilies(detectors, genericFamilyBlocks(), skipped)));
+    EXPECT_EQ("", joined(checkBuiltOnEntries(detectors, builtOnEntries(), skipped)));
+    // Checks of lines whose tables are still empty did not run.
+    for (const std::string& note : skipped) {
+        std::cout << "[ SKIPPED  ] " << note << "\n";
+    }
+}
+
+// The fixture's detectors in order, on a device, through the catalog engine.
+RecordOf fixtureRecord(const Detectors& detectors) {
+    return [detectors](const std::string& model, const std::string& serial, const std::string& firmware) {
+        core::Device device = test::identityDevice(model, serial, firmware);
+        for (const catalog::Detector* detector : detectors) {
+            catalog::runDetector(*detector, device);
+        }
+        return test::productRecord(device);
+    };
+}
+
+TEST(CatalogLintTest, IntegrityChecksRejectEachFault) {
+    const Record liros = {"Vaxel Test Series", &oems::Liros, nullptr, Flag::none, nullptr};
+    const struct {
+        const char* fault;
+        std::function<void(Fixture&)> build;
+    } cases[] = {
+        {"none",
+         [&](Fixture& f) {
+             f.add(products::Falon, protocols::NVME, {equalsBlock({"VAXEL F1"}), equalsBlock({"VAXEL F2"})});
+             f.add(products::Vitis, protocols::NVME, {equalsBlock({"VAXEL V1"}), equalsBlock({"VAXEL F2"}, liros)});
+             f.add(products::Tibin, protocols::ATA, {equalsBlock({"VAXEL D1", "VAXEL D2", "VAXEL T1"})});
+             f.add(products::Dikik, protocols::ATA,
+                   {equalsBlock({"D1", "D2"}, {generic, &oems::Generic, nullptr, Flag::none, nullptr})});
+         }},
+        {"shared string outside the listed block",
+         [&](Fixture& f) {
+             f.add(products::Falon, protocols::NVME, {equalsBlock({"VAXEL F1"}), equalsBlock({"VAXEL F2"})});
+             f.add(products::Vitis, protocols::NVME, {equalsBlock({"VAXEL F2"}), equalsBlock({"VAXEL V2"})});
+         }},
+        {"nothing shared",
+         [&](Fixture& f) {
+             f.add(products::Falon, protocols::NVME, {equalsBlock({"VAXEL F1"}), equalsBlock({"VAXEL F2"})});
+             f.add(products::Vitis, protocols::NVME, {equalsBlock({"VAXEL V1"}), equalsBlock({"VAXEL V2"})});
+         }},
+        {"entry shadowed inside its detector",
+         [&](Fixture& f) {
+             f.add(products::Kakar, protocols::NVME,
+                   {{{{TestKind::modelPrefix, "VAXEL K"}}, nullptr, plainRecord()}, equalsBlock({"VAXEL K1"}, liros)});
+         }},
+        {"entry taken by a later detector's prefix",
+         [&](Fixture& f) {
+             f.add(products::Kakar, protocols::NVME, {equalsBlock({"VAXEL K1"})});
+             f.add(products::Zosor, protocols::ATA, {{{{TestKind::modelContains, "K1"}}, nullptr, plainRecord()}});
+         }},
+        {"series texts not shared",
+         [&](Fixture& f) {
+             f.add(products::Fotek, protocols::ATA, {equalsBlock({"VAXEL F1"}, plainRecord("Vaxel F Series"))});
+             f.add(products::Ropur, protocols::ATA, {equalsBlock({"VAXEL R1"}, plainRecord("Vaxel R Series"))});
+         }},
+        {"generic family expected",
+         [&](Fixture& f) { f.add(products::Sogur, protocols::NVME, {equalsBlock({"VAXEL S1"})}); }},
+        {"entry of the other line missing",
+         [&](Fixture& f) {
+             f.add(products::Tibin, protocols::ATA, {equalsBlock({"VAXEL D1", "VAXEL T1"})});
+             f.add(products::Dikik, protocols::ATA, {equalsBlock({"D1", "D2"})});
+         }},
+    };
+    const std::vector<Overlap> overlaps = {{&products::Falon, {1, 2}, &products::Vitis, {2}, 1, false}};
+    const std::vector<SeriesOverlap> series = {{&products::Fotek, &products::Ropur, 1}};
+    const std::vector<GenericFamilyBlock> generics = {{&products::Sogur, 0}};
+    const std::vector<BuiltOnEntries> builtOn = {{&products::Tibin, 1, "VAXEL ", &products::Dikik, 1}};
+    for (const auto& c : cases) {
+        Fixture fixture;
+        c.build(fixture);
+        Notes skipped;
+        Problems problems = checkOverlaps(fixture.detectors, overlaps, skipped);
+        for (const Problems& more :
+             {checkEntriesReachTheirRecords(fixture.detectors, fixtureRecord(fixture.detectors)),
+              checkSeriesOverlaps(fixture.detectors, series, skipped),
+              checkGenericFamilies(fixture.detectors, generics, skipped),
+              checkBuiltOnEntries(fixture.detectors, builtOn, skipped)}) {
+            problems.insert(problems.end(), more.begin(), more.end());
+        }
+        EXPECT_EQ(std::string(c.fault) == "none", problems.empty()) << c.fault << "\n" << joined(problems);
+    }
+
+    // A check of a line without data is skipped with a note, not passed silently.
+    Fixture empty;
+    empty.add(products::Falon, protocols::NVME, {equalsBlock({"VAXEL F1"})});
+    Notes skipped;
+    EXPECT_TRUE(checkOverlaps(empty.detectors, overlaps, skipped).empty());
+    EXPECT_TRUE(checkBuiltOnEntries(empty.detectors, builtOn, skipped).empty());
+    ASSERT_EQ(2u, skipped.size());
+    EXPECT_NE(std::string::npos, skipped[0].find("Vitis has no data yet")) << skipped[0];
 }
 
 }  // namespace

@@ -43,6 +43,56 @@ std::vector<SharedSeries> sharedSeriesTexts() {
     };
 }
 
+std::vector<Overlap> catalogOverlaps() {
+    // Mifas: the Generic and Taken blocks of part numbers 1 to 3 and 7 to 13.
+    std::vector<int> mifasShared = {1, 2, 3};
+    for (int block = 7; block <= 18; ++block) {
+        mifasShared.push_back(block);
+    }
+    for (int block : {35, 36, 37, 38, 39, 40, 42, 43, 44, 45, 46, 47, 48, 49, 50}) {
+        mifasShared.push_back(block);
+    }
+    std::vector<int> basasShared;
+    for (int rule = 1; rule <= 10; ++rule) {
+        basasShared.push_back(rule);
+        basasShared.push_back(rule + 20);
+    }
+    return {
+        {&products::Falon, {1}, &products::Vitis, {4}, 1, false},
+        {&products::Vepan, {1}, &products::Resir, {10}, 1, false},
+        {&products::Mifas, mifasShared, &products::Basas, basasShared, 20, true},
+    };
+}
+
+std::vector<SeriesOverlap> seriesOverlaps() {
+    return {
+        {&products::Zomal, &products::Bifon, 1}, {&products::Zomal, &products::Gukes, 1},
+        {&products::Laror, &products::Sovik, 1}, {&products::Laror, &products::Tazir, 1},
+        {&products::Fotek, &products::Ropur, 1}, {&products::Tugul, &products::Letus, 1},
+        {&products::Tugul, &products::Kodas, 1}, {&products::Dudul, &products::Mifas, 1},
+        {&products::Dudul, &products::Basas, 1}, {&products::Dudul, &products::Pitun, 1},
+        {&products::Fodir, &products::Pikin, 1}, {&products::Falon, &products::Vitis, 1},
+        {&products::Vepan, &products::Resir, 1},
+        // Nakol's series A and C are Bofan's two.
+        {&products::Bofan, &products::Nakol, 2},
+        // Fiven's two series are among Funir's three, Futes's two among Zibuk's,
+        // and Futes's second among Fenin's.
+        {&products::Fiven, &products::Funir, 2}, {&products::Futes, &products::Zibuk, 2},
+        {&products::Futes, &products::Fenin, 1},
+    };
+}
+
+std::vector<GenericFamilyBlock> genericFamilyBlocks() {
+    return {
+        {&products::Raful, 0}, {&products::Vebak, 0}, {&products::Vivok, 0}, {&products::Zemra, 0},
+        {&products::Tibin, 1}, {&products::Niton, 1}, {&products::Sogur, 0}, {&products::Retal, 0},
+    };
+}
+
+std::vector<BuiltOnEntries> builtOnEntries() {
+    return {{&products::Tibin, 1, "VAXEL ", &products::Dikik, 1}};
+}
+
 }  // namespace lint
 }  // namespace vaxel_ssd
 }  // namespace product_identifiers

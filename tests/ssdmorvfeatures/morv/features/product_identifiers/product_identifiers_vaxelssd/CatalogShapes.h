@@ -32,6 +32,14 @@ std::vector<SharedModels> sharedExactModels();
 // Series texts that several detectors write as one text.
 std::vector<SharedSeries> sharedSeriesTexts();
 
+// Catalog-wide integrity: model strings two lines share and where, series
+// texts they share, blocks that write the generic family text, and blocks
+// built on another line's entries.
+std::vector<Overlap> catalogOverlaps();
+std::vector<SeriesOverlap> seriesOverlaps();
+std::vector<GenericFamilyBlock> genericFamilyBlocks();
+std::vector<BuiltOnEntries> builtOnEntries();
+
 }  // namespace lint
 }  // namespace vaxel_ssd
 }  // namespace product_identifiers
