@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -82,13 +83,17 @@ std::string entryOf(const catalog::Detector& detector, size_t block, size_t inde
 }
 
 // A drive of the catalog: its model number, firmware and boot-loader
-// revisions, identified by the whole catalog.
-core::Device identified(const std::string& model, const std::string& firmware, const std::string& bootloader = "") {
+// revisions and serial number, identified by the whole catalog.
+core::Device identified(const std::string& model, const std::string& firmware, const std::string& bootloader = "",
+                        const std::string& serial = "") {
     core::Device device;
     morv::features::product_identifiers::setStringProperty(device, core::attributes::ModelNumber(), model);
     morv::features::product_identifiers::setStringProperty(device, core::attributes::Firmware(), firmware);
     if (!bootloader.empty()) {
         morv::features::product_identifiers::setStringProperty(device, core::attributes::Bootloader(), bootloader);
+    }
+    if (!serial.empty()) {
+        morv::features::product_identifiers::setStringProperty(device, core::attributes::SerialNumber(), serial);
     }
     ProductIdentifier::detectFromCatalog(device);
     return device;
@@ -180,6 +185,92 @@ TEST_F(CatalogAgreement, SikurConfigurationsGetTheirImages) {
             EXPECT_EQ(offer(pair.image).status, mapping.status) << model << " " << firmware;
         }
     }
+}
+
+uint64_t code(const morv::core::Status& status) { return static_cast<uint64_t>(status.getCode()); }
+
+// Zegul's rule goes by the firmware's family marker.
+TEST_F(CatalogAgreement, PartDLinesGetTheirRulesOffer) {
+    check({
+        {"Zegul", "Zegul", &catalog::detectorZegul, 1, 0, [](const Rule& r) { return r.accepted[0]; },
+         [](const Rule& r) { return offer(r.newest); }},
+    });
+    // A Liros drive of the line is sent to its representative instead.
+    const Rule& zegul = ruleOf("Zegul");
+    core::Device liros = identified(entryOf(catalog::detectorZegul, 2, 0), zegul.accepted[0]);
+    EXPECT_EQ(code(morv::features::status::contactRepresentative()), mapThroughModule(liros.getProperties()).status);
+}
+
+// Zozal shares a data-center rule that goes by revision.
+TEST_F(CatalogAgreement, ZozalDriveGoesToTheDataCenterTool) {
+    const Rule& rule = ruleOf("Zozal");
+    ASSERT_FALSE(rule.revisions.empty());
+    for (const char* revision : rule.revisions) {
+        core::Device device = identified(entryOf(catalog::detectorZozal, 1, 0), revision);
+        EXPECT_EQ(code(morv::features::status::firmwareUpdateNeedsTarrox()),
+                  mapThroughModule(device.getProperties()).status)
+            << revision;
+    }
+}
+
+// Vital's rule also needs its model fragment: the Generic drives whose model
+// holds it go to the data-center tool, the others are not decided by it.
+TEST_F(CatalogAgreement, VitalDriveWithTheRulesFragmentGoesToTheDataCenterTool) {
+    const Rule& rule = ruleOf("Vital");
+    ASSERT_NE(rule.fragment, nullptr);
+    ASSERT_FALSE(rule.revisions.empty());
+    int withFragment = 0;
+    int withoutFragment = 0;
+    for (const auto& block : catalog::detectorVital.blocks) {
+        if (block.record.oem == nullptr || *block.record.oem != "Generic") {
+            continue;
+        }
+        for (const auto& entry : block.entries) {
+            const bool holds = std::strstr(entry.text, rule.fragment) != nullptr;
+            (holds ? withFragment : withoutFragment)++;
+            core::Device device = identified(entry.text, rule.revisions[0]);
+            const uint64_t decided = mapThroughModule(device.getProperties()).status;
+            EXPECT_EQ(holds, decided == code(morv::features::status::firmwareUpdateNeedsTarrox())) << entry.text;
+        }
+    }
+    EXPECT_GT(withFragment, 0);
+    EXPECT_GT(withoutFragment, 0);
+}
+
+// Mifas's rule offers an image by firmware value and ConfigID: each of its
+// configurations is written by a Generic Mifas block, so a drive the catalog
+// recognises gets that image. The serial number is one its block admits.
+TEST_F(CatalogAgreement, MifasDriveIsOfferedItsConfigurationsImage) {
+    const Rule& rule = ruleOf("Mifas");
+    const auto serialFor = [](const char* pattern) {
+        const std::string range = std::string(pattern).substr(19, 5);
+        if (range == "[A-F]") {
+            return std::string("ABTS00000000000A");
+        }
+        return std::string(range == "[G-L]" ? "ABTS00000000000G" : "ABTS0000000000");
+    };
+    int offered = 0;
+    for (const auto& choice : rule.choices) {
+        for (const auto& config : choice.configs) {
+            for (const auto& block : catalog::detectorMifas.blocks) {
+                if (std::strcmp(block.record.configId, config.configId) != 0) {
+                    continue;
+                }
+                const std::string model = block.entries.begin()->text;
+                core::Device device = identified(model, choice.firmware, "", serialFor(block.serialPattern));
+                const Mapping mapping = mapThroughModule(device.getProperties());
+                if (block.record.oem == nullptr) {
+                    ++offered;
+                    EXPECT_EQ(std::vector<std::string>{config.image}, mapping.package) << model;
+                    EXPECT_EQ(code(morv::features::status::firmwareUpdateAvailable()), mapping.status) << model;
+                } else {
+                    // The OEM variants of the same configuration are not the rule's.
+                    EXPECT_EQ(code(morv::features::status::contactRepresentative()), mapping.status) << model;
+                }
+            }
+        }
+    }
+    EXPECT_GT(offered, 0);
 }
 
 }  // namespace

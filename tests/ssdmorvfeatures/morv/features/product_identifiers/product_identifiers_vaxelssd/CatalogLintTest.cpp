@@ -8,12 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include "morv/core/DeviceAttributes.h"
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogConstants.h"
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/DetectorEngine.h"
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/ProductIdentifier_VaxelSSD.h"
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/SeriesTexts.h"
 #include "ssdmorvfeatures/morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogShapes.h"
-#include "support/features/CatalogRecord.h"
+#include "ssdmorvfeatures/morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogRecords.h"
 
 namespace morv {
 namespace features {
@@ -340,12 +341,21 @@ TEST(CatalogLintTest, SharedSeriesTextsAreOneText) {
     }
 }
 
+// A device with the identity, the firmware revision included.
+core::Device identityDevice(const std::string& model, const std::string& serial, const std::string& firmware) {
+    core::Device device = catalog_records::deviceWith(model, serial);
+    if (!firmware.empty()) {
+        catalog_records::setText(device, core::attributes::Firmware(), firmware);
+    }
+    return device;
+}
+
 // The whole catalog as the tool runs it.
 std::vector<std::string> wholeCatalogRecord(const std::string& model, const std::string& serial,
                                             const std::string& firmware) {
-    core::Device device = test::identityDevice(model, serial, firmware);
+    core::Device device = identityDevice(model, serial, firmware);
     ProductIdentifier::detectFromCatalog(device);
-    return test::productRecord(device);
+    return catalog_records::record(device);
 }
 
 TEST(CatalogLintTest, CatalogWideIntegrity) {
@@ -365,11 +375,11 @@ TEST(CatalogLintTest, CatalogWideIntegrity) {
 // The fixture's detectors in order, on a device, through the catalog engine.
 RecordOf fixtureRecord(const Detectors& detectors) {
     return [detectors](const std::string& model, const std::string& serial, const std::string& firmware) {
-        core::Device device = test::identityDevice(model, serial, firmware);
+        core::Device device = identityDevice(model, serial, firmware);
         for (const catalog::Detector* detector : detectors) {
             catalog::runDetector(*detector, device);
         }
-        return test::productRecord(device);
+        return catalog_records::record(device);
     };
 }
 

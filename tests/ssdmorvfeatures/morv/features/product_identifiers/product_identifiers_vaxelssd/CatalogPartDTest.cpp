@@ -14,7 +14,7 @@
 #include "morv/core/DeviceAttributes.h"
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogConstants.h"
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogDetectors.h"
-#include "support/features/CatalogRecord.h"
+#include "ssdmorvfeatures/morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogRecords.h"
 
 // Catalog part D on devices without connections, through the whole catalog, so
 // that a later detector taking one of these drives shows up here too.
@@ -27,10 +27,11 @@ namespace {
 namespace attributes = core::attributes;
 using catalog::Block;
 using catalog::Detector;
-using test::absentAttribute;
-using test::catalogRecord;
-using test::lowerCase;
-using test::noRecord;
+using catalog_records::absent;
+using catalog_records::catalogRecord;
+
+std::string lowerCase(const std::string& text) { return catalog_records::lower(text); }
+std::vector<std::string> noRecord() { return catalog_records::nothing(); }
 
 const Block& blockOf(const Detector& detector, size_t block) { return detector.blocks.begin()[block - 1]; }
 
@@ -61,13 +62,13 @@ struct Case {
 
 std::vector<std::string> recordOf(const std::string& product, const std::string& family, const std::string& oem,
                                   const std::string& configId, bool lsi, const std::string& protocol,
-                                  const std::string& formFactor = absentAttribute) {
-    return {"True", product, family, oem, configId, lsi ? "True" : absentAttribute, absentAttribute, protocol,
+                                  const std::string& formFactor = absent) {
+    return {"True", product, family, oem, configId, lsi ? "True" : absent, absent, protocol,
             formFactor};
 }
 
 std::vector<std::string> run(const Case& c) {
-    core::Device device = test::identityDevice(c.model, c.serial);
+    core::Device device = catalog_records::deviceWith(c.model, c.serial);
     if (!c.preset.oem.empty()) {
         setStringProperty(device, attributes::OEM(), c.preset.oem);
     }
@@ -78,10 +79,8 @@ std::vector<std::string> run(const Case& c) {
         setStringProperty(device, attributes::FormFactor(), c.preset.formFactor);
     }
     ProductIdentifier::detectFromCatalog(device);
-    return test::productRecord(device);
+    return catalog_records::record(device);
 }
-
-const std::string absent = absentAttribute;
 
 std::vector<Case> modelAndSerialCases() {
     const Detector& zugun = catalog::detectorZugun;
