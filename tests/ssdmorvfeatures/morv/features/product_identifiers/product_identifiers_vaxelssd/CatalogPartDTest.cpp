@@ -82,6 +82,12 @@ std::vector<std::string> run(const Case& c) {
     return catalog_records::record(device);
 }
 
+void runCases(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.expected, run(c)) << c.what << ": \"" << c.model << "\" / \"" << c.serial << "\"";
+    }
+}
+
 std::vector<Case> modelAndSerialCases() {
     const Detector& zugun = catalog::detectorZugun;
     const Detector& pikor = catalog::detectorPikor;
@@ -177,11 +183,7 @@ std::vector<Case> modelAndSerialCases() {
     };
 }
 
-TEST(CatalogPartDTest, ModelAndSerialLines) {
-    for (const Case& c : modelAndSerialCases()) {
-        EXPECT_EQ(c.expected, run(c)) << c.what << ": \"" << c.model << "\" / \"" << c.serial << "\"";
-    }
-}
+TEST(CatalogPartDTest, ModelAndSerialLines) { runCases(modelAndSerialCases()); }
 
 // Serial numbers that Mifas's patterns admit: "T" third, one of S, T and U
 // fourth, and for patterns 2 and 3 a 16th character in the pattern's range.
@@ -265,11 +267,7 @@ std::vector<Case> mifasAndLaterCases() {
     };
 }
 
-TEST(CatalogPartDTest, MifasAndLaterLines) {
-    for (const Case& c : mifasAndLaterCases()) {
-        EXPECT_EQ(c.expected, run(c)) << c.what << ": \"" << c.model << "\" / \"" << c.serial << "\"";
-    }
-}
+TEST(CatalogPartDTest, MifasAndLaterLines) { runCases(mifasAndLaterCases()); }
 
 // The ConfigID of a Mifas block follows from its part number and pattern; the
 // OEM blocks of a part number write its generic block's value.
