@@ -575,6 +575,31 @@ TEST(CatalogPartETest, FeninSeriesDifferOnlyInTheirDigits) {
     EXPECT_EQ(1u, masked.size());
 }
 
+
+// Models that an earlier line lists too: the later line decides, and what it
+// does not write stays; for Mifas's models the serial number decides.
+TEST(CatalogPartETest, SharedModelsEndAsTheLaterLineOrByTheSerial) {
+    EXPECT_EQ(std::vector<std::string>({"True", "Resir", ruleOf(resir, 10).record.family, "Generic", absent, absent,
+                                        "True", "NVME", absent}),
+              afterCatalog(model(MORV_VAXEL_VEPAN_RESIR_MODEL)));
+    EXPECT_EQ(std::vector<std::string>({"True", "Vitis", ruleOf(vitis, 4).record.family, "Generic", absent, absent,
+                                        absent, "NVME", absent}),
+              afterCatalog(model(MORV_VAXEL_FALON_VITIS_MODEL)));
+    int shared = 0;
+    for (size_t rule = 1; rule <= 30; rule += rule == 10 ? 11 : 1) {
+        const std::string text = entryOf(basas, rule, 0);
+        ++shared;
+        EXPECT_EQ(expectedRecord(&basas, rule, {}), afterCatalog({{"ModelNumber", text}, {"SerialNumber", basasSerial}}))
+            << text;
+        // S fourth and A sixteenth fit every Mifas pattern.
+        EXPECT_EQ("Mifas", afterCatalog({{"ModelNumber", text}, {"SerialNumber", "ABTS00000000000A"}})[1]) << text;
+        EXPECT_EQ(catalog_records::nothing(),
+                  afterCatalog({{"ModelNumber", text}, {"SerialNumber", "ABTA00000000000A"}}))
+            << text;
+    }
+    EXPECT_EQ(20, shared);
+}
+
 TEST(CatalogPartETest, GovalTakenModelsAreNeverTheirGenericRule) {
     std::set<std::pair<std::string, std::string>> codes;  // (OEM + form factor, code)
     std::set<std::string> configIds;
