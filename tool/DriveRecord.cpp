@@ -4,17 +4,46 @@
 #include <cstring>
 
 #include "ToolConsole.h"
+#include "morv/core/DateTime.h"
 #include "morv/core/Device.h"
 #include "morv/core/DeviceAttributes.h"
 #include "morv/features/FeatureAttributes.h"
+#include "morv/features/FeatureInputs.h"
 #include "morv/features/FeatureStatus.h"
 #include "morv/features/firmware_update/FirmwareUpdate.h"
 #include "morv/features/format/NVMeFormat.h"
+#include "morv/features/telemetry/Telemetry.h"
 
 namespace {
 
 namespace device_attributes = morv::core::attributes;
 namespace fw_attributes = morv::features::attributes::firmware_update;
+namespace feature_status = morv::features::status;
+
+// What the drive reports as its background-processing value, and how the
+// tool says it.
+struct BackgroundState {
+    uint64_t value;
+    bool running;
+    const char* suffix;
+};
+const BackgroundState backgroundStates[] = {
+    {0, false, ": NOT STARTED"},
+    {1, true, ": Currently running stage 1/4"},
+    {2, true, ": Currently running stage 2/4"},
+    {3, true, ": Currently running stage 3/4"},
+    {4, true, ": Currently running stage 4/4"},
+    {5, false, ": Processing successfully completed"},
+    {85, false, ": Read only mode after processing"},
+};
+const BackgroundState unknownBackgroundState = {0, false, ": Unknown status"};
+
+// The moment of a reading to the second, "MM/DD/YYYY HH:MM:SS". The toolkit's
+// date and time text ends in a milliseconds field that a report line leaves out.
+std::string readingTime() {
+    const std::string text = morv::core::currentDateTimeText();
+    return text.substr(0, text.rfind(':'));
+}
 
 // A text value is stored with one terminating byte; that last byte is never
 // part of the text, whatever it holds.
@@ -112,4 +141,29 @@ morv::core::Status DriveRecord::format(uint8_t secureEraseSetting, uint8_t prote
     formatter.setProtectionInformationLocation(protectionInformationLocation);
     formatter.setMetadataSettings(metadataSettings);
     return formatter.format();
+}
+
+morv::core::Status DriveRecord::getBackgroundProcessingStatus() const {
+    morv::features::telemetry::Telemetry telemetry(device, true, false);
+    morv::core::PropertyMap outputs;
+    const morv::core::Status read = telemetry.getProperties(outputs);
+    if (read != morv::core::status::completedSuccessfully()) {
+        return read;
+    }
+    const std::string key = morv::features::attributes::telemetry::BackgroundProcessing().getKey();
+    if (!morv::core::hasProperty(outputs, key)) {
+        return feature_status::failedRetrieveDataDevice();
+    }
+    const uint64_t value = morv::features::readUnsignedInput(outputs, key, 8);
+    const std::string now = readingTime();
+    const BackgroundState* state = &unknownBackgroundState;
+    for (const BackgroundState& candidate : backgroundStates) {
+        if (candidate.value == value) {
+            state = &candidate;
+        }
+    }
+    morv::core::Status result = state->running ? feature_status::backgroundProcessRunning()
+                                               : feature_status::backgroundProcessNotRunning();
+    result.setMessage(now + state->suffix);
+    return result;
 }

@@ -50,6 +50,11 @@ public:
     // defaults); the format feature runs its own checks first.
     morv::core::Status format(uint8_t secureEraseSetting, uint8_t protectionInformation, uint8_t lbaFormat,
                               uint8_t protectionInformationLocation, uint8_t metadataSettings) const;
+    // Reads the drive's telemetry afresh. "Background process is running." or
+    // "... not running." with the message replaced by the date and time and
+    // the stage; a failed read's own status; "Failed to retrieve data from
+    // selected device." when the telemetry holds no such value.
+    morv::core::Status getBackgroundProcessingStatus() const;
 
 private:
     std::string getDeviceText(const morv::core::Property& definition) const;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "ToolConsole.h"
+#include "morv/core/DateTime.h"
 #include "morv/core/Device.h"
 #include "morv/core/GlobalLogging.h"
 #include "morv/core/Strings.h"
@@ -31,6 +32,9 @@ const std::string updateMessage =
 
 constexpr int exitSuccess = 0;
 constexpr int exitFailure = 1;
+
+// Between two readings of the repeating background-processing report.
+constexpr unsigned int backgroundPollSeconds = 5;
 
 void printDriveBlock(const DriveRecord& record, bool withIndex) {
     printLine(ruleLine);
@@ -85,8 +89,9 @@ int ToolApplication::run(const Arguments& arguments) {
         exitStatus = showDrive(arguments);
     } else if (arguments[2] == "-format") {
         exitStatus = formatDrive(arguments);
+    } else if (arguments[2] == "-background_processing") {
+        exitStatus = showBackgroundProcessing(arguments);
     } else {
-        // The background-processing flow is not part of this tool yet.
         printLine("Result: The feature specified is not supported.");
         exitStatus = exitFailure;
     }
@@ -205,6 +210,52 @@ int ToolApplication::formatDrive(const Arguments& arguments) {
     const bool done = outcome == morv::core::status::completedSuccessfully() ||
                       outcome == morv::features::status::canceled();
     return done ? exitSuccess : exitFailure;
+}
+
+int ToolApplication::showBackgroundProcessing(const Arguments& arguments) {
+    morv::core::Status outcome = morv::core::status::completedSuccessfully();
+    printBanner();
+    if (arguments.size() != 3 && arguments.size() != 4) {
+        printLine("");
+        printLine(invalidParametersLine);
+        return exitFailure;
+    }
+    DriveRecord record;
+    if (!selectDrive(arguments, record)) {
+        printLine("");
+        printLine(notFoundLine);
+        return exitFailure;
+    }
+    printLongDriveBlock(record);
+
+    const std::string mode = arguments.size() == 4 ? arguments[3] : std::string();
+    bool repeat = false;
+    if (morv::core::strings::equals(mode, "sc", true)) {
+        repeat = true;
+    } else if (!morv::core::strings::equals(mode, "so", true) && !mode.empty()) {
+        outcome = morv::core::status::invalidArguments();
+    }
+
+    if (outcome == morv::core::status::completedSuccessfully()) {
+        const morv::core::Status running = morv::features::status::backgroundProcessRunning();
+        const morv::core::Status notRunning = morv::features::status::backgroundProcessNotRunning();
+        for (;;) {
+            outcome = record.getBackgroundProcessingStatus();
+            if (outcome == running || outcome == notRunning) {
+                printLine(outcome.getMessage());
+            }
+            if (!repeat || outcome != running) {
+                break;
+            }
+            morv::core::sleepSeconds(backgroundPollSeconds);
+        }
+        if (outcome == running || outcome == notRunning) {
+            outcome = morv::core::status::completedSuccessfully();
+        }
+    }
+    printLine("");
+    printLine("Result: " + outcome.getMessage());
+    return outcome == morv::core::status::completedSuccessfully() ? exitSuccess : exitFailure;
 }
 
 int ToolApplication::updateAllDrives() {

@@ -36,6 +36,10 @@ public:
     // setting, protection information, LBA format, protection information
     // location, metadata settings (absent ones are 0).
     int formatDrive(const Arguments& arguments);
+    // selector, value, "-background_processing", then an optional mode:
+    // "so" (or none) reports once, "sc" again every 5 seconds while the
+    // drive's background process runs.
+    int showBackgroundProcessing(const Arguments& arguments);
 
     // The argument at `position` (counted from 1) as a byte into `value`. True
     // when it is one (decimal digits, below 256) or when the list is shorter;

@@ -41,8 +41,9 @@ TEST_F(NoVaxelDrive, EveryFlowEndsWithTheNoDeviceLine) {
         {{"a", "b", "-format"}, bannerText() + invalid + notFound + noDevice, 1},
         {{"-drive_index", "0", "-format"}, bannerText() + notFound + noDevice, 1},
         {{"-drive_index", "0", "-format", "1", "x"}, bannerText() + invalid + noDevice, 1},
-        {{"a", "b", "-background_processing", "so"},
-         lines({"Result: The feature specified is not supported."}) + noDevice, 1},
+        {{"a", "b", "-background_processing", "so"}, bannerText() + invalid + notFound + noDevice, 1},
+        {{"-drive_index", "0", "-background_processing"}, bannerText() + notFound + noDevice, 1},
+        {{"a", "b", "-background"}, lines({"Result: The feature specified is not supported."}) + noDevice, 1},
     };
     for (const Case& c : cases) {
         const ConsoleRun run = runFerrowWith(c.arguments, "y\n");

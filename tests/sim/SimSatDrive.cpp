@@ -143,6 +143,11 @@ void SimSatDrive::setVendorFbRecord(uint8_t feature, const std::vector<uint8_t>&
     vendorFbRecords[feature] = record;
 }
 
+void SimSatDrive::queueVendorFbRecords(uint8_t feature, const std::vector<std::vector<uint8_t>>& records) {
+    std::deque<std::vector<uint8_t>>& queue = queuedVendorFbRecords[feature];
+    queue.insert(queue.end(), records.begin(), records.end());
+}
+
 void SimSatDrive::setSmartThresholdExceeded(bool exceeded) {
     thresholdExceeded = exceeded;
 }
@@ -245,6 +250,13 @@ SimSatDrive::Outcome SimSatDrive::run(const AtaCall& call) {
         return outcome;
     }
     case ataVendorFb: {
+        auto queued = queuedVendorFbRecords.find(call.feature);
+        if (queued != queuedVendorFbRecords.end() && !queued->second.empty()) {
+            outcome.dataIn = queued->second.front();
+            queued->second.pop_front();
+            outcome.dataIn.resize(static_cast<size_t>(call.count) * page, 0);
+            return outcome;
+        }
         auto found = vendorFbRecords.find(call.feature);
         if (found == vendorFbRecords.end()) {
             break;

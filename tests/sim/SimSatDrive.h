@@ -101,6 +101,9 @@ public:
     // The data-in record of vendor command FBh with this Feature, zero-padded
     // or cut to the sectors asked for.
     void setVendorFbRecord(uint8_t feature, const std::vector<uint8_t>& record);
+    // The next FBh commands with this Feature answer these records in turn,
+    // then the one set above again.
+    void queueVendorFbRecords(uint8_t feature, const std::vector<std::vector<uint8_t>>& records);
     void setSmartThresholdExceeded(bool exceeded);
     void injectAtaResult(const AtaInjection& injection);
 
@@ -129,6 +132,7 @@ private:
     std::vector<uint8_t> smartData;
     std::map<uint8_t, std::vector<uint8_t>> logs;
     std::map<uint8_t, std::vector<uint8_t>> vendorFbRecords;
+    std::map<uint8_t, std::deque<std::vector<uint8_t>>> queuedVendorFbRecords;
     bool thresholdExceeded = false;
     std::deque<AtaInjection> ataInjections;
     std::vector<AtaCall> ataJournal;

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "DriveRecord.h"
+#include "morv/commands/ata/Command.h"
+#include "morv/core/CommandResult.h"
 #include "morv/core/Device.h"
 #include "morv/core/DeviceAttributes.h"
 #include "morv/features/FeatureStatus.h"
+#include "support/core/FakeCommandPath.h"
 
 namespace {
 
@@ -144,6 +148,40 @@ TEST(DriveRecord, DriveWithoutModuleHasNothingToInstall) {
     const DriveRecord record = recordWith({{attributes::Vaxel(), {1}}});
     EXPECT_EQ(record.getNewFirmware(), "");
     EXPECT_NE(record.getUpdateStatus(), morv::features::status::firmwareUpdateAvailable());
+}
+
+}  // namespace
+
+namespace {
+
+// A Vaxel SATA drive with the vendor telemetry record, reached through a path
+// that answers the record read with `record` (bytes as the drive returned them).
+DriveRecord recordReturning(const std::vector<uint8_t>& record) {
+    auto device = std::make_shared<morv::core::Device>();
+    auto path = std::make_shared<morv::test::FakeCommandPath>("scripted");
+    morv::core::CommandResult reply;
+    reply.setStatus(morv::core::status::completedSuccessfully());
+    reply.setOutputPayload(morv::core::Payload(record.data(), static_cast<uint32_t>(record.size())));
+    path->script(reply);
+    device->addCommandPath(path);
+    device->setCommandSet(morv::commands::ata::commandSetName, "scripted");
+    device->setProperty(morv::core::Property(attributes::Vaxel(), true));
+    device->setProperty(morv::core::Property(attributes::SMI(), true));
+    return DriveRecord(device);
+}
+
+TEST(DriveRecord, ARecordTooShortForTheValueIsAFailedRetrieval) {
+    std::vector<uint8_t> record(343, 0x02);
+    EXPECT_EQ(recordReturning(record).getBackgroundProcessingStatus(),
+              morv::features::status::failedRetrieveDataDevice());
+
+    record.assign(344, 0);
+    record[336] = 2;
+    const morv::core::Status status = recordReturning(record).getBackgroundProcessingStatus();
+    EXPECT_EQ(status, morv::features::status::backgroundProcessRunning());
+    EXPECT_TRUE(std::regex_match(status.getMessage(),
+                                 std::regex("\\d{2}/\\d{2}/\\d{4} \\d{2}:\\d{2}:\\d{2}: Currently running stage 2/4")))
+        << status.getMessage();
 }
 
 }  // namespace
