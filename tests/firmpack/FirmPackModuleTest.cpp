@@ -354,4 +354,40 @@ TEST_F(FirmPackModule, UpdateOfferedByTheRulesIsAnImageOfTheModule) {
     EXPECT_EQ(received, image);
 }
 
+// Drives of lines whose rules have a pre-production floor, as the catalog
+// identifies them, reporting revisions in the forms other makers use: the
+// module says their firmware is current and offers nothing.
+TEST_F(FirmPackModule, RevisionsTheModuleDoesNotKnowAreCurrent) {
+    namespace core = morv::core;
+    auto text = [](const char* key, const std::string& value) {
+        return core::Property(core::Property(key, key, "string"), value);
+    };
+    const struct {
+        const char* product;
+        const char* model;
+    } lines[] = {
+        {"Forel", "VFR0480ASD3D1G"},
+        {"Sovik", "VAXEL VSV0960ASD3A1"},
+        {"Bilek", "VAXEL VBL1600NUD3A1"},
+        {"Tazeb", "VAXEL VTZ1600NUD3C3K"},
+    };
+    for (const auto& line : lines) {
+        for (const char* revision : {"M4160327", "0912", "1.0.0", "GPJ99E5Q", "10301", "4.0.0"}) {
+            core::PropertyMap drive;
+            for (const auto& property : {text("Product", line.product), text("ModelNumber", line.model),
+                                         text("SerialNumber", "S3EVNX0K123456"), text("Firmware", revision),
+                                         text("OEM", "Generic"), text("Bootloader", "BL 1.0")}) {
+                core::setProperty(drive, property);
+            }
+            const std::string document = documentOf(drive);
+            std::vector<char> buffer(8192, 'x');
+            size_t size = buffer.size();
+            ASSERT_EQ(mapping(document.c_str(), static_cast<uint32_t>(document.size()), buffer.data(), &size), 0);
+            const core::PropertyMap read = readDocument(buffer.data());
+            EXPECT_EQ(describe(read, "Status"), "uint64:4000000000000000") << line.product << " " << revision;
+            EXPECT_EQ(describe(read, "Package"), "vectorOfStrings:00") << line.product << " " << revision;
+        }
+    }
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "mapping_rules.h"
 #include "morv/core/Property.h"
+#include "morv/core/Strings.h"
 #include "payload_store.h"
 
 namespace {
@@ -150,11 +151,21 @@ bool digits(const std::string& text) {
     return true;
 }
 
-// Every value is invented: revisions begin "QX", image codes "Q", model
-// fragments "QZ", so no real drive's firmware or model number holds them.
+// A floor: a space, a family marker and "000". No drive reports it, since the
+// identifiers trim the spaces around what a drive reports.
+bool isFloor(const std::string& revision) {
+    return revision.size() == 8 && revision[0] == ' ' && alphanumeric(revision.substr(1)) &&
+           revision.compare(1, 2, "QX") == 0 && revision.compare(5, 3, "000") == 0 &&
+           morv::core::strings::cleanAscii(revision) != revision;
+}
+
+// Every value is invented: revisions begin "QX" (or are a floor), image codes
+// "Q", model fragments "QZ", so no real drive's firmware or model number holds
+// them.
 ::testing::AssertionResult isRevision(const char* text) {
     const std::string revision = text ? text : "<null>";
-    if (revision.size() == 8 && alphanumeric(revision) && revision.compare(0, 2, "QX") == 0) {
+    if ((revision.size() == 8 && alphanumeric(revision) && revision.compare(0, 2, "QX") == 0) ||
+        isFloor(revision)) {
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure() << "\"" << revision << "\" is no eight-character QX revision";
@@ -256,6 +267,61 @@ TEST(RuleTable, ValuesHaveTheirShapes) {
         }
     }
     EXPECT_TRUE(isRevision(firmpack::rules::bootloaderThreshold()));
+}
+
+// The lists whose lowest entry makes older revisions pre-production.
+const Texts* floorList(const Rule& rule) {
+    switch (rule.kind) {
+        case Kind::H: return &rule.accepted;
+        case Kind::K: return &rule.revisions;
+        case Kind::L: return rule.olderIsPreProduction ? &rule.revisions : nullptr;
+        default: return nullptr;
+    }
+}
+
+// A real drive's revision would sort below any "QX" value; only a floor that
+// no drive can report keeps it out of the pre-production steps.
+TEST(RuleTable, EveryPreProductionStepHasAFloorAndOnlyThere) {
+    for (const Rule& rule : firmpack::rules::ruleTable()) {
+        const Texts* list = floorList(rule);
+        std::size_t floors = 0;
+        for (const std::string& revision : revisionsOf(rule)) {
+            if (isFloor(revision)) {
+                ++floors;
+                ASSERT_NE(list, nullptr) << shape(rule) << " holds floor \"" << revision << '"';
+                for (const char* other : *list) {
+                    EXPECT_FALSE(firmpack::rules::olderThan(other, revision)) << other << " below " << revision;
+                }
+            }
+        }
+        EXPECT_EQ(floors, list ? 1u : 0u) << shape(rule);
+    }
+    EXPECT_TRUE(isFloor(firmpack::rules::bootloaderThreshold()));
+}
+
+// Revisions in the forms other makers' drives report: every line, whatever
+// its kind, says its drive holds current firmware.
+TEST(RuleTable, RevisionsOutsideTheFamiliesAreCurrentOnEveryLine) {
+    auto text = [](const char* key, const std::string& value) {
+        morv::core::Property property(key, key, morv::core::property_types::string());
+        property.setString(value);
+        return property;
+    };
+    for (const Rule& rule : firmpack::rules::ruleTable()) {
+        for (const std::string* line : rule.lines) {
+            for (const char* revision : {"M4160327", "0912", "1.0.0", "GPJ99E5Q", "10301", "4.0.0", "!", "0"}) {
+                morv::core::PropertyMap drive;
+                for (const auto& property : {text("Product", *line), text("Firmware", revision),
+                                             text("ModelNumber", "VAXEL VFR0480ASD3A1"), text("OEM", "Generic"),
+                                             text("Bootloader", "BL 1.0")}) {
+                    morv::core::setProperty(drive, property);
+                }
+                const auto mapping = firmpack::mapTargetFirmware(drive);
+                EXPECT_EQ(mapping.at("Status").getUint64(), 64u) << *line << " " << revision;
+                EXPECT_TRUE(mapping.at("Package").getVectorOfStrings().empty()) << *line << " " << revision;
+            }
+        }
+    }
 }
 
 TEST(RuleTable, KeepsTheConstraintsBetweenLines) {
