@@ -107,6 +107,7 @@ void ConfirmedUpdate(benchmark::State& state) {
             morv::sim::Rig rig;
             morv::sim::SimNvmeController& controller = rig.addNvmeDrive(0);
             describeVaxelDrive(controller, 0, "QXVX0110");
+            controller.setRevisionAfterCommit("QXVX0300");
             state.ResumeTiming();
             QuietConsole console("y\n");
             const double start = processCpuSeconds();

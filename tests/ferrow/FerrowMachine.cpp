@@ -38,12 +38,18 @@ FerrowMachine::FerrowMachine() {
     simulated.tree().file(resetFile);
     driveU = describe(*controllerU, "VAXEL VFR0480ASD3A1", "VXU0000000000000000A", "QXVX0110",
                       "Vaxel SSD S560 Series", "QXVX0300", 0);
+    // After a commit U runs the image it was given.
+    controllerU->setRevisionAfterCommit(driveU.newFirmware);
     driveX = describe(simulated.addNvmeDrive(1), "OTHER MAKER NVME DISK", "OM0000000000001", "OM010203", "", "", 1);
     driveA = describe(simulated.addNvmeDrive(2), "VAXEL VFR0960ASD3A1", "VXA0000000000000000B", "QXVX0300",
                       "Vaxel SSD S560 Series", "", 2);
 }
 
-void FerrowMachine::refuseCommit() { controllerU->setReturnValue(true, firmwareCommitOpcode, invalidFirmwareImage); }
+void FerrowMachine::refuseCommit() { answerCommitWith(invalidFirmwareImage); }
+
+void FerrowMachine::answerCommitWith(int status) { controllerU->setReturnValue(true, firmwareCommitOpcode, status); }
+
+void FerrowMachine::keepOldRevision() { controllerU->setRevisionAfterCommit(std::string()); }
 
 std::string FerrowMachine::resetRequest() {
     std::ifstream file(simulated.tree().real(resetFile));

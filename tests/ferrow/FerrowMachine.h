@@ -33,6 +33,11 @@ public:
 
     // U answers every Firmware Commit with "invalid firmware image".
     void refuseCommit();
+    // U answers every Firmware Commit with this NVMe status (status code type
+    // in bits 10:8, status code in bits 7:0).
+    void answerCommitWith(int status);
+    // U takes every commit but keeps running its old revision.
+    void keepOldRevision();
     // What was written to U's controller reset file in sysfs.
     std::string resetRequest();
     // The image bytes U has received through Firmware Image Download.

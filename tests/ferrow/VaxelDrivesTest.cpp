@@ -157,4 +157,55 @@ TEST_F(VaxelDrives, FailedUpdateIsReportedAndTheNextDriveStillHandled) {
     EXPECT_EQ(run.exitStatus, 1);
 }
 
+// U's update by what its controller answers to the commit and by the revision
+// it reports once the tool has reset it.
+struct CommitCase {
+    const char* name;
+    int commitStatus;
+    bool keepsOldRevision;
+    std::string outcome;
+    std::string resetRequest;
+    int exitStatus;
+};
+
+class UpdateOutcome : public ::testing::TestWithParam<CommitCase> {
+protected:
+    void SetUp() override { setenv("TERM", "dumb", 1); }
+
+    FerrowMachine machine;
+};
+
+const std::string rebootSystem = "Firmware update successful.\n--> Firmware updated successfully. Please reboot the system.\n";
+const std::string rebootToApply =
+    "Firmware update successful.\n--> Firmware update successful. Please reboot to apply update.\n";
+const std::string updateFailed = "--> Firmware update failed.\n";
+
+const CommitCase commitCases[] = {
+    {"Committed", 0, false, rebootSystem, "1\n", 0},
+    {"ConventionalResetNeeded", 0x10B, false, rebootToApply, "", 0},
+    {"SubsystemResetNeeded", 0x110, false, rebootToApply, "", 0},
+    {"ControllerResetNeeded", 0x111, false, rebootSystem, "1\n", 0},
+    {"InvalidImage", 0x4107, false, updateFailed, "", 1},
+    {"OldRevisionAfterTheReset", 0, true, updateFailed, "1\n", 1},
+};
+
+TEST_P(UpdateOutcome, FollowsTheCommitAndTheRevisionAfterTheReset) {
+    const CommitCase& c = GetParam();
+    if (c.commitStatus != 0) {
+        machine.answerCommitWith(c.commitStatus);
+    }
+    if (c.keepsOldRevision) {
+        machine.keepOldRevision();
+    }
+    const ConsoleRun run = runFerrowWith({}, "y\n");
+    EXPECT_EQ(run.out, bannerText() + offeredSection(machine.u()) + updatingText + c.outcome + "\n\n" +
+                           currentSection(machine.a()));
+    EXPECT_EQ(run.exitStatus, c.exitStatus);
+    EXPECT_EQ(machine.resetRequest(), c.resetRequest);
+    EXPECT_EQ(machine.receivedImage(), machine.packageBytes());
+}
+
+INSTANTIATE_TEST_SUITE_P(Commit, UpdateOutcome, ::testing::ValuesIn(commitCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -149,6 +149,11 @@ void SimNvmeController::refuse64BitRequests(bool refuse) {
     refuseWide = refuse;
 }
 
+void SimNvmeController::setRevisionAfterCommit(const std::string& revision) {
+    std::lock_guard<std::mutex> lock(mutex);
+    committedRevision = revision;
+}
+
 void SimNvmeController::setReturnValue(bool admin, uint8_t opcode, int value) {
     std::lock_guard<std::mutex> lock(mutex);
     returnValues[{admin, opcode}] = value;
@@ -448,6 +453,10 @@ int SimNvmeController::passThrough(unsigned long request, void* argument, SimDev
     if (queuedResult != queuedCompletionResults.end() && !queuedResult->second.empty()) {
         result = queuedResult->second.front();
         queuedResult->second.pop_front();
+    }
+    // 111h: committed, runs after a controller level reset.
+    if (admin && command.opcode == 0x10 && (status == 0 || status == 0x111) && !committedRevision.empty()) {
+        identityFields.firmwareRevision = committedRevision;
     }
     lock.unlock();
 

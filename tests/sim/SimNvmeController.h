@@ -105,6 +105,12 @@ public:
     // Knobs.
     // The 64-bit-result requests fail with EINVAL, as on an older kernel.
     void refuse64BitRequests(bool refuse = true);
+    // After a Firmware Commit that completes without error or with 111h
+    // (controller level reset needed), Identify Controller reports this
+    // revision: the controller runs the committed image. (The sysfs reset that
+    // starts it on a real controller does not reach the simulated one.)
+    // Without it the revision never changes.
+    void setRevisionAfterCommit(const std::string& revision);
     // What the pass-through ioctl returns for this opcode (the NVMe status,
     // e.g. 0x4002), instead of 0.
     void setReturnValue(bool admin, uint8_t opcode, int value);
@@ -184,6 +190,7 @@ private:
     std::vector<uint8_t> vendorReadReply;
     unsigned resetCount = 0;
     unsigned subsystemResetCount = 0;
+    std::string committedRevision;
 };
 
 }  // namespace sim

@@ -441,7 +441,14 @@ core::Status FirmwareUpdate::updateFirmware() {
             break;
         }
 
-        const bool passed = isSuccess(result) || (before.size() == after.size() && before != after);
+        // A drive the sender has just reset runs the image it was given, or
+        // it did not take it: its revision must have changed.
+        const bool unchangedAfterReset = isSuccess(result) && sender->resetAfterCommit() && after == before;
+        if (unchangedAfterReset) {
+            MORV_LOG(error) << "Firmware revision unchanged after the reset: " << after;
+        }
+        const bool passed =
+            !unchangedAfterReset && (isSuccess(result) || (before.size() == after.size() && before != after));
         if (!passed) {
             MORV_LOG(error) << "Failed to update the firmware.";
             if (getBoolProperty(device->getProperties(), core::attributes::SecurityEnabled())) {

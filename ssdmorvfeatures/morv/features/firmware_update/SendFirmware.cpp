@@ -49,6 +49,10 @@ void SendFirmware::setFirmwareBinary(const core::Payload& image) {
     firmwareBinary = image;
 }
 
+bool SendFirmware::resetAfterCommit() const {
+    return false;
+}
+
 }  // namespace firmware_update
 }  // namespace features
 }  // namespace morv

@@ -42,6 +42,12 @@ public:
     // The image shares the payload's bytes; nothing is checked here.
     void setFirmwareBinary(const core::Payload& image);
 
+    // True when the last sendFirmware committed the image and then reset the
+    // drive itself, so that the drive must now report the new revision. False
+    // by default: the other protocols' drives pick the image up on their own
+    // or at the next power cycle.
+    virtual bool resetAfterCommit() const;
+
 protected:
     // The device's SectorSize (its first four value bytes, little-endian);
     // 512 when absent, empty or 0.

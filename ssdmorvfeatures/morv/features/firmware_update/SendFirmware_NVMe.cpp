@@ -61,9 +61,12 @@ constexpr uint8_t largestFirmwareSlot = 7;
 constexpr uint8_t defaultCommitAction = 1;
 constexpr uint8_t largestCommitAction = 3;
 
-// Command Specific Status / Firmware Activation Requires NVM Subsystem Reset.
+// Command Specific Status codes of Firmware Commit that say the image was
+// committed and runs after a reset of the named kind.
 constexpr uint32_t commandSpecificStatus = 1;
+constexpr uint32_t requiresConventionalReset = 0x0B;
 constexpr uint32_t requiresSubsystemReset = 0x10;
+constexpr uint32_t requiresControllerReset = 0x11;
 
 constexpr unsigned int pauseAfterSysfsResetSeconds = 6;
 constexpr unsigned int pauseBetweenIdentifySeconds = 1;
@@ -180,6 +183,7 @@ core::Status SendFirmware_NVMe::setCommitAction(uint8_t commitAction) {
 
 core::Status SendFirmware_NVMe::sendFirmware() {
     MORV_TRACE_SCOPE();
+    controllerReset = false;
     core::Status result = canRun();
     if (isOk(result)) {
         MORV_LOG(debug) << "FW Binary size = " << firmwareBinary.getSize();
@@ -228,7 +232,10 @@ core::Status SendFirmware_NVMe::sendFirmware() {
         if (isOk(result)) {
             MORV_LOG(debug) << "Firmware sent successfully.";
             result = activateFirmware();
-            if (!isOk(result)) {
+            if (result == status::firmwareUpdateSuccessfulReboot()) {
+                // Committed; only a reboot makes the drive run it.
+                MORV_LOG(debug) << "Firmware activate sent successfully. The image runs after a reboot.";
+            } else if (!isOk(result)) {
                 MORV_LOG(debug) << "waiting...";
                 core::sleepSeconds(pauseAfterFailedCommitSeconds);
             } else {
@@ -247,6 +254,7 @@ core::Status SendFirmware_NVMe::sendFirmware() {
                     if (isOk(result)) {
                         MORV_LOG(debug) << "Rescan system devices.";
                         result = operatingSystem.rescanDevices();
+                        controllerReset = isOk(result);
                     }
                 }
             }
@@ -300,8 +308,7 @@ core::Status SendFirmware_NVMe::checkCommitStatus(const core::CommandResult& rec
     core::Status result = record.getStatus();
     const auto* protocolResult =
         dynamic_cast<const protocol_results::nvme::ProtocolResult*>(record.getProtocolResult().get());
-    if (protocolResult == nullptr || isOk(result) ||
-        !getBoolProperty(device->getProperties(), core::attributes::IsDualPort())) {
+    if (protocolResult == nullptr || isOk(result)) {
         return result;
     }
     const core::Payload& entry = protocolResult->getCompletionQueueEntry();
@@ -313,14 +320,28 @@ core::Status SendFirmware_NVMe::checkCommitStatus(const core::CommandResult& rec
                                 (static_cast<uint32_t>(entry.getData()[15]) << 8);
     const uint32_t statusCode = (statusWord >> 1) & 0xFF;
     const uint32_t statusCodeType = (static_cast<uint32_t>(entry.getData()[15]) >> 1) & 0x7;
-    MORV_LOG(debug) << "Status Code Type = 0x " << core::strings::toHexString(statusCodeType, 0);
-    MORV_LOG(debug) << "Status Code = 0x " << core::strings::toHexString(statusCode, 0);
-    if (statusCodeType == commandSpecificStatus && statusCode == requiresSubsystemReset) {
-        // The other port keeps the old image running until the subsystem is
-        // reset; the commit itself succeeded.
-        result = core::status::completedSuccessfully();
+    const bool dualPort = getBoolProperty(device->getProperties(), core::attributes::IsDualPort());
+    if (dualPort) {
+        MORV_LOG(debug) << "Status Code Type = 0x " << core::strings::toHexString(statusCodeType, 0);
+        MORV_LOG(debug) << "Status Code = 0x " << core::strings::toHexString(statusCode, 0);
+    }
+    if (statusCodeType != commandSpecificStatus) {
+        return result;
+    }
+    if (statusCode == requiresControllerReset || (dualPort && statusCode == requiresSubsystemReset)) {
+        // Committed. A controller reset is what the sender does after any
+        // commit; on a dual-port drive the other port keeps the old image
+        // running until the subsystem is reset, which the sender never does.
+        return core::status::completedSuccessfully();
+    }
+    if (statusCode == requiresConventionalReset || statusCode == requiresSubsystemReset) {
+        return status::firmwareUpdateSuccessfulReboot();
     }
     return result;
+}
+
+bool SendFirmware_NVMe::resetAfterCommit() const {
+    return controllerReset;
 }
 
 core::Status SendFirmware_NVMe::nvmeReset() {

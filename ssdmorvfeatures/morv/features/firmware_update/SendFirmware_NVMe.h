@@ -37,13 +37,21 @@ public:
     // Replaces the CommitAction input; the range is checked at commit time.
     core::Status setCommitAction(uint8_t commitAction) override;
 
-    // The commit's record judged: a dual-port drive that asks for an NVM
-    // subsystem reset has committed the image.
+    // The commit's record judged. A completion that says the image was
+    // committed and runs after a reset is not a failure: a controller level
+    // reset is one this sender performs (success); a conventional or NVM
+    // subsystem reset needs a reboot (feature code 211), except on a
+    // dual-port drive, whose NVM subsystem reset request counts as success.
     core::Status checkCommitStatus(const core::CommandResult& record);
     // Resets the controller after a commit. Success: it runs the new image;
     // feature code 211: no reset was possible (reboot); code 176: the reset
     // failed (power-cycle).
     core::Status nvmeReset();
+
+    bool resetAfterCommit() const override;
+
+private:
+    bool controllerReset = false;
 };
 
 }  // namespace firmware_update

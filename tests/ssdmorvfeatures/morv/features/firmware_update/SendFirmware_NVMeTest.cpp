@@ -42,8 +42,6 @@ constexpr unsigned long resetRequest = 0x4E44UL;
 constexpr uint8_t opDownload = 0x11;
 constexpr uint8_t opCommit = 0x10;
 constexpr uint8_t opIdentify = 0x06;
-// Command Specific Status, Firmware Activation Requires NVM Subsystem Reset.
-constexpr int requiresSubsystemReset = 0x110;
 // Generic status, Invalid Field in Command, Do Not Retry.
 constexpr int invalidField = 0x4002;
 
@@ -384,31 +382,83 @@ TEST_F(NvmeSenderTest, RefusalIsStoredAndNothingIsSent) {
     EXPECT_EQ(bare->getCommandHistory().getSize(), 0);
 }
 
-TEST_F(NvmeSenderTest, DualPortDriveAcceptsSubsystemResetCompletion) {
-    drive.setReturnValue(true, opCommit, requiresSubsystemReset);
-    for (bool dualPort : {true, false}) {
-        SCOPED_TRACE(dualPort ? "dual port" : "single port");
-        test::StringLogCapture log;
+// Firmware Commit completions that say the image was committed and runs
+// after a reset, and ones that say it was not.
+TEST_F(NvmeSenderTest, CommitCompletionsDecideBetweenResetRebootAndFailure) {
+    const core::Status success = core::status::completedSuccessfully();
+    const core::Status reboot = featureStatus::firmwareUpdateSuccessfulReboot();
+    const core::Status failure = core::status::nvmeCommandReportedProblem();
+    struct Case {
+        int completion;
+        bool dualPort;
+        core::Status expected;
+        bool reset;  // the controller was reset (and identified again)
+        bool pause;  // the five-second pause after a failed commit
+    };
+    const Case cases[] = {
+        {0x10B, false, reboot, false, false},  // conventional reset needed
+        {0x110, false, reboot, false, false},  // NVM subsystem reset needed
+        {0x111, false, success, true, false},  // controller level reset needed
+        {0x4107, false, failure, false, true},  // invalid firmware image, do not retry
+        {0x210, false, failure, false, true},   // code 10h of another status code type
+        {0x10B, true, reboot, false, false},
+        {0x110, true, success, false, false},  // dual port: never reset here
+        {0x111, true, success, false, false},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream name;
+        name << std::hex << c.completion << (c.dualPort ? " dual port" : " single port");
+        SCOPED_TRACE(name.str());
+        rig.tree().file(resetFile);
         drive.node(0)->clearCalls();
-        device->setProperty(core::Property(core::attributes::IsDualPort(), dualPort));
+        drive.setReturnValue(true, opCommit, c.completion);
+        device->setProperty(core::Property(core::attributes::IsDualPort(), c.dualPort));
         const size_t sleepsBefore = rig.platform().sleeps().size();
+        test::StringLogCapture log;
+        auto send = senderWith(image(64));
 
-        const core::Status result = senderWith(image(64))->sendFirmware();
+        const core::Status result = send->sendFirmware();
 
-        EXPECT_TRUE(callsOf(opIdentify).empty());
-        EXPECT_EQ(resetFileContent(), "");
-        if (dualPort) {
-            EXPECT_EQ(result, core::status::completedSuccessfully());
-            EXPECT_EQ(log.count("Status Code Type = 0x 1\n"), 1) << log.text();
-            EXPECT_EQ(log.count("Status Code = 0x 10\n"), 1);
-            EXPECT_EQ(rig.platform().sleeps().size(), sleepsBefore);
+        EXPECT_EQ(result, c.expected);
+        EXPECT_EQ(result.getMessage(), c.expected.getMessage());
+        EXPECT_EQ(send->getStatus(), c.expected);
+        EXPECT_EQ(callsOf(opDownload).size(), 1u);
+        EXPECT_EQ(callsOf(opCommit).size(), 1u);
+        EXPECT_EQ(callsOf(opIdentify).size(), c.reset ? 1u : 0u);
+        EXPECT_EQ(resetFileContent(), c.reset ? "1\n" : "");
+        EXPECT_EQ(send->resetAfterCommit(), c.reset);
+        std::vector<unsigned> sleeps = rig.platform().sleeps();
+        sleeps.erase(sleeps.begin(), sleeps.begin() + static_cast<std::ptrdiff_t>(sleepsBefore));
+        EXPECT_EQ(sleeps, c.pause ? std::vector<unsigned>{5} : c.reset ? std::vector<unsigned>{6}
+                                                                        : std::vector<unsigned>{});
+        EXPECT_EQ(device->getTimeout(), 30);
+        if (c.dualPort) {
+            std::ostringstream type, code;
+            type << "Status Code Type = 0x " << std::uppercase << std::hex << ((c.completion >> 8) & 7) << "\n";
+            code << "Status Code = 0x " << std::uppercase << std::hex << (c.completion & 0xFF) << "\n";
+            EXPECT_EQ(log.count(type.str()), 1) << log.text();
+            EXPECT_EQ(log.count(code.str()), 1) << log.text();
         } else {
-            EXPECT_EQ(result, core::status::nvmeCommandReportedProblem());
             EXPECT_EQ(log.count("Status Code Type = 0x "), 0);
-            ASSERT_EQ(rig.platform().sleeps().size(), sleepsBefore + 1);
-            EXPECT_EQ(rig.platform().sleeps().back(), 5u);
         }
     }
+}
+
+TEST_F(NvmeSenderTest, OnlyASuccessfulResetIsReportedAsOne) {
+    auto send = senderWith(image(64));
+    EXPECT_EQ(send->sendFirmware(), core::status::completedSuccessfully());
+    EXPECT_TRUE(send->resetAfterCommit());
+
+    // The same sender, its reset file gone: the commit needs a reboot now.
+    ASSERT_EQ(::unlink(rig.tree().real(resetFile).c_str()), 0);
+    EXPECT_EQ(send->sendFirmware(), featureStatus::firmwareUpdateSuccessfulReboot());
+    EXPECT_FALSE(send->resetAfterCommit());
+
+    // Skipped on request.
+    rig.tree().file(resetFile);
+    setFlag(core::attributes::KPMeNVMeRAID());
+    EXPECT_EQ(send->sendFirmware(), core::status::completedSuccessfully());
+    EXPECT_FALSE(send->resetAfterCommit());
 }
 
 TEST_F(NvmeSenderTest, ResetIsSkippedForSuseDualPortAndRaid) {

@@ -57,6 +57,8 @@ struct SendLog {
     std::deque<core::Status> answers;
     std::vector<uint32_t> imageSizes;
     std::vector<int64_t> timeouts;
+    // What the sender says about resetting the drive after its commit.
+    bool resets = false;
 };
 
 class ScriptedSender : public SendFirmware {
@@ -74,6 +76,7 @@ public:
         return answer;
     }
     core::Status canRun() override { return core::status::completedSuccessfully(); }
+    bool resetAfterCommit() const override { return log->resets; }
 
 private:
     std::shared_ptr<SendLog> log;
@@ -187,6 +190,43 @@ TEST_F(UpdateFlowTest, AFailedSendIsJudgedByTheRevisionAfterwards) {
         EXPECT_EQ(c.expected, result) << c.after;
         EXPECT_EQ(c.sends, sends->imageSizes.size()) << c.after;
         EXPECT_EQ(30, device->getTimeout());
+    }
+}
+
+// A drive that the sender reset after a successful commit runs the new
+// image, or it did not take it.
+TEST_F(UpdateFlowTest, AfterTheSendersResetTheRevisionMustHaveChanged) {
+    struct Case {
+        bool reset;
+        std::string after;
+        core::Status expected;
+        std::string message;
+    };
+    const Case cases[] = {
+        {true, "REV00001", status::firmwareUpdateFailed(), "Firmware update failed."},
+        {true, "REV00002", core::status::completedSuccessfully(),
+         "Firmware updated successfully. Please reboot the system."},
+        {true, "REV2", core::status::completedSuccessfully(),
+         "Firmware updated successfully. Please reboot the system."},
+        // No reset by the sender: the image may run only after a power cycle.
+        {false, "REV00001", core::status::completedSuccessfully(),
+         "Firmware updated successfully. Please reboot the system."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.reset ? "reset, " : "no reset, ") + c.after);
+        device->setProperty(core::Property(core::attributes::Firmware(), "REV00001"));
+        revisions->next = {c.after, "REV00003"};
+        *sends = SendLog();
+        sends->resets = c.reset;
+        progress.clear();
+        auto update = featureWithImages({512, 512});
+        const core::Status result = update->updateFirmware();
+        EXPECT_EQ(result, c.expected);
+        EXPECT_EQ(result.getMessage(), c.message);
+        EXPECT_EQ(update->getStatus(), c.expected);
+        // A drive that did not take the first image is sent no second one.
+        EXPECT_EQ(sends->imageSizes.size(), c.expected == status::firmwareUpdateFailed() ? 1u : 2u);
+        EXPECT_EQ(progress.back(), 100);
     }
 }
 
