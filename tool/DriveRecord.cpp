@@ -64,6 +64,11 @@ std::string textOf(const morv::core::PropertyMap& map, const morv::core::Propert
 DriveRecord::DriveRecord() = default;
 
 DriveRecord::DriveRecord(std::shared_ptr<morv::core::Device> device) : device(std::move(device)) {
+    // A drive that answered no command path test was never identified and
+    // can be sent nothing: no module is asked about it.
+    if (!this->device || this->device->getCommandSets().empty()) {
+        return;
+    }
     morv::core::PropertyMap featureInputs;
     morv::core::setProperty(featureInputs, morv::core::Property(fw_attributes::AdditionalModuleDirs(), moduleDirectories));
     feature = std::make_shared<morv::features::firmware_update::FirmwareUpdate>(this->device, featureInputs);
@@ -124,13 +129,21 @@ int32_t DriveRecord::getIndex() const {
 }
 
 morv::core::Status DriveRecord::getUpdateStatus() const {
-    if (!feature) {
+    if (!device) {
         return morv::features::status::firmwareUpToDate();
+    }
+    if (!feature) {
+        return morv::core::status::commandSetNotSupported();
     }
     return feature->getUpdateStatus();
 }
 
-morv::core::Status DriveRecord::updateFirmware() const { return feature->updateFirmware(); }
+morv::core::Status DriveRecord::updateFirmware() const {
+    if (!feature) {
+        return morv::core::status::commandSetNotSupported();
+    }
+    return feature->updateFirmware();
+}
 
 morv::core::Status DriveRecord::format(uint8_t secureEraseSetting, uint8_t protectionInformation, uint8_t lbaFormat,
                                        uint8_t protectionInformationLocation, uint8_t metadataSettings) const {

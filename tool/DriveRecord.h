@@ -26,7 +26,8 @@ public:
     // An empty record: no drive, no feature.
     DriveRecord();
     // Builds the drive's firmware update feature, which searches the module
-    // directories and loads the modules' mapping and images at once.
+    // directories and loads the modules' mapping and images at once. A drive
+    // without any command set gets no feature.
     explicit DriveRecord(std::shared_ptr<morv::core::Device> device);
 
     std::string getModelNumber() const;
@@ -41,10 +42,11 @@ public:
     // The drive's place in the scan; -1 when it has none.
     int32_t getIndex() const;
 
-    // The feature's update status; "firmware up to date" for an empty record.
+    // The feature's update status; "firmware up to date" for an empty record,
+    // "Device does not support this command set." for a drive without a
+    // feature.
     morv::core::Status getUpdateStatus() const;
-    // Runs the update. Only for records that have a feature (every record of
-    // the drive list has one).
+    // Runs the update; a drive without a feature answers as getUpdateStatus.
     morv::core::Status updateFirmware() const;
     // NVMe-formats the drive with these inputs (they replace the drive's
     // defaults); the format feature runs its own checks first.

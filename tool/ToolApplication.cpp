@@ -323,6 +323,11 @@ bool ToolApplication::selectDrive(const Arguments& arguments, DriveRecord& recor
 }
 
 bool ToolApplication::findDriveBySerial(const std::string& serial, DriveRecord& record) const {
+    // An empty serial names no drive, not the first one whose serial could
+    // not be read.
+    if (serial.empty()) {
+        return false;
+    }
     for (const DriveRecord& candidate : driveList) {
         if (morv::core::strings::equals(serial, candidate.getSerialNumber(), false)) {
             record = candidate;

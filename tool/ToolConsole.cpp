@@ -1,7 +1,10 @@
 #include "ToolConsole.h"
 
-#include <cstdlib>
+#include <unistd.h>
+
 #include <iostream>
+
+#include "morv/core/platform/Platform.h"
 
 namespace {
 
@@ -28,8 +31,21 @@ void printBanner() {
 }
 
 int clearScreen() {
-    // The command is a fixed absolute path: nothing from outside reaches the
-    // shell. What the tool printed so far must reach the terminal first.
+    // Piped or redirected output is for reading later: escape codes would
+    // only clutter it.
+    if (::isatty(STDOUT_FILENO) != 1) {
+        return 0;
+    }
+    // Run without a shell; its error output (a missing terminal type) is
+    // dropped, and a system without the program prints nothing.
+    std::vector<std::string> output;
+    int exitStatus = 0;
+    if (!morv::platform::current().run({"/usr/bin/clear"}, output, exitStatus, false)) {
+        return -1;
+    }
+    for (const std::string& text : output) {
+        std::cout << text;
+    }
     std::cout.flush();
-    return std::system("/usr/bin/clear");
+    return exitStatus;
 }

@@ -19,5 +19,7 @@ void printLine(const std::string& text);
 // The banner lines, then an empty line.
 void printBanner();
 
-// Clears the terminal; callers ignore the result.
+// Clears the terminal with "/usr/bin/clear" when standard output is one;
+// prints nothing otherwise or when the program cannot be run (-1). Callers
+// ignore the result.
 int clearScreen();

@@ -156,6 +156,10 @@ void SimSatDrive::injectAtaResult(const AtaInjection& injection) {
     ataInjections.push_back(injection);
 }
 
+void SimSatDrive::refuseMicrocodeDownload(unsigned number) {
+    refusedDownloads.insert(number);
+}
+
 std::vector<SimSatDrive::AtaCall> SimSatDrive::ataCalls() const {
     return ataJournal;
 }
@@ -185,6 +189,10 @@ SimSatDrive::Outcome SimSatDrive::run(const AtaCall& call) {
         download.offset = static_cast<uint16_t>(call.lbaMid | (call.lbaHigh << 8));
         download.bytes = call.dataOut;
         downloads.push_back(download);
+        if (refusedDownloads.count(static_cast<unsigned>(downloads.size())) != 0) {
+            outcome.status = 0x51;
+            outcome.error = 0x04;
+        }
         return outcome;
     }
     case ataSmart:

@@ -18,6 +18,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,9 @@ public:
     void queueVendorFbRecords(uint8_t feature, const std::vector<std::vector<uint8_t>>& records);
     void setSmartThresholdExceeded(bool exceeded);
     void injectAtaResult(const AtaInjection& injection);
+    // The DOWNLOAD MICROCODE command with this number (1 for the first the
+    // drive receives) ends with ABORT; the drive still journals it.
+    void refuseMicrocodeDownload(unsigned number);
 
     std::vector<AtaCall> ataCalls() const;
     std::vector<MicrocodeDownload> microcodeDownloads() const;
@@ -137,6 +141,7 @@ private:
     std::deque<AtaInjection> ataInjections;
     std::vector<AtaCall> ataJournal;
     std::vector<MicrocodeDownload> downloads;
+    std::set<unsigned> refusedDownloads;
     unsigned standbyCount = 0;
 };
 

@@ -12,6 +12,7 @@
 #include "morv/core/DeviceAttributes.h"
 #include "morv/features/FeatureStatus.h"
 #include "support/core/FakeCommandPath.h"
+#include "support/core/StringLogCapture.h"
 
 namespace {
 
@@ -145,9 +146,30 @@ TEST(DriveRecord, CopiesShareTheDrive) {
 }
 
 TEST(DriveRecord, DriveWithoutModuleHasNothingToInstall) {
-    const DriveRecord record = recordWith({{attributes::Vaxel(), {1}}});
+    auto device = std::make_shared<morv::core::Device>();
+    device->setProperty(morv::core::Property(attributes::Vaxel(), true));
+    device->setCommandSet("NVME", "path");
+    morv::test::StringLogCapture log;
+    const DriveRecord record(device);
+    EXPECT_GT(log.count("Module Directory = "), 0) << log.text();
     EXPECT_EQ(record.getNewFirmware(), "");
-    EXPECT_NE(record.getUpdateStatus(), morv::features::status::firmwareUpdateAvailable());
+    const morv::core::Status status = record.getUpdateStatus();
+    EXPECT_EQ(status, morv::features::status::noFirmwareModuleFound());
+    EXPECT_EQ(status.getMessage(), "No firmware module found.");
+}
+
+// Both command path tests failed: the drive was never identified and nothing
+// can be sent to it, so no module is asked about it.
+TEST(DriveRecord, DriveWithoutCommandSetAsksNoModule) {
+    morv::test::StringLogCapture log;
+    const DriveRecord record = recordWith({{attributes::Vaxel(), {1}}});
+    EXPECT_EQ(log.count("Module Directory = "), 0) << log.text();
+    EXPECT_TRUE(record.isVaxelDrive());
+    EXPECT_EQ(record.getNewFirmware(), "");
+    for (const morv::core::Status& status : {record.getUpdateStatus(), record.updateFirmware()}) {
+        EXPECT_EQ(status, morv::core::status::commandSetNotSupported());
+        EXPECT_EQ(status.getMessage(), "Device does not support this command set.");
+    }
 }
 
 }  // namespace
