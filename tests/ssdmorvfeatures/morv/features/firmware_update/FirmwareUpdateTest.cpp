@@ -135,6 +135,84 @@ TEST_F(FirmwareUpdateCanRunTest, RefusingMappingStatusStopsTheUpdate) {
     EXPECT_EQ(status::firmwareUpToDate(), feature.getUpdateStatus());
 }
 
+struct MappingAnswer {
+    uint64_t mappingStatus;
+    int code;
+    const char* message;
+};
+
+const char* const currentMessage = "The selected Vaxel SSD contains current firmware as of this tool release.";
+const char* const unsupportedMessage =
+    "Your Vaxel SSD has unsupported firmware. Please contact Vaxel Customer Support for further assistance at the "
+    "following website: https://support.vaxel.example.";
+const char* const preProductionMessage =
+    "Your Vaxel SSD has pre-production firmware. Please contact Vaxel Customer Support for further assistance at "
+    "the following website: https://support.vaxel.example.";
+const char* const supportMessage =
+    "Please contact Vaxel Customer Support for further assistance at the following website: "
+    "https://support.vaxel.example.";
+const char* const ferrowMessage =
+    "The firmware update process cannot be completed in Windows or Linux for this firmware. Please use the Ferrow.";
+const char* const representativeMessage = "Please contact your Vaxel representative about firmware update for this drive.";
+const char* const tarroxMessage = "The firmware update process cannot be completed. Please use the Tarrox.";
+
+// Mapping statuses that stop an update before anything is sent: each is
+// stored and announced as the feature status of the same code.
+TEST_F(FirmwareUpdateCanRunTest, EachStoppingMappingStatusIsItsOwnAnswer) {
+    const MappingAnswer rows[] = {
+        {64, 64, currentMessage},      {66, 66, unsupportedMessage},    {67, 67, preProductionMessage},
+        {68, 68, supportMessage},      {69, 69, ferrowMessage},         {70, 70, representativeMessage},
+        {158, 158, tarroxMessage},
+    };
+    for (const MappingAnswer& row : rows) {
+        SCOPED_TRACE(row.mappingStatus);
+        FirmwareUpdate feature(device, inputsWith(handedIn({1, 0, 0, 0, 1})));
+        FirmwareUpdateTestPeer::setMappingStatus(feature, row.mappingStatus);
+        std::vector<core::Status> announced;
+        FeatureCallbacks callbacks;
+        callbacks.context = &announced;
+        callbacks.statusCallback = [](void* context, core::Status& status) {
+            static_cast<std::vector<core::Status>*>(context)->push_back(status);
+        };
+        feature.setCallbacks(callbacks);
+
+        const core::Status result = feature.canRun();
+
+        EXPECT_EQ(result, core::Status(10, row.code, ""));
+        EXPECT_EQ(result.getMessage(), row.message);
+        EXPECT_EQ(feature.getStatus().getMessage(), row.message);
+        ASSERT_EQ(announced.size(), 1u);
+        EXPECT_EQ(announced[0].getMessage(), row.message);
+    }
+}
+
+// What the front end is told before it asks: only 65 offers an update, 71
+// says there is no module (unless a file was given), every other value is
+// current firmware.
+TEST_F(FirmwareUpdateCanRunTest, UpdateStatusOfEachMappingStatus) {
+    const MappingAnswer rows[] = {
+        {64, 64, currentMessage},
+        {65, 65, "Firmware update available for the selected Vaxel SSD as of this tool release."},
+        {66, 66, unsupportedMessage},
+        {67, 67, preProductionMessage},
+        {68, 68, supportMessage},
+        {69, 69, ferrowMessage},
+        {70, 70, representativeMessage},
+        {71, 71, "No firmware module found."},
+        {158, 64, currentMessage},
+        {0, 64, currentMessage},
+        {211, 64, currentMessage},
+    };
+    for (const MappingAnswer& row : rows) {
+        SCOPED_TRACE(row.mappingStatus);
+        FirmwareUpdate feature(device, {});
+        FirmwareUpdateTestPeer::setMappingStatus(feature, row.mappingStatus);
+        const core::Status answer = feature.getUpdateStatus();
+        EXPECT_EQ(answer, core::Status(10, row.code, ""));
+        EXPECT_EQ(answer.getMessage(), row.message);
+    }
+}
+
 TEST_F(FirmwareUpdateCanRunTest, FirmwareFileSizeAndReadability) {
     const std::string tooLarge = writeFile(files, "large.bin", 10485761);
     const std::string largest = writeFile(files, "largest.bin", 10485760);

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "morv/core/Payload.h"
+#include "morv/core/PropertyMap.h"
+#include "morv/features/FeatureAttributes.h"
 #include "morv/features/firmware_update/FirmwareUpdate.h"
 #include "morv/features/firmware_update/SendFirmware.h"
 
@@ -19,6 +21,10 @@ public:
     static int32_t source(const FirmwareUpdate& feature) { return feature.source; }
     static void setSender(FirmwareUpdate& feature, std::unique_ptr<SendFirmware> sender) {
         feature.sender = std::move(sender);
+    }
+    // The mapping's Status as a module would have answered it.
+    static void setMappingStatus(FirmwareUpdate& feature, uint64_t status) {
+        core::setProperty(*feature.mapping, core::Property(attributes::firmware_update::Status(), status));
     }
 };
 

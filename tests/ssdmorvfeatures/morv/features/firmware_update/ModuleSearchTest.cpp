@@ -76,6 +76,24 @@ TEST_F(ModuleSearchTest, StrictlyNewerDateWinsWhateverTheOrder) {
     EXPECT_EQ("updatable", destination(*search({second, first})));
 }
 
+// A module that says the drive's firmware is current is not selected, however
+// new it is: an older module that offers an update wins, and with none the
+// mapping is the starting one.
+TEST_F(ModuleSearchTest, ModuleAnsweringCurrentFirmwareIsNeverSelected) {
+    std::string first = modules.directory("first");
+    std::string second = modules.directory("second");
+    modules.install("current", first);
+    modules.install("older", second);
+    auto both = search({first, second});
+    EXPECT_EQ("older", destination(*both));
+    EXPECT_EQ(65u, both->getMappingAttributes().at("Status").getUint64());
+
+    auto alone = search({first});
+    EXPECT_EQ("", destination(*alone));
+    EXPECT_EQ(64u, alone->getMappingAttributes().at("Status").getUint64());
+    EXPECT_EQ(status::firmwareUpToDate(), alone->getUpdateStatus());
+}
+
 TEST_F(ModuleSearchTest, EqualDatesKeepTheModuleOfTheEarlierDirectory) {
     std::string first = modules.directory("first");
     std::string second = modules.directory("second");

@@ -154,6 +154,44 @@ TEST_F(UpdateFlowTest, OneImageSentAtTwentySecondsWithProgressAndRebootMessage) 
     EXPECT_EQ(result.getMessage(), update->getStatus().getMessage());
 }
 
+// A refused check ends the update before anything reaches the drive: no
+// image, no part-identifier step, no final progress; the refusal is stored
+// and announced once by the check and once by the update.
+TEST_F(UpdateFlowTest, RefusedCheckSendsNothing) {
+    core::PropertyMap inputs;
+    core::setProperty(inputs, images({512}));
+    core::setProperty(inputs, core::Property(fw::PPID(), "XYZ"));
+    auto update = feature(inputs);
+    FirmwareUpdateTestPeer::setMappingStatus(*update, 67);
+    struct Heard {
+        std::vector<int> progress;
+        std::vector<core::Status> statuses;
+    } heard;
+    FeatureCallbacks listening;
+    listening.context = &heard;
+    listening.progressCallback = [](void* context, uint8_t percentage) {
+        static_cast<Heard*>(context)->progress.push_back(percentage);
+    };
+    listening.statusCallback = [](void* context, core::Status& status) {
+        static_cast<Heard*>(context)->statuses.push_back(status);
+    };
+    update->setCallbacks(listening);
+
+    const core::Status result = update->updateFirmware();
+
+    EXPECT_EQ(result, status::preProductionFirmware());
+    EXPECT_EQ(result.getMessage(), status::preProductionFirmware().getMessage());
+    EXPECT_EQ(update->getStatus(), status::preProductionFirmware());
+    ASSERT_EQ(heard.statuses.size(), 2u);
+    for (const core::Status& status : heard.statuses) {
+        EXPECT_EQ(status, status::preProductionFirmware());
+    }
+    EXPECT_TRUE(heard.progress.empty());
+    EXPECT_TRUE(sends->imageSizes.empty());
+    EXPECT_TRUE(path->sent.empty());
+    EXPECT_EQ(device->getTimeout(), 30);
+}
+
 TEST_F(UpdateFlowTest, TwoImagesShareTheProgress) {
     auto update = featureWithImages({512, 1024});
     EXPECT_EQ(core::status::completedSuccessfully(), update->updateFirmware());
