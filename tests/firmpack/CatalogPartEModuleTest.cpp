@@ -138,7 +138,7 @@ const Case cases[] = {
      {{"ModelNumber", "ACME NV 1TB"}, {"Firmware", "QXDR0118"}, {"Bootloader", "QXBL0600"}},
      {"Daran", "QXDR0118", {}, dataCenterTool}},
     {"DaranModelWithAnOldBootloader",
-     {{"ModelNumber", entryOf(catalog::detectorDaran, 6, 3)}, {"Firmware", "QXDR0105"}, {"Bootloader", "QXBL0100"}},
+     {{"ModelNumber", entryOf(catalog::detectorDaran, 6, 3)}, {"Firmware", "QXDR0105"}, {"Bootloader", " QXBL"}},
      {"Daran", "QXDR0105", {}, preProduction}},
     // Basas's row picks the image by the ConfigID that the catalog writes.
     {"BasasConfigurationImage",
@@ -152,11 +152,12 @@ const Case cases[] = {
      {{"ModelNumber", entryOf(catalog::detectorZibuk, 1, 0)}, {"Firmware", "QXFE0103"}},
      {"Zibuk", "QXFE0103", {}, dataCenterTool}},
     {"ZibukOlderRevisionIsPreProduction",
-     {{"ModelNumber", entryOf(catalog::detectorZibuk, 2, 0)}, {"Firmware", "QXFE0001"}},
-     {"Zibuk", "QXFE0001", {}, preProduction}},
+     {{"ModelNumber", entryOf(catalog::detectorZibuk, 2, 0)}, {"Firmware", " QXFE"}},
+     {"Zibuk", " QXFE", {}, preProduction}},
+    // Zonun's one listed revision is its floor.
     {"ZonunGenericListedRevision",
-     {{"ModelNumber", entryOf(catalog::detectorZonun, 1, 4)}, {"Firmware", "QXZN0101"}},
-     {"Zonun", "QXZN0101", {}, dataCenterTool}},
+     {{"ModelNumber", entryOf(catalog::detectorZonun, 1, 4)}, {"Firmware", " QXZN000"}},
+     {"Zonun", " QXZN000", {}, dataCenterTool}},
 };
 INSTANTIATE_TEST_SUITE_P(Lines, CatalogPartEModule, ::testing::ValuesIn(cases),
                          [](const auto& info) { return std::string(info.param.name); });
