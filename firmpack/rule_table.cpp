@@ -11,15 +11,15 @@
 //
 // Floors. Kinds H, K and L call a revision older than the lowest of their list
 // pre-production, and kind K does the same for a bootloader older than the
-// shared threshold. Revisions compare byte by byte, so an invented "QX..." floor
-// would put nearly every real drive below it. Each such list therefore holds
-// one floor, and the threshold is one: a space, the family marker and "000"
-// (" QXVX000"). The identifiers trim the spaces around every text a drive
-// reports, so no drive reports a floor (it is never offered, never sent to the
-// data-center tool) and every non-empty revision a drive reports sorts above
-// it. A revision outside the module's own families thus ends with status 64
-// under every kind; only an empty text is below a floor. Dolis, whose rule has
-// no pre-production step, needs none.
+// shared threshold. Revisions compare byte by byte, so an invented "QX..."
+// floor would put nearly every real drive below it. Each such list therefore
+// holds one floor, as its last entry, and the threshold is one: a space, the
+// family marker and "000" (" QXVX000"). The identifiers trim the spaces around
+// every text a drive reports, so no drive reports a floor (it is never
+// offered, never sent to the data-center tool) and every non-empty revision a
+// drive reports sorts above it. A revision outside the module's own families
+// thus ends with status 64 under every kind; only an empty text is below a
+// floor. Dolis, whose rule has no pre-production step, needs none.
 
 namespace firmpack {
 namespace rules {
@@ -75,11 +75,10 @@ const char* const kodasAccepted[] = {"QXKD0110", "QXKD0120", "QXKD0130"};
 
 // Rows 11 and 12.
 const std::string* const vuxolLines[] = {&products::Vuxol, &products::Forel};
-const char* const vuxolAccepted[] = {" QXVX000", "QXVX0110", "QXVX0120",
-                                     "QXVX0130", "QXVX0140", "QXVX0160"};
+const char* const vuxolAccepted[] = {"QXVX0110", "QXVX0120", "QXVX0130", "QXVX0140", "QXVX0160", " QXVX000"};
 const std::string* const larorLines[] = {&products::Laror, &products::Sovik, &products::Letus,
                                          &products::Tugul};
-const char* const larorAccepted[] = {" QXLR000", "QXLR0210", "QXLR0220", "QXLR0240", "QXLR0250"};
+const char* const larorAccepted[] = {"QXLR0210", "QXLR0220", "QXLR0240", "QXLR0250", " QXLR000"};
 
 // Row 13.
 const std::string* const sikurLines[] = {&products::Sikur};
@@ -123,13 +122,12 @@ const FirmwareChoice mifasChoices[] = {{"QM41", list(mifasConfigs)}};
 
 // Rows 17 and 18.
 const std::string* const daranLines[] = {&products::Daran, &products::Kumuk};
-const char* const daranRevisions[] = {" QXDR000", "QXDR0101", "QXDR0102", "QXDR0103", "QXDR0104",
-                                      "QXDR0105", "QXDR0106", "QXDR0107", "QXDR0108", "QXDR0109",
-                                      "QXDR0110", "QXDR0111", "QXDR0112", "QXDR0113", "QXDR0114",
-                                      "QXDR0115", "QXDR0116", "QXDR0118"};
+const char* const daranRevisions[] = {"QXDR0101", "QXDR0102", "QXDR0103", "QXDR0104", "QXDR0105", "QXDR0106",
+                                      "QXDR0107", "QXDR0108", "QXDR0109", "QXDR0110", "QXDR0111", "QXDR0112",
+                                      "QXDR0113", "QXDR0114", "QXDR0115", "QXDR0116", "QXDR0118", " QXDR000"};
 const std::string* const tazebLines[] = {&products::Tazeb};
-const char* const tazebRevisions[] = {" QXTZ000", "QXTZ0101", "QXTZ0102", "QXTZ0103",
-                                      "QXTZ0104", "QXTZ0105", "QXTZ0106", "QXTZ0108"};
+const char* const tazebRevisions[] = {"QXTZ0101", "QXTZ0102", "QXTZ0103", "QXTZ0104", "QXTZ0105", "QXTZ0106",
+                                      "QXTZ0108", " QXTZ000"};
 
 // Row 19.
 const std::string* const zezenLines[] = {&products::Zezen};
@@ -137,8 +135,7 @@ const char* const zezenAccepted[] = {"QXZZ0110", "QXZZ0120", "QXZZ0130", "QXZZ01
 
 // Row 20.
 const std::string* const vupinLines[] = {&products::Vupin};
-const char* const vupinRevisions[] = {" QXVP000", "QXVP0101", "QXVP0102",
-                                      "QXVP0103", "QXVP0104", "QXVP0106"};
+const char* const vupinRevisions[] = {"QXVP0101", "QXVP0102", "QXVP0103", "QXVP0104", "QXVP0106", " QXVP000"};
 
 // Rows 21 and 22. Bilek lists one revision, which is its floor.
 const std::string* const dolisLines[] = {&products::Dolis};
@@ -158,15 +155,14 @@ const char* const resirAccepted[] = {"QXRS0110", "QXRS0120", "QXRS0130", "QXRS01
 
 // Rows 26 to 28. Zonun lists one revision, which is its floor.
 const std::string* const kakarLines[] = {&products::Kakar};
-const char* const kakarRevisions[] = {" QXKK000", "QXKK0101", "QXKK0102", "QXKK0103",
-                                      "QXKK0104", "QXKK0105", "QXKK0107"};
+const char* const kakarRevisions[] = {"QXKK0101", "QXKK0102", "QXKK0103", "QXKK0104", "QXKK0105", "QXKK0107",
+                                      " QXKK000"};
 const std::string* const zonunLines[] = {&products::Zonun};
 const char* const zonunRevisions[] = {" QXZN000"};
 const std::string* const feninLines[] = {&products::Fenin, &products::Zibuk, &products::Futes,
                                          &products::Zozal};
-const char* const feninRevisions[] = {" QXFE000", "QXFE0101", "QXFE0102", "QXFE0103",
-                                      "QXFE0104", "QXFE0105", "QXFE0106", "QXFE0107",
-                                      "QXFE0108", "QXFE0109", "QXFE0111"};
+const char* const feninRevisions[] = {"QXFE0101", "QXFE0102", "QXFE0103", "QXFE0104", "QXFE0105", "QXFE0106",
+                                      "QXFE0107", "QXFE0108", "QXFE0109", "QXFE0111", " QXFE000"};
 
 // Row 29.
 const std::string* const vitalLines[] = {&products::Vital};
