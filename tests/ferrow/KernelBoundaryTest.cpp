@@ -46,6 +46,8 @@ TEST_F(KernelBoundary, DriveBehindTwoControllersIsListedAndUpdatedOnce) {
         controller->identity().modelNumber = "VAXEL VFR0480ASD3A1";
         controller->identity().serialNumber = "VXU0000000000000000A";
         controller->identity().firmwareRevision = "QXVX0110";
+        // After the commit and the reset the drive runs the new image.
+        controller->setRevisionAfterCommit("QXVX0300");
     }
 
     const ConsoleRun list = runFerrowWith({"-drive_list"});
