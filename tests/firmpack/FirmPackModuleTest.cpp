@@ -18,26 +18,19 @@
 #include "morv/core/PropertyMap.h"
 #include "morv/core/XmlConversions.h"
 #include "morv/core/XmlConverter.h"
+#include "LoadedModule.h"
 #include "payload_image.h"
 #include "payload_store.h"
 
 namespace {
 
-const std::string modulePath = FERROW_BIN_DIR "/FirmPacks/libfirmpack.so";
+using firmpack_test::BinaryFunction;
+using firmpack_test::documentOf;
+using firmpack_test::DocumentFunction;
+using firmpack_test::entry;
+using firmpack_test::module;
 
-using DocumentFunction = int (*)(const char*, uint32_t, char*, size_t*);
-using BinaryFunction = int (*)(const char*, uint32_t, uint8_t*, uint32_t*);
-
-// The module stays loaded for the whole run, as it does in the tool.
-void* module() {
-    static void* handle = dlopen(modulePath.c_str(), RTLD_NOW | RTLD_LOCAL);
-    return handle;
-}
-
-template <typename F>
-F entry(const char* name) {
-    return reinterpret_cast<F>(dlsym(module(), name));
-}
+const std::string modulePath = firmpack_test::modulePath();
 
 class FirmPackModule : public ::testing::Test {
 protected:
@@ -85,9 +78,8 @@ std::string consoleOutputOf(F run) {
 }
 
 morv::core::PropertyMap readDocument(const std::string& text) {
-    const auto root = morv::core::xml::XmlConverter::toXml(text);
-    EXPECT_NE(root, nullptr) << text;
-    return *morv::core::xml::xmlObjectToProperties(root.get());
+    EXPECT_NE(morv::core::xml::XmlConverter::toXml(text), nullptr) << text;
+    return firmpack_test::readDocument(text);
 }
 
 std::vector<uint8_t> valueBytes(const morv::core::Property& property) {
@@ -108,10 +100,6 @@ std::string describe(const morv::core::PropertyMap& map, const std::string& key)
         text += hex;
     }
     return text;
-}
-
-std::string documentOf(const morv::core::PropertyMap& properties) {
-    return morv::core::xml::toXmlText(*morv::core::xml::propertiesToXmlObject(properties));
 }
 
 TEST_F(FirmPackModule, ConfigurationDocument) {

@@ -1,6 +1,11 @@
 // Catalog part B: the data of its detectors. Each detector lists its match
 // blocks in test order; a block lists its entries in test order and the record
-// it writes.
+// it writes. Model numbers follow catalog part A's part numbers: "V", a
+// two-letter line code, the capacity, the interface, form and class letters,
+// the generation and the revision. Where an OEM's build is a model number of
+// its own, the OEM's letter stands in the revision (Safik F, Gapal P, Taken T,
+// Ninul U, Gisor G, Kutis K, MICROSOFT M); appended, it is the letter of part
+// A or Laruk W, Rezir RZ.
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogConstants.h"
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogDetectors.h"
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/SeriesTexts.h"
@@ -11,29 +16,686 @@ namespace product_identifiers {
 namespace vaxel_ssd {
 namespace catalog {
 
-// Call 25.
-const Detector detectorZomal = {&products::Zomal, &protocols::ATA, {}};
+namespace {
 
-// Call 26.
-const Detector detectorSegos = {&products::Segos, &protocols::NVME, {}};
+constexpr Entry exact(const char* model) { return {TestKind::modelEquals, model}; }
+constexpr Entry modelPrefix(const char* prefix) { return {TestKind::modelPrefix, prefix}; }
 
-// Call 27.
-const Detector detectorMukik = {&products::Mukik, &protocols::ATA, {}};
+// Series texts that only this part writes.
+const char segosSeries1[] = "Vaxel SSD SG610 Series";
+const char segosSeries2[] = "Vaxel SSD SG620 Series";
+const char segosSeries3[] = "Vaxel SSD SG630 Series";
+const char mukikSeries1[] = "Vaxel SSD MK410 Series";
+const char mukikSeries2[] = "Vaxel SSD MK420 Series";
+const char mesinSeries[] = "Vaxel SSD MN510 Series";
+const char bulalSeries[] = "Vaxel SSD BU410 Series";
+const char dopinSeries1[] = "Vaxel SSD DO810 Series";
+const char dopinSeries2[] = "Vaxel SSD DO820 Series";
 
-// Call 28.
-const Detector detectorMesin = {&products::Mesin, &protocols::ATA, {}};
+}  // namespace
 
-// Call 29.
-const Detector detectorFalon = {&products::Falon, &protocols::NVME, {}};
+// Call 25: one block per model; OEM variants repeat the ConfigID of their Generic model.
+const Entry zomalBlock1[] = {exact("VAXEL VZM0120ASE2A1")};
+const Entry zomalBlock2[] = {exact("VAXEL VZM0240ASE2A1")};
+const Entry zomalBlock3[] = {exact("VAXEL VZM0480ASE2A1")};
+const Entry zomalBlock4[] = {exact("VAXEL VZM0960ASE2A1")};
+const Entry zomalBlock5[] = {exact("VAXEL VZM0080ASE2A1")};
+const Entry zomalBlock6[] = {exact("VAXEL VZM0160ASE2A1")};
+const Entry zomalBlock7[] = {exact("VAXEL VZM0320ASE2A1")};
+const Entry zomalBlock8[] = {exact("VAXEL VZM0640ASE2A1")};
+const Entry zomalBlock9[] = {exact("VAXEL VZM0200ASE2A1")};
+const Entry zomalBlock10[] = {exact("VAXEL VZM0400ASE2A1")};
+const Entry zomalBlock11[] = {exact("VAXEL VZM0800ASE2A1")};
+const Entry zomalBlock12[] = {exact("VAXEL VZM0120ASE2A1L")};
+const Entry zomalBlock13[] = {exact("VAXEL VZM0240ASE2A1L")};
+const Entry zomalBlock14[] = {exact("VAXEL VZM0480ASE2A1L")};
+const Entry zomalBlock15[] = {exact("VAXEL VZM0960ASE2A1L")};
+const Entry zomalBlock16[] = {exact("VAXEL VZM0080ASE2A1L")};
+const Entry zomalBlock17[] = {exact("VAXEL VZM0160ASE2A1L")};
+const Entry zomalBlock18[] = {exact("VAXEL VZM0320ASE2A1L")};
+const Entry zomalBlock19[] = {exact("VAXEL VZM0640ASE2A1L")};
+const Entry zomalBlock20[] = {exact("VAXEL VZM0200ASE2A1L")};
+const Entry zomalBlock21[] = {exact("VAXEL VZM0400ASE2A1L")};
+const Entry zomalBlock22[] = {exact("VAXEL VZM0120ASE2A1T")};
+const Entry zomalBlock23[] = {exact("VAXEL VZM0240ASE2A1T")};
+const Entry zomalBlock24[] = {exact("VAXEL VZM0480ASE2A1T")};
+const Entry zomalBlock25[] = {exact("VAXEL VZM0960ASE2A1T")};
+const Entry zomalBlock26[] = {exact("VAXEL VZM0080ASE2A1T")};
+const Entry zomalBlock27[] = {exact("VAXEL VZM0160ASE2A1T")};
+const Entry zomalBlock28[] = {exact("VAXEL VZM0320ASE2A1T")};
+const Entry zomalBlock29[] = {exact("VAXEL VZM0640ASE2A1T")};
+const Entry zomalBlock30[] = {exact("VAXEL VZM0200ASE2A1T")};
+const Entry zomalBlock31[] = {exact("VAXEL VZM0400ASE2A1T")};
+const Entry zomalBlock32[] = {exact("VAXEL VZM0120ASE2A1 SATA 120GB")};
+const Entry zomalBlock33[] = {exact("VAXEL VZM0240ASE2A1 SATA 240GB")};
+const Entry zomalBlock34[] = {exact("VAXEL VZM0480ASE2A1 SATA 480GB")};
+const Entry zomalBlock35[] = {exact("VAXEL VZM0960ASE2A1 SATA 960GB")};
+const Entry zomalBlock36[] = {exact("VAXEL VZM0080ASE2A1 SATA 80GB")};
+const Entry zomalBlock37[] = {exact("VAXEL VZM0160ASE2A1 SATA 160GB")};
+const Entry zomalBlock38[] = {exact("VAXEL VZM0320ASE2A1 SATA 320GB")};
+const Entry zomalBlock39[] = {exact("VAXEL VZM0640ASE2A1 SATA 640GB")};
+const Entry zomalBlock40[] = {exact("VAXEL VZM0200ASE2A1 SATA 200GB")};
+const Entry zomalBlock41[] = {exact("VAXEL VZM0400ASE2B2 SATA 400GB")};
+const Entry zomalBlock42[] = {exact("VAXEL VZM0120ASE2A1RZ")};
+const Entry zomalBlock43[] = {exact("VAXEL VZM0240ASE2A1RZ")};
+const Entry zomalBlock44[] = {exact("VAXEL VZM0480ASE2A1RZ")};
+const Entry zomalBlock45[] = {exact("VAXEL VZM0960ASE2A1RZ")};
+const Entry zomalBlock46[] = {exact("VAXEL VZM0080ASE2A1RZ")};
+const Entry zomalBlock47[] = {exact("VAXEL VZM0160ASE2A1RZ SYSTEM 160GSSD")};
+const Entry zomalBlock48[] = {exact("VAXEL VZM0320ASE2A1RZ SYSTEM 320GSSD")};
+const Entry zomalBlock49[] = {exact("VAXEL VZM0640ASE2A1RZ SYSTEM 640GSSD")};
+const Entry zomalBlock50[] = {exact("VAXEL VZM0200ASE2A1RZ SYSTEM 200GSSD")};
+const Entry zomalBlock51[] = {exact("VAXEL VZM0400ASE2A1RZ SYSTEM 400GSSD")};
+const Block zomalBlocks[] = {
+    {list(zomalBlock1), nullptr, {series_texts::zomalSeries, &oems::Generic, "97201", Flag::lsi, nullptr}},
+    {list(zomalBlock2), nullptr, {series_texts::zomalSeries, &oems::Generic, "97202", Flag::lsi, nullptr}},
+    {list(zomalBlock3), nullptr, {series_texts::zomalSeries, &oems::Generic, "97203", Flag::lsi, nullptr}},
+    {list(zomalBlock4), nullptr, {series_texts::zomalSeries, &oems::Generic, "97204", Flag::lsi, nullptr}},
+    {list(zomalBlock5), nullptr, {series_texts::zomalSeries, &oems::Generic, "97205", Flag::lsi, nullptr}},
+    {list(zomalBlock6), nullptr, {series_texts::zomalSeries, &oems::Generic, "97206", Flag::lsi, nullptr}},
+    {list(zomalBlock7), nullptr, {series_texts::zomalSeries, &oems::Generic, "97207", Flag::lsi, nullptr}},
+    {list(zomalBlock8), nullptr, {series_texts::zomalSeries, &oems::Generic, "97208", Flag::lsi, nullptr}},
+    {list(zomalBlock9), nullptr, {series_texts::zomalSeries, &oems::Generic, "97209", Flag::lsi, nullptr}},
+    {list(zomalBlock10), nullptr, {series_texts::zomalSeries, &oems::Generic, "97210", Flag::lsi, nullptr}},
+    {list(zomalBlock11), nullptr, {series_texts::zomalSeries, &oems::Generic, "97211", Flag::lsi, nullptr}},
+    {list(zomalBlock12), nullptr, {series_texts::zomalSeries, &oems::Liros, "97201", Flag::lsi, nullptr}},
+    {list(zomalBlock13), nullptr, {series_texts::zomalSeries, &oems::Liros, "97202", Flag::lsi, nullptr}},
+    {list(zomalBlock14), nullptr, {series_texts::zomalSeries, &oems::Liros, "97203", Flag::lsi, nullptr}},
+    {list(zomalBlock15), nullptr, {series_texts::zomalSeries, &oems::Liros, "97204", Flag::lsi, nullptr}},
+    {list(zomalBlock16), nullptr, {series_texts::zomalSeries, &oems::Liros, "97205", Flag::lsi, nullptr}},
+    {list(zomalBlock17), nullptr, {series_texts::zomalSeries, &oems::Liros, "97206", Flag::lsi, nullptr}},
+    {list(zomalBlock18), nullptr, {series_texts::zomalSeries, &oems::Liros, "97207", Flag::lsi, nullptr}},
+    {list(zomalBlock19), nullptr, {series_texts::zomalSeries, &oems::Liros, "97208", Flag::lsi, nullptr}},
+    {list(zomalBlock20), nullptr, {series_texts::zomalSeries, &oems::Liros, "97209", Flag::lsi, nullptr}},
+    {list(zomalBlock21), nullptr, {series_texts::zomalSeries, &oems::Liros, "97210", Flag::lsi, nullptr}},
+    {list(zomalBlock22), nullptr, {series_texts::zomalSeries, &oems::Taken, "97201", Flag::lsi, nullptr}},
+    {list(zomalBlock23), nullptr, {series_texts::zomalSeries, &oems::Taken, "97202", Flag::lsi, nullptr}},
+    {list(zomalBlock24), nullptr, {series_texts::zomalSeries, &oems::Taken, "97203", Flag::lsi, nullptr}},
+    {list(zomalBlock25), nullptr, {series_texts::zomalSeries, &oems::Taken, "97204", Flag::lsi, nullptr}},
+    {list(zomalBlock26), nullptr, {series_texts::zomalSeries, &oems::Taken, "97205", Flag::lsi, nullptr}},
+    {list(zomalBlock27), nullptr, {series_texts::zomalSeries, &oems::Taken, "97206", Flag::lsi, nullptr}},
+    {list(zomalBlock28), nullptr, {series_texts::zomalSeries, &oems::Taken, "97207", Flag::lsi, nullptr}},
+    {list(zomalBlock29), nullptr, {series_texts::zomalSeries, &oems::Taken, "97208", Flag::lsi, nullptr}},
+    {list(zomalBlock30), nullptr, {series_texts::zomalSeries, &oems::Taken, "97209", Flag::lsi, nullptr}},
+    {list(zomalBlock31), nullptr, {series_texts::zomalSeries, &oems::Taken, "97210", Flag::lsi, nullptr}},
+    {list(zomalBlock32), nullptr, {series_texts::zomalSeries, &oems::Gisor, "97201", Flag::lsi, nullptr}},
+    {list(zomalBlock33), nullptr, {series_texts::zomalSeries, &oems::Gisor, "97202", Flag::lsi, nullptr}},
+    {list(zomalBlock34), nullptr, {series_texts::zomalSeries, &oems::Gisor, "97203", Flag::lsi, nullptr}},
+    {list(zomalBlock35), nullptr, {series_texts::zomalSeries, &oems::Gisor, "97204", Flag::lsi, nullptr}},
+    {list(zomalBlock36), nullptr, {series_texts::zomalSeries, &oems::Gisor, "97205", Flag::lsi, nullptr}},
+    {list(zomalBlock37), nullptr, {series_texts::zomalSeries, &oems::Gisor, "97206", Flag::lsi, nullptr}},
+    {list(zomalBlock38), nullptr, {series_texts::zomalSeries, &oems::Gisor, "97207", Flag::lsi, nullptr}},
+    {list(zomalBlock39), nullptr, {series_texts::zomalSeries, &oems::Gisor, "97208", Flag::lsi, nullptr}},
+    {list(zomalBlock40), nullptr, {series_texts::zomalSeries, &oems::Gisor, "97209", Flag::lsi, nullptr}},
+    {list(zomalBlock41), nullptr, {series_texts::zomalSeries, &oems::Gisor, "97210", Flag::lsi, nullptr}},
+    {list(zomalBlock42), nullptr, {series_texts::zomalSeries, &oems::Rezir, "97201", Flag::lsi, nullptr}},
+    {list(zomalBlock43), nullptr, {series_texts::zomalSeries, &oems::Rezir, "97202", Flag::lsi, nullptr}},
+    {list(zomalBlock44), nullptr, {series_texts::zomalSeries, &oems::Rezir, "97203", Flag::lsi, nullptr}},
+    {list(zomalBlock45), nullptr, {series_texts::zomalSeries, &oems::Rezir, "97204", Flag::lsi, nullptr}},
+    {list(zomalBlock46), nullptr, {series_texts::zomalSeries, &oems::Rezir, "97205", Flag::lsi, nullptr}},
+    {list(zomalBlock47), nullptr, {series_texts::zomalSeries, &oems::Rezir, "97206", Flag::lsi, nullptr}},
+    {list(zomalBlock48), nullptr, {series_texts::zomalSeries, &oems::Rezir, "97207", Flag::lsi, nullptr}},
+    {list(zomalBlock49), nullptr, {series_texts::zomalSeries, &oems::Rezir, "97208", Flag::lsi, nullptr}},
+    {list(zomalBlock50), nullptr, {series_texts::zomalSeries, &oems::Rezir, "97209", Flag::lsi, nullptr}},
+    {list(zomalBlock51), nullptr, {series_texts::zomalSeries, &oems::Rezir, "97210", Flag::lsi, nullptr}},
+};
+const Detector detectorZomal = {&products::Zomal, &protocols::ATA, list(zomalBlocks)};
+
+// Call 26: block 1 holds model numbers, endings and engineering names; Laruk W, Kutis K.
+const Entry segosBlock1[] = {
+    exact("VAXEL VSG0800NUD3A1"),
+    exact("VAXEL VSG1600NUD3A1"),
+    exact("VAXEL VSG3200NUD3A1"),
+    exact("VAXEL VSG6400NUD3A1"),
+    exact("VAXEL VSG0960NUD3A1"),
+    exact("VAXEL VSG1920NUD3A1"),
+    exact("VAXEL VSG3840NUD3A1"),
+    exact("VAXEL VSG7680NUD3A1"),
+    exact("VAXEL VSG0800NUD3B2"),
+    exact("VAXEL VSG1600NUD3B2"),
+    exact("VAXEL VSG3200NUD3B2"),
+    exact("VAXEL VSG6400NUD3B2"),
+    exact("VAXEL VSG0960NUD3B2"),
+    exact("VAXEL VSG1920NUD3B2"),
+    exact("VAXEL VSG3840NUD3B2"),
+    exact("VAXEL VSG7680NUD3B2"),
+    exact("VAXEL VSG0800NUD3C3"),
+    exact("VAXEL VSG1600NUD3C3"),
+    exact("VAXEL VSG3200NUD3C3"),
+    exact("VAXEL VSG6400NUD3C3"),
+    exact("VAXEL VSG0960NUD3C3"),
+    exact("VAXEL VSG1920NUD3C3"),
+    exact("VAXEL VSG3840NUD3C3"),
+    exact("VAXEL VSG0800NUD3A1ZR"),
+    exact("VAXEL VSG1600NUD3A1XE"),
+    exact("VAXEL VSG3200NUD3A1ZR"),
+    exact("VAXEL VSG6400NUD3A1XE"),
+    exact("VAXEL VSG0960NUD3A101"),
+    exact("VAXEL VSG1920NUD3A102"),
+    exact("VAXEL VSG3840NUD3A101"),
+    exact("VAXEL VSG7680NUD3A101A"),
+    exact("VAXEL VSG0800NUD3B202B"),
+    exact("VAXEL VSG1600NUD3B201A"),
+    exact("VAXEL VSG3200NUD3B2XE100"),
+    exact("VAXEL VSG6400NUD3B2XE200"),
+    exact("VAXEL VSG0960NUD3B2ZR1000"),
+    exact("VAXEL VSG1920NUD3B2ZR2000"),
+    exact("VAXEL VSG3840NUD3B2_QS"),
+    exact("VAXEL VSG7680NUD3B2_ENG"),
+    exact("VAXEL VSG0800NUD3C3_ES_QS"),
+    exact("VAXEL SEGORN"),
+    exact("VAXEL SEGORN ROM"),
+    exact("VAXEL SEGORN ES2"),
+    exact("VAXEL SEGORN QS B0"),
+};
+const Entry segosBlock2[] = {exact("VAXEL VSG0800NUD3A1W")};
+const Entry segosBlock3[] = {exact("VAXEL VSG0800NUD3A1K")};
+const Entry segosBlock4[] = {exact("VAXEL VSG1600NUE3A1")};
+const Entry segosBlock5[] = {exact("VAXEL VSG0800NUD4A1W")};
+const Entry segosBlock6[] = {exact("VAXEL VSG1600NUD4A1K")};
+const Block segosBlocks[] = {
+    {list(segosBlock1), nullptr, {segosSeries1, &oems::Generic, nullptr, Flag::none, nullptr}},
+    {list(segosBlock2), nullptr, {segosSeries1, &oems::Laruk, nullptr, Flag::none, nullptr}},
+    {list(segosBlock3), nullptr, {segosSeries1, &oems::Kutis, nullptr, Flag::none, nullptr}},
+    {list(segosBlock4), nullptr, {segosSeries2, &oems::Generic, nullptr, Flag::none, &form_factor::U_2_15mm}},
+    {list(segosBlock5), nullptr, {segosSeries3, &oems::Laruk, nullptr, Flag::none, nullptr}},
+    {list(segosBlock6), nullptr, {segosSeries3, &oems::Kutis, nullptr, Flag::none, nullptr}},
+};
+const Detector detectorSegos = {&products::Segos, &protocols::NVME, list(segosBlocks)};
+
+// Call 27: block 2 holds three pairs of model numbers joined by ">".
+const Entry mukikBlock1[] = {
+    exact("VAXEL VMK0120ASC2A1"),
+    exact("VAXEL VMK0240ASC2A1"),
+    exact("VAXEL VMK0480ASC2A1"),
+    exact("VAXEL VMK0960ASC2A1"),
+    exact("VAXEL VMK1920ASC2A1"),
+    exact("VAXEL VMK0120ASC2B2"),
+    exact("VAXEL VMK0240ASC2B2"),
+    exact("VAXEL VMK0480ASC2B2"),
+    exact("VAXEL VMK0960ASC2B2"),
+    exact("VAXEL VMK1920ASC2B2"),
+    exact("VAXEL VMK0120ASC2C3"),
+    exact("VAXEL VMK0240ASC2C3"),
+    exact("VAXEL VMK0480ASC2C3"),
+    exact("VAXEL VMK0960ASC2C3"),
+    exact("VAXEL VMK1920ASC2C3"),
+    exact("VAXEL VMK0120AMC2A1"),
+    exact("VAXEL VMK0240AMC2A1"),
+    exact("VAXEL VMK0480AMC2A1"),
+    exact("VAXEL VMK0960AMC2A1"),
+    exact("VAXEL VMK1920AMC2A1"),
+    exact("VAXEL VMK0120AMC2B2"),
+    exact("VAXEL VMK0240AMC2B2"),
+    exact("VAXEL VMK0480AMC2B2"),
+    exact("VAXEL VMK0960AMC2B2"),
+    exact("VAXEL VMK1920AMC2B2"),
+    exact("VAXEL VMK0120AMC2C3"),
+    exact("VAXEL VMK0240AMC2C3"),
+    exact("VAXEL VMK0480AMC2C3"),
+    exact("VAXEL VMK0960AMC2C3"),
+    exact("VAXEL VMK1920AMC2C3"),
+    exact("VAXEL VMK0120ASC2A1SEDR"),
+    exact("VAXEL VMK0240ASC2A1SEDR"),
+    exact("VAXEL VMK0480ASC2A1SEDR"),
+    exact("VAXEL VMK0960ASC2A1SEDR"),
+    exact("VAXEL VMK1920ASC2A1SEDR"),
+    exact("VAXEL VMK0120ASC2B2SEDR"),
+    exact("VAXEL VMK0240ASC2B2SEDR"),
+    exact("VAXEL VMK0480ASC2B2SEDR"),
+    exact("VAXEL VMK0960ASC2B2SEDR"),
+    exact("VAXEL VMK1920ASC2B2SEDR"),
+    exact("VAXEL VMK0120ASC2C3SEDR"),
+    exact("VAXEL VMK0240ASC2C3SEDR"),
+    exact("VAXEL VMK0480ASC2C3SEDR"),
+    exact("VAXEL VMK0960ASC2C3SEDR"),
+    exact("VAXEL VMK1920ASC2C3SEDR"),
+    exact("VAXEL VMK0120AMC2A1SEDR"),
+    exact("VAXEL MUKARRA"),
+    exact("VAXEL MUKARRA ES"),
+    exact("VAXEL MUKARRA QS"),
+    exact("VAXEL MUKARRA ROM"),
+    exact("VAXEL MUKARRA BL0"),
+};
+const Entry mukikBlock2[] = {
+    exact("VAXEL VMK0120ASC2A1>VAXEL VMK0120ASC3A1"),
+    exact("VAXEL VMK0240ASC2A1>VAXEL VMK0240ASC3A1"),
+    exact("VAXEL VMK0480ASC2A1>VAXEL VMK0480ASC3A1"),
+    exact("VAXEL VMK3840ASC2A1"),
+};
+const Block mukikBlocks[] = {
+    {list(mukikBlock1), nullptr, {mukikSeries1, &oems::Generic, nullptr, Flag::none, nullptr}},
+    {list(mukikBlock2), nullptr, {mukikSeries2, &oems::Generic, nullptr, Flag::none, nullptr}},
+};
+const Detector detectorMukik = {&products::Mukik, &protocols::ATA, list(mukikBlocks)};
+
+// Call 28: Sazir's bare model numbers are prefixes, tested between blocks 2 and 4.
+const Entry mesinBlock1[] = {
+    exact("VAXEL VMN0240ASE3F1"),
+    exact("VAXEL VMN0240ASE3F2"),
+    exact("VAXEL VMN0480ASE3F1"),
+    exact("VAXEL VMN0480ASE3F2"),
+    exact("VAXEL VMN0960ASE3F1"),
+    exact("VAXEL VMN0960ASE3F2"),
+    exact("VAXEL VMN1920ASE3F1"),
+    exact("VAXEL VMN1920ASE3F2"),
+};
+const Entry mesinBlock2[] = {
+    exact("VAXEL VMN0240ASE3T1"),
+    exact("VAXEL VMN0480ASE3T1"),
+    exact("VAXEL VMN0960ASE3T1"),
+    exact("VAXEL VMN1920ASE3T1"),
+};
+const Entry mesinBlock3[] = {
+    modelPrefix("VMN0240ASK3A1S"),
+    modelPrefix("VMN0480ASK3A1S"),
+    modelPrefix("VMN0960ASK3A1S"),
+    modelPrefix("VMN1920ASK3A1S"),
+    modelPrefix("VMN3840ASK3A1S"),
+    modelPrefix("VMN7680ASK3A1S"),
+};
+const Entry mesinBlock4[] = {
+    exact("VAXEL VMN0240ASE3A1"),
+    exact("VAXEL VMN0240ASE3B2"),
+    exact("VAXEL VMN0240ASE3C3"),
+    exact("VAXEL VMN0480ASE3A1"),
+    exact("VAXEL VMN0480ASE3B2"),
+    exact("VAXEL VMN0480ASE3C3"),
+    exact("VAXEL VMN0960ASE3A1"),
+    exact("VAXEL VMN0960ASE3B2"),
+    exact("VAXEL VMN0960ASE3C3"),
+    exact("VAXEL VMN1920ASE3A1"),
+    exact("VAXEL VMN1920ASE3B2"),
+    exact("VAXEL VMN1920ASE3C3"),
+    exact("VAXEL VMN3840ASE3A1"),
+    exact("VAXEL VMN3840ASE3B2"),
+    exact("VAXEL VMN3840ASE3C3"),
+    exact("VAXEL VMN7680ASE3A1"),
+    exact("VAXEL VMN7680ASE3B2"),
+    exact("VAXEL VMN7680ASE3C3"),
+    exact("VAXEL VMN0120ASE3A1"),
+    exact("VAXEL VMN0120ASE3B2"),
+    exact("VAXEL VMN0120ASE3C3"),
+    exact("VAXEL VMN0200ASE3A1"),
+    exact("VAXEL VMN0200ASE3B2"),
+    exact("VAXEL MESIN"),
+    exact("VAXEL MESIN ES"),
+};
+const Entry mesinBlock5[] = {
+    exact("0MN0240L3A1"),
+    exact("0MN0480L3A1"),
+    exact("0MN0960L3A1"),
+    exact("0MN1920L3A1"),
+    exact("0MN3840L3A1"),
+    exact("0MN7680L3A1"),
+    exact("0MN0240L3B2R5"),
+    exact("0MN0480L3B2R5"),
+    exact("0MN0960L3B2R5"),
+    exact("0MN1920L3B2R5"),
+    exact("0MN3840L3B2R5"),
+    exact("0MN7680L3B2R5"),
+    exact("VAXEL 0MN0240L3A1"),
+};
+const Entry mesinBlock6[] = {
+    exact("VAXEL VMN0240ASE3G1"),
+    exact("VMN0240ASE3G1"),
+    exact("VAXEL VMN0240ASE3G2"),
+    exact("VMN0240ASE3G2"),
+    exact("VAXEL VMN0480ASE3G1"),
+    exact("VMN0480ASE3G1"),
+    exact("VAXEL VMN0480ASE3G2"),
+    exact("VMN0480ASE3G2"),
+    exact("VAXEL VMN0960ASE3G1"),
+    exact("VMN0960ASE3G1"),
+    exact("VAXEL VMN0960ASE3G2"),
+    exact("VMN0960ASE3G2"),
+    exact("VAXEL VMN1920ASE3G1"),
+    exact("VMN1920ASE3G1"),
+    exact("VAXEL VMN1920ASE3G2"),
+    exact("VMN1920ASE3G2"),
+    exact("VAXEL VMN3840ASE3G1"),
+    exact("VMN3840ASE3G1"),
+    exact("VAXEL VMN3840ASE3G2"),
+    exact("VMN3840ASE3G2"),
+    exact("VAXEL VMN7680ASE3G1"),
+    exact("VMN7680ASE3G1"),
+    exact("VAXEL VMN7680ASE3G2"),
+    exact("VMN7680ASE3G2"),
+    exact("VAXEL VMN0120ASE3G1"),
+    exact("VMN0120ASE3G1"),
+    exact("VAXEL VMN0120ASE3G2"),
+    exact("VMN0120ASE3G2"),
+};
+const Entry mesinBlock7[] = {
+    exact("VAXEL VMN0240ASE3P1"),
+    exact("VAXEL VMN0480ASE3P1"),
+    exact("VAXEL VMN0960ASE3P1"),
+    exact("VAXEL VMN1920ASE3P1"),
+    exact("MNG0240SATA3P001"),
+    exact("MNG0480SATA3P002"),
+    exact("MNG0960SATA3P003"),
+    exact("MNG1920SATA3P004"),
+};
+const Block mesinBlocks[] = {
+    {list(mesinBlock1), nullptr, {mesinSeries, &oems::Safik, nullptr, Flag::none, nullptr}},
+    {list(mesinBlock2), nullptr, {mesinSeries, &oems::Taken, nullptr, Flag::none, nullptr}},
+    {list(mesinBlock3), nullptr, {mesinSeries, &oems::Sazir, nullptr, Flag::none, nullptr}},
+    {list(mesinBlock4), nullptr, {mesinSeries, &oems::Generic, nullptr, Flag::none, nullptr}},
+    {list(mesinBlock5), nullptr, {mesinSeries, &oems::Liros, nullptr, Flag::none, nullptr}},
+    {list(mesinBlock6), nullptr, {mesinSeries, &oems::Gisor, nullptr, Flag::none, nullptr}},
+    {list(mesinBlock7), nullptr, {mesinSeries, &oems::Gapal, nullptr, Flag::none, nullptr}},
+};
+const Detector detectorMesin = {&products::Mesin, &protocols::ATA, list(mesinBlocks)};
+
+// Call 29: block 1 writes no OEM; its first engineering sample is also a Vitis model.
+const Entry falonBlock1[] = {
+    exact("VAXEL FALON ES"),
+    exact("VAXEL FALON QS"),
+    exact("VAXEL FALON ES BOOTLOADER"),
+    exact("VAXEL FALON QS BOOTLOADER"),
+    exact("VAXEL FALON ES ROM"),
+    exact("VAXEL FALON QS ROM"),
+    exact("VAXEL FALON ES TEST HARNESS"),
+    exact("VAXEL FALON QS TEST HARNESS"),
+    exact("VAXEL FALON ENG BUILD"),
+    exact("VAXEL FALON ES 2 ROM"),
+    exact("VAXEL FALON ES 3 ROM"),
+    exact("VAXEL FALON QS 2 ROM"),
+    exact("VAXEL FALON ES 2 BOOTLOADER"),
+    exact("VAXEL FALON QS 3 BOOTLOADER"),
+    exact("VAXEL ENG FALON ES"),
+    exact("VAXEL ENG FALON QS"),
+    exact("VAXEL VFL0800NUD3X0"),
+    exact("VAXEL VFL1600NUD3X0"),
+};
+const Entry falonBlock2[] = {
+    exact("VAXEL FALON"),
+    exact("VAXEL FALON ROM"),
+    exact("VAXEL FALON TEST HARNESS"),
+    exact("VAXEL VFL0800NUD3A1"),
+    exact("VAXEL VFL1600NUD3A1"),
+    exact("VAXEL VFL3200NUD3A1"),
+    exact("VAXEL VFL6400NUD3A1"),
+    exact("VAXEL VFL0960NUD3A1"),
+    exact("VAXEL VFL1920NUD3A1"),
+    exact("VAXEL VFL3840NUD3A1"),
+    exact("VAXEL VFL7680NUD3A1"),
+    exact("VAXEL VFL0800NUD3B2"),
+    exact("VAXEL VFL1600NUD3B2"),
+    exact("VAXEL VFL3200NUD3B2"),
+    exact("VAXEL VFL6400NUD3B2"),
+    exact("VAXEL VFL0960NUD3B2"),
+    exact("VAXEL VFL1920NUD3B2"),
+    exact("VAXEL VFL3840NUD3B2"),
+    exact("VAXEL VFL7680NUD3B2"),
+    exact("VAXEL VFL0800NUD3C3"),
+    exact("VAXEL VFL1600NUD3C3"),
+    exact("VAXEL VFL3200NUD3C3"),
+};
+const Entry falonBlock3[] = {exact("VAXEL VFL0960NUD3M1")};
+const Block falonBlocks[] = {
+    {list(falonBlock1), nullptr, {series_texts::falonSeries, nullptr, nullptr, Flag::none, nullptr}},
+    {list(falonBlock2), nullptr, {series_texts::falonSeries, &oems::Generic, nullptr, Flag::none, nullptr}},
+    {list(falonBlock3), nullptr, {series_texts::falonSeries, &oems::MICROSOFT, nullptr, Flag::none, nullptr}},
+};
+const Detector detectorFalon = {&products::Falon, &protocols::NVME, list(falonBlocks)};
 
 // Call 30.
-const Detector detectorBulal = {&products::Bulal, &protocols::ATA, {}};
+const Entry bulalBlock1[] = {
+    exact("VAXEL VBU0240ASC2A1"),
+    exact("VAXEL VBU0480ASC2A1"),
+    exact("VAXEL VBU0960ASC2A1"),
+};
+const Entry bulalBlock2[] = {
+    exact("VAXEL VBU0240ASC2P1"),
+    exact("VAXEL VBU0480ASC2P1"),
+    exact("VAXEL VBU0960ASC2P1"),
+};
+const Entry bulalBlock3[] = {
+    exact("VAXEL VBU0240ASC2T1"),
+    exact("VAXEL VBU0480ASC2T1"),
+    exact("VAXEL VBU0960ASC2T1"),
+};
+const Entry bulalBlock4[] = {
+    exact("VAXEL VBU0240ASC2G1"),
+    exact("VAXEL VBU0480ASC2G1"),
+    exact("VAXEL VBU0960ASC2G1"),
+};
+const Block bulalBlocks[] = {
+    {list(bulalBlock1), nullptr, {bulalSeries, &oems::Generic, nullptr, Flag::none, nullptr}},
+    {list(bulalBlock2), nullptr, {bulalSeries, &oems::Gapal, nullptr, Flag::none, nullptr}},
+    {list(bulalBlock3), nullptr, {bulalSeries, &oems::Taken, nullptr, Flag::none, nullptr}},
+    {list(bulalBlock4), nullptr, {bulalSeries, &oems::Gisor, nullptr, Flag::none, nullptr}},
+};
+const Detector detectorBulal = {&products::Bulal, &protocols::ATA, list(bulalBlocks)};
 
-// Call 31.
-const Detector detectorDopin = {&products::Dopin, &protocols::NVME, {}};
+// Call 31: block 5 ends with two OEM strings: bare model, protocol, maker and capacity.
+const Entry dopinBlock1[] = {
+    exact("VAXEL DOPIN"),
+    exact("VAXEL DOPIN ES"),
+    exact("VAXEL DOPIN QS"),
+    exact("VAXEL DOPIN ES ROM"),
+    exact("VAXEL DOPIN QS BOOTLOADER"),
+    exact("VAXEL DOVARA PRO 5 NVME"),
+    exact("VAXEL DOVARA PRO 7 NVME"),
+    exact("VAXEL DOVARA PRO 9 NVME"),
+    exact("VAXEL VDO0800NUD3A1"),
+    exact("VAXEL VDO1600NUD3A1"),
+    exact("VAXEL VDO3200NUD3A1"),
+    exact("VAXEL VDO6400NUD3A1"),
+    exact("VAXEL VDO0960NUD3A1"),
+    exact("VAXEL VDO1920NUD3A1"),
+    exact("VAXEL VDO3840NUD3A1"),
+};
+const Entry dopinBlock2[] = {
+    exact("VAXEL VDO0800NUD3B2"),
+    exact("VAXEL VDO1600NUD3B2"),
+    exact("VAXEL VDO3200NUD3B2"),
+    exact("VAXEL VDO6400NUD3B2"),
+    exact("VAXEL VDO0960NUD3B2"),
+    exact("VAXEL VDO1920NUD3B2"),
+    exact("VAXEL VDO3840NUD3B2"),
+    exact("VAXEL VDO7680NUD3B2"),
+    exact("VAXEL VDO0800NUD3C3"),
+    exact("VAXEL VDO1600NUD3C3"),
+    exact("VAXEL VDO3200NUD3C3"),
+    exact("VAXEL VDO6400NUD3C3"),
+    exact("VAXEL VDO0960NUD3C3"),
+    exact("VAXEL VDO1920NUD3C3"),
+    exact("VAXEL VDO3840NUD3C3"),
+    exact("VAXEL VDO7680NUD3C3"),
+    exact("VAXEL VDO0800NUD3D4"),
+    exact("VAXEL VDO1600NUD3D4"),
+    exact("VAXEL VDO3200NUD3D4"),
+    exact("VAXEL VDO6400NUD3D4"),
+    exact("VAXEL VDO0960NUD3D4"),
+    exact("VAXEL VDO1920NUD3D4"),
+    exact("VAXEL VDO3840NUD3D4"),
+    exact("VAXEL VDO7680NUD3D4"),
+    exact("VAXEL VDO7680NUD3A1"),
+};
+const Entry dopinBlock3[] = {exact("VAXEL VDO0960NUD3A1L")};
+const Entry dopinBlock4[] = {
+    exact("VAXEL VDO0800NUD3A1T"),
+    exact("VAXEL VDO1600NUD3A1T"),
+    exact("VAXEL VDO3200NUD3A1T"),
+    exact("VAXEL VDO6400NUD3A1T"),
+};
+const Entry dopinBlock5[] = {
+    exact("VAXEL VDO0800NUD3A1G"),
+    exact("VAXEL VDO1600NUD3A1G"),
+    exact("VAXEL VDO3200NUD3A1G"),
+    exact("VAXEL VDO6400NUD3A1G"),
+    exact("VDO0960NUD3A1G NVME VAXEL 960GB"),
+    exact("VDO1920NUD3A1G NVME VAXEL 1920GB"),
+};
+const Block dopinBlocks[] = {
+    {list(dopinBlock1), nullptr, {dopinSeries1, &oems::Generic, nullptr, Flag::none, nullptr}},
+    {list(dopinBlock2), nullptr, {dopinSeries2, &oems::Generic, nullptr, Flag::none, nullptr}},
+    {list(dopinBlock3), nullptr, {dopinSeries2, &oems::Liros, nullptr, Flag::none, nullptr}},
+    {list(dopinBlock4), nullptr, {dopinSeries2, &oems::Taken, nullptr, Flag::none, nullptr}},
+    {list(dopinBlock5), nullptr, {dopinSeries2, &oems::Gisor, nullptr, Flag::none, nullptr}},
+};
+const Detector detectorDopin = {&products::Dopin, &protocols::NVME, list(dopinBlocks)};
 
-// Call 32.
-const Detector detectorLaror = {&products::Laror, &protocols::ATA, {}};
+// Call 32: Taken's and Sazir's OEM labels laid into the 40-character model field.
+const Entry larorBlock1[] = {
+    exact("VAXEL VLA0120ASE3T1"),
+    exact("VAXEL VLA0240ASE3T1"),
+    exact("VAXEL VLA0480ASE3T1"),
+    exact("VAXEL VLA0960ASE3T1"),
+    exact("VAXEL VLA1920ASE3T1"),
+    exact("VAXEL VLA3840ASE3T1"),
+    exact("VAXEL VLA7680ASE3T1"),
+    exact("VLA0120ASE3A1T       TP10001 TS20001TKN"),
+    exact("VLA0120ASE3A1T       TP10002 TS20002TKN"),
+    exact("VLA0120ASE3A1T       TP10003 TS20003TKN"),
+    exact("VLA0120ASE3A1T       TP10004 TS20004TKN"),
+    exact("VLA0120ASE3A1T       TP10005 TS20005TKN"),
+    exact("VLA0120ASE3A1T       TP10006 TS20006TKN"),
+    exact("VLA0120ASE3A1T       TP10007 TS20007TKN"),
+    exact("VLA0120ASE3A1T       TP10008 TS20008TKN"),
+    exact("VLA0120ASE3A1T       TP10009 TS20009TKN"),
+    exact("VLA0240ASE3A1T       TP10010 TS20010TKN"),
+    exact("VLA0240ASE3A1T       TP10011 TS20011TKN"),
+    exact("VLA0240ASE3A1T       TP10012 TS20012TKN"),
+    exact("VLA0240ASE3A1T       TP10013 TS20013TKN"),
+    exact("VLA0240ASE3A1T       TP10014 TS20014TKN"),
+    exact("VLA0240ASE3A1T       TP10015 TS20015TKN"),
+    exact("VLA0240ASE3A1T       TP10016 TS20016TKN"),
+    exact("VLA0240ASE3A1T       TP10017 TS20017TKN"),
+    exact("VLA0240ASE3A1T       TP10018 TS20018TKN"),
+    exact("VLA0480ASE3A1T       TP10019 TS20019TKN"),
+    exact("VLA0480ASE3A1T       TP10020 TS20020TKN"),
+    exact("VLA0480ASE3A1T       TP10021 TS20021TKN"),
+    exact("VLA0480ASE3A1T       TP10022 TS20022TKN"),
+    exact("VLA0480ASE3A1T       TP10023 TS20023TKN"),
+    exact("VLA0480ASE3A1T       TP10024 TS20024TKN"),
+    exact("VLA0480ASE3A1T       TP10025 TS20025TKN"),
+    exact("VLA0480ASE3A1T       TP10026 TS20026TKN"),
+    exact("VLA0480ASE3A1T       TP10027 TS20027TKN"),
+    exact("VLA0960ASE3A1T       TP10028 TS20028TKN"),
+    exact("VLA0960ASE3A1T       TP10029 TS20029TKN"),
+    exact("VLA0960ASE3A1T       TP10030 TS20030TKN"),
+    exact("VLA0960ASE3A1T       TP10031 TS20031TKN"),
+    exact("VLA0960ASE3A1T       TP10032 TS20032TKN"),
+    exact("VLA0960ASE3A1T       TP10033 TS20033TKN"),
+    exact("VLA0960ASE3A1T       TP10034 TS20034TKN"),
+    exact("VLA0960ASE3A1T       TP10035 TS20035TKN"),
+    exact("VLA0960ASE3A1T       TP10036 TS20036TKN"),
+    exact("VLA1920ASE3A1T       TP10037 TS20037TKN"),
+    exact("VLA1920ASE3A1T       TP10038 TS20038TKN"),
+    exact("VLA1920ASE3A1T       TP10039 TS20039TKN"),
+    exact("VLA1920ASE3A1T       TP10040 TS20040TKN"),
+    exact("VLA1920ASE3A1T       TP10041 TS20041TKN"),
+    exact("VLA1920ASE3A1T       TP10042 TS20042TKN"),
+    exact("VLA1920ASE3A1T       TP10043 TS20043TKN"),
+    exact("VLA1920ASE3A1T       TP10044 TS20044TKN"),
+    exact("VLA1920ASE3A1T       TP10045 TS20045TKN"),
+    exact("VLA3840ASE3A1T       TP10046 TS20046TKN"),
+    exact("VLA3840ASE3A1T       TP10047 TS20047TKN"),
+    exact("VLA3840ASE3A1T       TP10048 TS20048TKN"),
+    exact("VLA3840ASE3A1T       TP10049 TS20049TKN"),
+    exact("VLA3840ASE3A1T       TP10050 TS20050TKN"),
+    exact("VLA3840ASE3A1T       TP10051 TS20051TKN"),
+    exact("VLA3840ASE3A1T       TP10052 TS20052TKN"),
+    exact("VLA3840ASE3A1T       TP10053 TS20053TKN"),
+    exact("VLA3840ASE3A1T       TP10054 TS20054TKN"),
+    exact("VLA7680ASE3A1T       TP10055 TS20055TKN"),
+    exact("VLA7680ASE3A1T       TP10056 TS20056TKN"),
+    exact("VLA7680ASE3A1T       TP10057 TS20057TKN"),
+    exact("VLA7680ASE3A1T       TP10058 TS20058TKN"),
+    exact("VLA7680ASE3A1T       TP10059 TS20059TKN"),
+    exact("VLA7680ASE3A1T       TP10060 TS20060TKN"),
+    exact("VLA7680ASE3A1T       TP10061 TS20061TKN"),
+    exact("VLA7680ASE3A1T       TP10062 TS20062TKN"),
+    exact("VLA7680ASE3A1T       TP10063 TS20063TKN"),
+    exact("VLA0120ASE3A1T       TQ30000       TAKEN"),
+    exact("VLA0240ASE3A1T       TQ30001       TAKEN"),
+    exact("VLA0480ASE3A1T       TQ30002       TAKEN"),
+    exact("VLA0960ASE3A1T       TQ30003       TAKEN"),
+    exact("VLA1920ASE3A1T       TQ30004       TAKEN"),
+    exact("VLA3840ASE3A1T       TQ30005       TAKEN"),
+    exact("VLA7680ASE3A1T       TQ30006       TAKEN"),
+};
+const Entry larorBlock2[] = {
+    exact("VAXEL VLA0240ASE3U1"),
+    exact("VAXEL VLA0480ASE3U1"),
+    exact("VAXEL VLA0960ASE3U1"),
+};
+const Entry larorBlock3[] = {
+    exact("VLA0120ASE3A1S       XXXXXXX XXXXXXXSZR"),
+    exact("VLA0240ASE3A1S       XXXXXXX XXXXXXXSZR"),
+    exact("VLA0480ASE3A1S       XXXXXXX XXXXXXXSZR"),
+    exact("VLA0960ASE3A1S       XXXXXXX XXXXXXXSZR"),
+    exact("VLA1920ASE3A1S       XXXXXXX XXXXXXXSZR"),
+    exact("VLA3840ASE3A1S       XXXXXXX XXXXXXXSZR"),
+    exact("VLA7680ASE3A1S       XXXXXXX XXXXXXXSZR"),
+};
+const Entry larorBlock4[] = {
+    exact("VAXEL VLA0120ASE3A1"),
+    exact("VAXEL VLA0240ASE3A1"),
+    exact("VAXEL VLA0480ASE3A1"),
+    exact("VAXEL VLA0960ASE3A1"),
+    exact("VAXEL VLA1920ASE3A1"),
+    exact("VAXEL VLA3840ASE3A1"),
+    exact("VAXEL VLA7680ASE3A1"),
+    exact("VAXEL VLA0240ASE3B2"),
+    exact("VAXEL VLA0480ASE3B2"),
+    exact("VAXEL VLA0960ASE3B2"),
+    exact("VAXEL VLA1920ASE3B2"),
+};
+const Entry larorBlock5[] = {
+    exact("0LA0120XXXX"),
+    exact("0LA0240XXXX"),
+    exact("0LA0480XXXX"),
+    exact("0LA0960XXXX"),
+    exact("0LA1920XXXX"),
+    exact("0LA3840XXXX"),
+    exact("0LA7680XXXX"),
+    exact("0LA0480L3B2R5"),
+    exact("0LA0120L3A1"),
+    exact("0LA0240L3A1"),
+    exact("0LA0480L3A1"),
+    exact("0LA0960L3A1"),
+    exact("0LA1920L3A1"),
+    exact("0LA3840L3A1"),
+};
+const Entry larorBlock6[] = {
+    exact("VAXEL VLA0120ASE3G1"),
+    exact("VLA0120ASE3G1"),
+    exact("VAXEL VLA0240ASE3G1"),
+    exact("VLA0240ASE3G1"),
+    exact("VAXEL VLA0480ASE3G1"),
+    exact("VLA0480ASE3G1"),
+    exact("VAXEL VLA0960ASE3G1"),
+    exact("VLA0960ASE3G1"),
+    exact("VAXEL VLA1920ASE3G1"),
+    exact("VLA1920ASE3G1"),
+    exact("VAXEL VLA3840ASE3G1"),
+    exact("VLA3840ASE3G1"),
+    exact("VAXEL VLA7680ASE3G1"),
+    exact("VLA7680ASE3G1"),
+    exact("VAXEL VLA0240ASE3G2"),
+    exact("VLA0240ASE3G2"),
+    exact("VAXEL VLA0480ASE3G2"),
+    exact("VLA0480ASE3G2"),
+    exact("VAXEL VLA0960ASE3G2"),
+    exact("VLA0960ASE3G2"),
+    exact("VAXEL VLA1920ASE3G2"),
+    exact("VLA1920ASE3G2"),
+};
+const Entry larorBlock7[] = {exact("VAXEL VLA0960ASE3K1")};
+const Block larorBlocks[] = {
+    {list(larorBlock1), nullptr, {series_texts::sovikSeries, &oems::Taken, nullptr, Flag::none, nullptr}},
+    {list(larorBlock2), nullptr, {series_texts::sovikSeries, &oems::Ninul, nullptr, Flag::none, nullptr}},
+    {list(larorBlock3), nullptr, {series_texts::sovikSeries, &oems::Sazir, nullptr, Flag::none, nullptr}},
+    {list(larorBlock4), nullptr, {series_texts::sovikSeries, &oems::Generic, nullptr, Flag::none, nullptr}},
+    {list(larorBlock5), nullptr, {series_texts::sovikSeries, &oems::Liros, nullptr, Flag::none, nullptr}},
+    {list(larorBlock6), nullptr, {series_texts::sovikSeries, &oems::Gisor, nullptr, Flag::none, nullptr}},
+    {list(larorBlock7), nullptr, {series_texts::sovikSeries, &oems::Kutis, nullptr, Flag::none, nullptr}},
+};
+const Detector detectorLaror = {&products::Laror, &protocols::ATA, list(larorBlocks)};
 
 // Call 33.
 const Detector detectorDolis = {&products::Dolis, &protocols::NVME, {}};

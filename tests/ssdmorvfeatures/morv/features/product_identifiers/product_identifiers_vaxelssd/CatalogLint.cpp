@@ -154,6 +154,11 @@ void checkBlockShape(const Detector& detector, size_t index, const BlockShape& s
     if (shape.configId != (block.record.configId != nullptr)) {
         problems.push_back(place + ": ConfigID " + (shape.configId ? "missing" : "not expected"));
     }
+    if (shape.configIdForm && block.record.configId &&
+        !core::strings::regexMatch(block.record.configId, shape.configIdForm)) {
+        problems.push_back(place + ": ConfigID " + quoted(block.record.configId) + " is not of the form " +
+                           shape.configIdForm);
+    }
     if (shape.flag != block.record.flag) {
         problems.push_back(place + ": wrong LSI/MultiComponentDevice flag");
     }
@@ -233,8 +238,16 @@ Problems checkShapes(const Detectors& detectors, const std::vector<DetectorShape
             continue;
         }
         std::map<int, std::string> seriesTexts;
+        std::set<std::string> configIds;
         for (size_t b = 0; b < shape->blocks.size(); ++b) {
             checkBlockShape(*detector, b, shape->blocks[b], seriesTexts, problems);
+            if (const char* configId = detector->blocks.begin()[b].record.configId) {
+                configIds.insert(configId);
+            }
+        }
+        if (shape->distinctConfigIds >= 0 && static_cast<int>(configIds.size()) != shape->distinctConfigIds) {
+            problems.push_back(*detector->product + ": " + std::to_string(configIds.size()) +
+                               " different ConfigIDs, expected " + std::to_string(shape->distinctConfigIds));
         }
         std::set<std::string> distinct;
         for (const auto& series : seriesTexts) {

@@ -40,6 +40,8 @@ struct BlockShape {
     bool configId;
     Flag flag;
     const std::string* formFactor;  // null: none written
+    // When set, a regular expression that the block's whole ConfigID matches.
+    const char* configIdForm = nullptr;
 };
 
 struct DetectorShape {
@@ -48,6 +50,8 @@ struct DetectorShape {
     // Entries that repeat an earlier entry of the same detector (same kind and
     // text), where the line's description has such repeats.
     int repeatedEntries;
+    // When not negative, how many different ConfigIDs the blocks write.
+    int distinctConfigIds = -1;
 };
 
 // Two detectors that both test `count` exact model strings; the later one in

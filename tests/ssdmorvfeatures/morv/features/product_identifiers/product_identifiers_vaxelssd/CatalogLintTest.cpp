@@ -149,12 +149,25 @@ TEST(CatalogLintTest, ShapesRejectEachMismatch) {
          {{{{TestKind::modelEquals, 2, 8, 8}}, false, 1, &oems::Gisor, true, Flag::lsi, &form_factor::M_2},
           {{{TestKind::modelPrefix, 1, 8, 8}}, false, 0, nullptr, false, Flag::none, nullptr}},
          0}};
+    // The same rows with a ConfigID form in block 1 and a count of different
+    // ConfigIDs.
+    const auto configShapes = [&](const char* form, int distinct) {
+        std::vector<DetectorShape> rows = shapes;
+        rows[0].blocks[0].configIdForm = form;
+        rows[0].distinctConfigIds = distinct;
+        return rows;
+    };
     const struct {
         const char* fault;
         std::function<void(Fixture&)> build;
         std::vector<DetectorShape> shapes;
     } cases[] = {
         {"none", [&](Fixture& f) { kakar(f, good1, good2); }, shapes},
+        {"none", [&](Fixture& f) { kakar(f, good1, good2); }, configShapes("[A-Z0-9]{4}_[0-9]{3}", 1)},
+        {"ConfigID form", [&](Fixture& f) { kakar(f, good1, good2); }, configShapes("[0-9]{5}", -1)},
+        {"ConfigID form is whole", [&](Fixture& f) { kakar(f, good1, good2); }, configShapes("[A-Z0-9]{4}_[0-9]{2}", -1)},
+        {"different ConfigIDs", [&](Fixture& f) { kakar(f, good1, good2); }, configShapes(nullptr, 2)},
+        {"no ConfigIDs counted", [&](Fixture& f) { kakar(f, good1, good2); }, configShapes(nullptr, 0)},
         {"no shape row", [&](Fixture& f) { kakar(f, good1, good2); }, {}},
         {"row without detector", [&](Fixture& f) { kakar(f, good1, good2); },
          {shapes[0], {&products::Zosor, {}, 0}}},

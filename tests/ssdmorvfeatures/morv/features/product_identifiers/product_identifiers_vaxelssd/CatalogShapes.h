@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "ssdmorvfeatures/morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogLint.h"
@@ -16,6 +18,29 @@ namespace features {
 namespace product_identifiers {
 namespace vaxel_ssd {
 namespace lint {
+
+// Entry groups of the rows: exact model strings, model prefixes and serial
+// prefixes of a length or a length range.
+inline EntryShape exact(int count, int length) { return {TestKind::modelEquals, count, length, length}; }
+inline EntryShape exact(int count, int minLength, int maxLength) {
+    return {TestKind::modelEquals, count, minLength, maxLength};
+}
+inline EntryShape prefix(int count, int length) { return {TestKind::modelPrefix, count, length, length}; }
+inline EntryShape serial(int count, int length) { return {TestKind::serialPrefix, count, length, length}; }
+
+// Records: generic family (0) or series N, the OEM (null: none), and the
+// optional ConfigID, LSI mark and form factor.
+inline BlockShape plain(std::vector<EntryShape> entries, int series, const std::string* oem) {
+    return {std::move(entries), false, series, oem, false, Flag::none, nullptr};
+}
+inline BlockShape withLsi(std::vector<EntryShape> entries, int series, const std::string* oem,
+                          bool configId = false) {
+    return {std::move(entries), false, series, oem, configId, Flag::lsi, nullptr};
+}
+inline BlockShape withFormFactor(std::vector<EntryShape> entries, int series, const std::string* oem, bool configId,
+                                 const std::string* formFactor) {
+    return {std::move(entries), false, series, oem, configId, Flag::none, formFactor};
+}
 
 std::vector<DetectorShape> shapesPartA();
 std::vector<DetectorShape> shapesPartB();

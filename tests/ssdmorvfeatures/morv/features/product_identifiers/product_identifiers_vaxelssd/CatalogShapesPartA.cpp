@@ -10,30 +10,8 @@ namespace lint {
 
 namespace {
 
-// Entry groups: exact model strings, model prefixes and serial prefixes of a
-// length or a length range.
-EntryShape exact(int count, int length) { return {TestKind::modelEquals, count, length, length}; }
-EntryShape exact(int count, int minLength, int maxLength) {
-    return {TestKind::modelEquals, count, minLength, maxLength};
-}
-EntryShape prefix(int count, int length) { return {TestKind::modelPrefix, count, length, length}; }
-EntryShape serial(int count, int length) { return {TestKind::serialPrefix, count, length, length}; }
-
 // A model number with a variant suffix of one to five characters.
 EntryShape suffixed(int count) { return exact(count, 20, 24); }
-
-// The records of this part: generic family or series N, the OEM, and the
-// optional ConfigID, LSI mark and form factor.
-BlockShape plain(std::vector<EntryShape> entries, int series, const std::string* oem) {
-    return {std::move(entries), false, series, oem, false, Flag::none, nullptr};
-}
-BlockShape withLsi(std::vector<EntryShape> entries, int series, const std::string* oem, bool configId = false) {
-    return {std::move(entries), false, series, oem, configId, Flag::lsi, nullptr};
-}
-BlockShape withFormFactor(std::vector<EntryShape> entries, int series, const std::string* oem, bool configId,
-                          const std::string* formFactor) {
-    return {std::move(entries), false, series, oem, configId, Flag::none, formFactor};
-}
 
 const std::string* const generic = &oems::Generic;
 const std::string* const none = nullptr;
