@@ -9,6 +9,7 @@
 #include "morv/core/DeviceAttributes.h"
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogConstants.h"
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/SeriesTexts.h"
+#include "ssdmorvfeatures/morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogTestSupport.h"
 
 namespace morv {
 namespace features {
@@ -68,23 +69,9 @@ core::Device deviceWith(const std::string& model, const std::string& serial = ""
     return device;
 }
 
-std::string text(core::Device& device, const std::string& key) {
-    const auto entry = core::findProperty(device.getProperties(), key);
-    return entry == device.getProperties().end() ? std::string("<absent>") : entry->second.toString();
-}
-
-// The record fields in a fixed order, for whole-record comparisons.
-std::vector<std::string> record(core::Device& device) {
-    std::vector<std::string> fields;
-    for (const char* key : {"Vaxel", "Product", "ProductFamily", "OEM", "ConfigID", "LSI", "MultiComponentDevice",
-                            "ProductProtocol", "FormFactor"}) {
-        fields.push_back(text(device, key));
-    }
-    return fields;
-}
-
-const std::vector<std::string> nothing = {"<absent>", "<absent>", "<absent>", "<absent>", "<absent>",
-                                          "<absent>", "<absent>", "<absent>", "<absent>"};
+using catalog_test::nothing;
+using catalog_test::record;
+using catalog_test::text;
 
 TEST(DetectorEngineTest, WritesTheWholeRecordOfTheHoldingBlock) {
     const struct {
