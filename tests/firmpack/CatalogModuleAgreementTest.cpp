@@ -103,6 +103,12 @@ TEST_F(CatalogModuleAgreement, RecognisedDrivesGetTheirRowsOffer) {
         {&catalog::detectorZomal, 0, 0},
         {&catalog::detectorMesin, 3, 23},
         {&catalog::detectorLaror, 3, 0},
+        {&catalog::detectorDolis, 0, 1},
+        {&catalog::detectorFutes, 0, 0},
+        {&catalog::detectorTugul, 0, 0},
+        {&catalog::detectorFiven, 0, 0},
+        {&catalog::detectorLetus, 0, 0},
+        {&catalog::detectorVupin, 0, 0},
     };
     for (const auto& line : lines) {
         const std::string& product = *line.detector->product;

@@ -20,6 +20,7 @@ namespace {
 
 constexpr Entry exact(const char* model) { return {TestKind::modelEquals, model}; }
 constexpr Entry modelPrefix(const char* prefix) { return {TestKind::modelPrefix, prefix}; }
+constexpr Entry serialPrefix(const char* prefix) { return {TestKind::serialPrefix, prefix}; }
 
 // Series texts that only this part writes.
 const char segosSeries1[] = "Vaxel SSD SG610 Series";
@@ -31,6 +32,10 @@ const char mesinSeries[] = "Vaxel SSD MN510 Series";
 const char bulalSeries[] = "Vaxel SSD BU410 Series";
 const char dopinSeries1[] = "Vaxel SSD DO810 Series";
 const char dopinSeries2[] = "Vaxel SSD DO820 Series";
+const char dolisSeries1[] = "Vaxel SSD DL710 Series";
+const char dolisSeries2[] = "Vaxel SSD DL720 Series";
+const char vovesSeries[] = "Vaxel SSD VW340 Series";
+const char vupinSeries[] = "Vaxel SSD VP860 Series";
 
 }  // namespace
 
@@ -697,44 +702,495 @@ const Block larorBlocks[] = {
 };
 const Detector detectorLaror = {&products::Laror, &protocols::ATA, list(larorBlocks)};
 
-// Call 33.
-const Detector detectorDolis = {&products::Dolis, &protocols::NVME, {}};
+// Call 33: block 2 writes no OEM; its underscore variants extend two of its model numbers.
+const Entry dolisBlock1[] = {
+    exact("VAXEL DOLIS"),
+    exact("VAXEL VDL0800NUD3A1"),
+    exact("VAXEL VDL1600NUD3A1"),
+    exact("VAXEL VDL3200NUD3A1"),
+    exact("VAXEL VDL6400NUD3A1"),
+    exact("VAXEL VDL0960NUD3A1"),
+    exact("VAXEL VDL1920NUD3A1"),
+    exact("VAXEL VDL3840NUD3A1"),
+    exact("VAXEL VDL7680NUD3A1"),
+    exact("VAXEL VDL0800NUD3B2"),
+    exact("VAXEL VDL1600NUD3B2"),
+    exact("VAXEL VDL3200NUD3B2"),
+    exact("VAXEL VDL6400NUD3B2"),
+    exact("VAXEL VDL0960NUD3B2"),
+    exact("VAXEL VDL1920NUD3B2"),
+    exact("VAXEL VDL3840NUD3B2"),
+    exact("VAXEL VDL7680NUD3B2"),
+    exact("VAXEL VDL0800NUD3C3"),
+    exact("VAXEL VDL1600NUD3C3"),
+    exact("VAXEL VDL3200NUD3C3"),
+    exact("VAXEL VDL6400NUD3C3"),
+    exact("VAXEL VDL0960NUD3C3"),
+    exact("VAXEL VDL1920NUD3C3"),
+    exact("VAXEL VDL3840NUD3C3"),
+    exact("VAXEL VDL7680NUD3C3"),
+    exact("VAXEL VDL0800NUD3D4"),
+    exact("VAXEL VDL1600NUD3D4"),
+    exact("VAXEL VDL3200NUD3D4"),
+    exact("VAXEL VDL6400NUD3D4"),
+    exact("VAXEL VDL0960NUD3D4"),
+    exact("VAXEL VDL1920NUD3D4"),
+    exact("VAXEL VDL3840NUD3D4"),
+    exact("VAXEL VDL7680NUD3D4"),
+    exact("VAXEL VDL0800NUD3E5"),
+    exact("VAXEL VDL1600NUD3E5"),
+    exact("VAXEL VDL3200NUD3E5"),
+    exact("VAXEL VDL6400NUD3E5"),
+    exact("VAXEL VDL0960NUD3E5"),
+};
+const Entry dolisBlock2[] = {
+    exact("VAXEL VDL0800NMC3A1"),
+    exact("VAXEL VDL1600NMC3A1"),
+    exact("VAXEL VDL3200NMC3A1"),
+    exact("VAXEL VDL0800NMC3A1_ES"),
+    exact("VAXEL VDL0800NMC3A1_QS"),
+    exact("VAXEL VDL0800NMC3A1_ENG"),
+    exact("VAXEL VDL0800NMC3A1_ES_A0"),
+    exact("VAXEL VDL1600NMC3A1_ES"),
+    exact("VAXEL VDL1600NMC3A1_QS"),
+    exact("VAXEL VDL1600NMC3A1_ROM"),
+    exact("VAXEL VDL1600NMC3A1_QS_B0"),
+};
+const Entry dolisBlock3[] = {
+    exact("VAXEL VDL0800NUE4A1"),
+    exact("VAXEL VDL1600NUE4A1"),
+    exact("VAXEL VDL3200NUE4A1"),
+    exact("VAXEL VDL6400NUE4A1"),
+    exact("VAXEL VDL0960NUE4A1"),
+};
+const Block dolisBlocks[] = {
+    {list(dolisBlock1), nullptr, {dolisSeries1, &oems::Generic, nullptr, Flag::none, nullptr}},
+    {list(dolisBlock2), nullptr, {dolisSeries1, nullptr, nullptr, Flag::none, nullptr}},
+    {list(dolisBlock3), nullptr, {dolisSeries2, &oems::Generic, nullptr, Flag::none, nullptr}},
+};
+const Detector detectorDolis = {&products::Dolis, &protocols::NVME, list(dolisBlocks)};
 
-// Call 34.
-const Detector detectorFotek = {&products::Fotek, &protocols::ATA, {}};
+// Call 34: two capacities in each of two form factors, one configuration code per form factor.
+const Entry fotekBlock1[] = {exact("VAXEL VFT0512ASC2A1")};
+const Entry fotekBlock2[] = {exact("VAXEL VFT0256AMC2A1")};
+const Entry fotekBlock3[] = {exact("VAXEL VFT0512AMC2A1")};
+const Entry fotekBlock4[] = {exact("VAXEL VFT0256ASC2A1")};
+const Block fotekBlocks[] = {
+    {list(fotekBlock1), nullptr, {series_texts::fotekSeries, &oems::Generic, "F4A5_512", Flag::none, &form_factor::_2_5}},
+    {list(fotekBlock2), nullptr, {series_texts::fotekSeries, &oems::Generic, "F4M2_256", Flag::none, &form_factor::M_2}},
+    {list(fotekBlock3), nullptr, {series_texts::fotekSeries, &oems::Generic, "F4M2_512", Flag::none, &form_factor::M_2}},
+    {list(fotekBlock4), nullptr, {series_texts::fotekSeries, &oems::Generic, "F4A5_256", Flag::none, &form_factor::_2_5}},
+};
+const Detector detectorFotek = {&products::Fotek, &protocols::ATA, list(fotekBlocks)};
 
-// Call 35.
-const Detector detectorFutes = {&products::Futes, &protocols::NVME, {}};
+// Call 35: block 3 extends a block-2 model number by Kutis's letter.
+const Entry futesBlock1[] = {
+    exact("VAXEL VFU0800NMD3A1"),
+    exact("VAXEL VFU1600NMD3A1"),
+    exact("VAXEL VFU3200NMD3A1"),
+    exact("VAXEL VFU6400NMD3A1"),
+    exact("VAXEL VFU0960NMD3A1"),
+};
+const Entry futesBlock2[] = {
+    exact("VAXEL FUTES"),
+    exact("VAXEL FUTES BOOTLOADER"),
+    exact("VAXEL VFU0800NMD3B2_ES1"),
+    exact("VAXEL VFU1600NMD3B2_ES2"),
+    exact("VAXEL VFU3200NMD3B2_QS1"),
+    exact("VAXEL VFU6400NMD3B2_QS2"),
+    exact("VAXEL VFU0960NMD3B2_ENG"),
+    exact("VAXEL VFU1920NMD3B2_RC1"),
+    exact("VAXEL VFU0800NMD3B2"),
+    exact("VAXEL VFU1600NMD3B2"),
+    exact("VAXEL VFU3200NMD3B2"),
+    exact("VAXEL VFU6400NMD3B2"),
+    exact("VAXEL VFU0960NMD3B2"),
+    exact("VAXEL VFU1920NMD3B2"),
+    exact("VAXEL VFU3840NMD3B2"),
+    exact("VAXEL VFU7680NMD3B2"),
+    exact("VAXEL VFU0800NMD3C3"),
+    exact("VAXEL VFU1600NMD3C3"),
+    exact("VAXEL VFU3200NMD3C3"),
+    exact("VAXEL VFU6400NMD3C3"),
+    exact("VAXEL VFU0960NMD3C3"),
+    exact("VAXEL VFU1920NMD3C3"),
+    exact("VAXEL VFU3840NMD3C3"),
+    exact("VAXEL VFU7680NMD3C3"),
+    exact("VAXEL VFU0800NMD3D4"),
+};
+const Entry futesBlock3[] = {exact("VAXEL VFU3200NMD3B2K")};
+const Block futesBlocks[] = {
+    {list(futesBlock1), nullptr, {series_texts::futesFirstSeries, &oems::Generic, nullptr, Flag::none, nullptr}},
+    {list(futesBlock2), nullptr, {series_texts::futesSecondSeries, &oems::Generic, nullptr, Flag::none, nullptr}},
+    {list(futesBlock3), nullptr, {series_texts::futesSecondSeries, &oems::Kutis, nullptr, Flag::none, &form_factor::M_2_110mm}},
+};
+const Detector detectorFutes = {&products::Futes, &protocols::NVME, list(futesBlocks)};
 
-// Call 36.
-const Detector detectorTugul = {&products::Tugul, &protocols::ATA, {}};
+// Call 36: OEM forms built on the three base models; Namul's fill the 40-character field.
+const Entry tugulBlock1[] = {
+    exact("VAXEL VTG0240ASE3A1"),
+    exact("VAXEL VTG0480ASE3A1"),
+    exact("VAXEL VTG0960ASE3A1"),
+};
+const Entry tugulBlock2[] = {
+    exact("VAXEL VTG0240ASE3A1LR"),
+    exact("VAXEL VTG0480ASE3A1LR"),
+    exact("VAXEL VTG0960ASE3A1LR"),
+    exact("0TG0240L3A1"),
+    exact("0TG0480L3A1"),
+    exact("0TG0960L3A1"),
+};
+const Entry tugulBlock3[] = {
+    exact("VAXEL VTG0240ASE3A1T"),
+    exact("VAXEL VTG0480ASE3A1T"),
+};
+const Entry tugulBlock4[] = {
+    exact("VAXEL VTG0960ASE3A1G"),
+    exact("VTG0960ASE3A1G"),
+};
+const Entry tugulBlock5[] = {
+    exact("VAXEL VTG0240ASE3A1N           418203957"),
+    exact("VAXEL VTG0480ASE3A1N           418203964"),
+    exact("VAXEL VTG0960ASE3A1N           418203971"),
+};
+const Block tugulBlocks[] = {
+    {list(tugulBlock1), nullptr, {series_texts::tugulSeries, &oems::Generic, nullptr, Flag::none, nullptr}},
+    {list(tugulBlock2), nullptr, {series_texts::tugulSeries, &oems::Liros, nullptr, Flag::none, nullptr}},
+    {list(tugulBlock3), nullptr, {series_texts::tugulSeries, &oems::Taken, nullptr, Flag::none, nullptr}},
+    {list(tugulBlock4), nullptr, {series_texts::tugulSeries, &oems::Gisor, nullptr, Flag::none, nullptr}},
+    {list(tugulBlock5), nullptr, {series_texts::tugulSeries, &oems::Namul, nullptr, Flag::none, nullptr}},
+};
+const Detector detectorTugul = {&products::Tugul, &protocols::ATA, list(tugulBlocks)};
 
-// Call 37.
-const Detector detectorRaful = {&products::Raful, &protocols::NVME, {}};
+// Call 37: block 1 writes neither OEM nor form factor.
+const Entry rafulBlock1[] = {
+    exact("VAXEL RAFUL ES"),
+    exact("VAXEL RAFUL QS"),
+    exact("VAXEL RAFUL ES ROM"),
+    exact("VAXEL RAFUL QS ROM"),
+    exact("VAXEL RAFUL ENG BUILD"),
+    exact("VAXEL RAFUL BOOTLOADER ES"),
+    exact("VAXEL TH RAFUL ES"),
+    exact("VAXEL TH RAFUL QS"),
+};
+const Entry rafulBlock2[] = {
+    exact("VAXEL RAFUL"),
+    exact("VAXEL RAFUL BOOTLOADER"),
+    exact("VAXEL TH RAFUL"),
+    exact("VAXEL VRF0400NFD3A1"),
+    exact("VAXEL VRF0800NFD3A1"),
+    exact("VAXEL VRF1600NFD3A1"),
+    exact("VAXEL VRF3200NFD3A1"),
+    exact("VAXEL VRF0480NFD3A1"),
+    exact("VAXEL VRF0960NFD3A1"),
+    exact("VAXEL VRF0400NFD3B2"),
+    exact("VAXEL VRF0800NFD3B2"),
+    exact("VAXEL VRF1600NFD3B2"),
+    exact("VAXEL VRF3200NFD3B2"),
+    exact("VAXEL VRF0480NFD3B2"),
+    exact("VAXEL VRF0960NFD3B2"),
+    exact("VAXEL VRF0400NFD3C3"),
+    exact("VAXEL VRF0800NFD3C3"),
+    exact("VAXEL VRF1600NFD3C3"),
+    exact("VAXEL VRF3200NFD3C3"),
+    exact("VAXEL VRF0480NFD3C3"),
+    exact("VAXEL VRF0960NFD3C3"),
+    exact("VAXEL VRF0400NFD3D4"),
+    exact("VAXEL VRF0800NFD3D4"),
+    exact("VAXEL VRF1600NFD3D4"),
+    exact("VAXEL VRF3200NFD3D4"),
+    exact("VAXEL VRF0480NFD3D4"),
+    exact("VAXEL VRF0960NFD3D4"),
+    exact("VAXEL VRF0400NFD3E5"),
+    exact("VAXEL VRF0800NFD3E5"),
+    exact("VAXEL VRF1600NFD3E5"),
+    exact("VAXEL VRF3200NFD3E5"),
+    exact("VAXEL VRF0480NFD3E5"),
+    exact("VAXEL VRF0960NFD3E5"),
+    exact("VAXEL VRF0400NFD3F6"),
+    exact("VAXEL VRF0800NFD3F6"),
+    exact("VAXEL VRF1600NFD3F6"),
+    exact("VAXEL VRF3200NFD3F6"),
+    exact("VAXEL VRF0480NFD3F6"),
+    exact("VAXEL VRF0960NFD3F6"),
+    exact("VAXEL RFS0400ES001"),
+    exact("VAXEL RFS0800ES002"),
+    exact("VAXEL RFS1600ES003"),
+    exact("VAXEL RFS3200ES004"),
+    exact("VAXEL RFS0480ES005"),
+    exact("VAXEL RFS0960ES006"),
+};
+const Block rafulBlocks[] = {
+    {list(rafulBlock1), nullptr, {series_texts::genericFamily, nullptr, nullptr, Flag::none, nullptr}},
+    {list(rafulBlock2), nullptr, {series_texts::genericFamily, &oems::Generic, nullptr, Flag::none, &form_factor::SFF_7mm}},
+};
+const Detector detectorRaful = {&products::Raful, &protocols::NVME, list(rafulBlocks)};
 
-// Call 38.
-const Detector detectorDudul = {&products::Dudul, &protocols::ATA, {}};
+// Call 38: pairs of a labelled model number and its sibling.
+const Entry dudulBlock1[] = {
+    exact("VAXEL VDU0240ASE3A1 SATA 240GB"),
+    exact("VAXEL VDU0240ASE3C1"),
+};
+const Entry dudulBlock2[] = {
+    exact("VAXEL VDU0480ASE3A1 SATA 480GB"),
+    exact("VAXEL VDU0480ASE3C1"),
+};
+const Entry dudulBlock3[] = {
+    exact("VAXEL VDU0960ASE3A1 SATA 960GB"),
+    exact("VAXEL VDU0960ASE3C1"),
+};
+const Entry dudulBlock4[] = {
+    exact("VAXEL VDU0120ASE3A1 SATA 120GB"),
+    exact("VAXEL VDU0120ASE3C1"),
+};
+const Entry dudulBlock5[] = {
+    exact("VAXEL VDU0400ASE3A1 SATA 400GB"),
+    exact("VAXEL VDU0400ASE3C1"),
+};
+const Block dudulBlocks[] = {
+    {list(dudulBlock1), nullptr, {series_texts::dudulSeries, &oems::Gisor, "97601", Flag::lsi, nullptr}},
+    {list(dudulBlock2), nullptr, {series_texts::dudulSeries, &oems::Gisor, "97602", Flag::lsi, nullptr}},
+    {list(dudulBlock3), nullptr, {series_texts::dudulSeries, &oems::Gisor, "97603", Flag::lsi, nullptr}},
+    {list(dudulBlock4), nullptr, {series_texts::dudulSeries, &oems::Gisor, "97604", Flag::lsi, nullptr}},
+    {list(dudulBlock5), nullptr, {series_texts::dudulSeries, &oems::Gisor, "97605", Flag::lsi, nullptr}},
+};
+const Detector detectorDudul = {&products::Dudul, &protocols::ATA, list(dudulBlocks)};
 
-// Call 39.
-const Detector detectorFiven = {&products::Fiven, &protocols::ATA, {}};
+// Call 39: Mever, Ninul and Gisor builds append their letter to a Generic model number.
+const Entry fivenBlock1[] = {
+    exact("VAXEL VFV0120ASC3A1"),
+    exact("VAXEL VFV0240ASC3A1"),
+    exact("VAXEL VFV0480ASC3A1"),
+    exact("VAXEL VFV0960ASC3A1"),
+    exact("VAXEL VFV1920ASC3A1"),
+    exact("VAXEL VFV3840ASC3A1"),
+    exact("VAXEL VFV0060ASC3A1"),
+    exact("VFV0120ASC3A1"),
+    exact("VFV0240ASC3A1"),
+    exact("VFV0480ASC3A1"),
+    exact("VFV0960ASC3A1"),
+    exact("VFV1920ASC3A1"),
+    exact("VFV3840ASC3A1"),
+    exact("VFV0060ASC3A1"),
+};
+const Entry fivenBlock2[] = {
+    exact("VAXEL VFV0120ASC3A1M"),
+    exact("VAXEL VFV0240ASC3A1M"),
+    exact("VAXEL VFV0480ASC3A1M"),
+    exact("VAXEL VFV0960ASC3A1M"),
+    exact("VAXEL VFV1920ASC3A1M"),
+    exact("VAXEL VFV3840ASC3A1M"),
+    exact("VAXEL VFV0060ASC3A1M"),
+    exact("VAXEL VFV0240ASC3B2M"),
+    exact("VAXEL VFV0480ASC3B2M"),
+    exact("VAXEL VFV0960ASC3B2M"),
+};
+const Entry fivenBlock3[] = {
+    exact("VAXEL VFV0120ASC3A1U"),
+    exact("VAXEL VFV0240ASC3A1U"),
+};
+const Entry fivenBlock4[] = {
+    exact("VFV0120ASC3A1G"),
+    exact("VFV0240ASC3A1G"),
+    exact("VFV0480ASC3A1G"),
+    exact("VFV0960ASC3A1G"),
+    exact("VFV1920ASC3A1G"),
+};
+const Entry fivenBlock5[] = {
+    exact("VFV0240ASC3B2"),
+    exact("VAXEL VFV0240ASC3B2"),
+    exact("VAXEL VFV0480ASC3B2"),
+    exact("VAXEL VFV0960ASC3B2"),
+    exact("VAXEL VFV1920ASC3B2"),
+    exact("VAXEL VFV3840ASC3B2"),
+};
+const Block fivenBlocks[] = {
+    {list(fivenBlock1), nullptr, {series_texts::fivenFirstSeries, &oems::Generic, nullptr, Flag::none, nullptr}},
+    {list(fivenBlock2), nullptr, {series_texts::fivenFirstSeries, &oems::Mever, nullptr, Flag::none, nullptr}},
+    {list(fivenBlock3), nullptr, {series_texts::fivenFirstSeries, &oems::Ninul, nullptr, Flag::none, nullptr}},
+    {list(fivenBlock4), nullptr, {series_texts::fivenFirstSeries, &oems::Gisor, nullptr, Flag::none, nullptr}},
+    {list(fivenBlock5), nullptr, {series_texts::fivenSecondSeries, &oems::Generic, nullptr, Flag::none, nullptr}},
+};
+const Detector detectorFiven = {&products::Fiven, &protocols::ATA, list(fivenBlocks)};
 
 // Call 40.
-const Detector detectorVoves = {&products::Voves, &protocols::ATA, {}};
+const Entry vovesBlock1[] = {exact("VAXEL VVW0128AMC3A1")};
+const Entry vovesBlock2[] = {exact("VAXEL VVW0256AMC3A1")};
+const Entry vovesBlock3[] = {exact("VAXEL VVW0240ASC3A1")};
+const Entry vovesBlock4[] = {exact("VAXEL VVW0512AMC3A1")};
+const Entry vovesBlock5[] = {exact("VAXEL VVW0480ASC3A1")};
+const Entry vovesBlock6[] = {exact("VAXEL VVW0960ASC3A1")};
+const Entry vovesBlock7[] = {exact("VAXEL VVW1024AMC3A1")};
+const Block vovesBlocks[] = {
+    {list(vovesBlock1), nullptr, {vovesSeries, &oems::Generic, "W3M2_128", Flag::none, &form_factor::M_2}},
+    {list(vovesBlock2), nullptr, {vovesSeries, &oems::Generic, "W3M2_256", Flag::none, &form_factor::M_2}},
+    {list(vovesBlock3), nullptr, {vovesSeries, &oems::Generic, "W3A5_240", Flag::none, &form_factor::_2_5}},
+    {list(vovesBlock4), nullptr, {vovesSeries, &oems::Generic, "W3M2_512", Flag::none, &form_factor::M_2}},
+    {list(vovesBlock5), nullptr, {vovesSeries, &oems::Generic, "W3A5_480", Flag::none, &form_factor::_2_5}},
+    {list(vovesBlock6), nullptr, {vovesSeries, &oems::Generic, "W3A5_960", Flag::none, &form_factor::_2_5}},
+    {list(vovesBlock7), nullptr, {vovesSeries, &oems::Generic, "W3M2_1024", Flag::none, &form_factor::M_2}},
+};
+const Detector detectorVoves = {&products::Voves, &protocols::ATA, list(vovesBlocks)};
 
-// Call 41.
-const Detector detectorVebak = {&products::Vebak, &protocols::SCSI, {}};
+// Call 41: serial masks are compared character by character; "*" is a character like any other.
+const Entry vebakBlock1[] = {
+    exact("VAXEL VEBAK"),
+    exact("VAXEL VEBAK BOOTLOADER"),
+    serialPrefix("Z*R****"),
+    serialPrefix("Z*S****"),
+    serialPrefix("POC****"),
+    serialPrefix("40*****"),
+    serialPrefix("41*****"),
+    serialPrefix("42*****"),
+    serialPrefix("4G*****"),
+    serialPrefix("51*****"),
+    serialPrefix("5H*****"),
+    serialPrefix("5J*****"),
+    serialPrefix("5R*****"),
+    serialPrefix("70*****"),
+    serialPrefix("71*****"),
+    serialPrefix("72*****"),
+    serialPrefix("73*****"),
+    serialPrefix("74*****"),
+    serialPrefix("75*****"),
+    serialPrefix("76*****"),
+    serialPrefix("77*****"),
+    serialPrefix("4H*****"),
+    serialPrefix("4J*****"),
+    serialPrefix("4K*****"),
+    serialPrefix("4L*****"),
+    serialPrefix("50*****"),
+    serialPrefix("5W*****"),
+    serialPrefix("5X*****"),
+    serialPrefix("5Y*****"),
+};
+const Entry vebakBlock2[] = {
+    serialPrefix("****J3"),
+    serialPrefix("****J4"),
+    serialPrefix("****J5"),
+    serialPrefix("****J6"),
+    serialPrefix("****J7"),
+    exact("VBK0400SUE3A1"),
+    exact("VBK0800SUE3A1"),
+    exact("VBK1600SUE3A1"),
+    exact("VBK3200SUE3A1"),
+    exact("VBK6400SUE3A1"),
+    exact("VBK0400SUE3B2"),
+    exact("VBK0800SUE3B2"),
+    exact("VBK1600SUE3B2"),
+    exact("VBK3200SUE3B2"),
+    exact("VBK6400SUE3B2"),
+};
+const Block vebakBlocks[] = {
+    {list(vebakBlock1), nullptr, {series_texts::genericFamily, nullptr, nullptr, Flag::none, nullptr}},
+    {list(vebakBlock2), nullptr, {series_texts::genericFamily, &oems::Gapal, nullptr, Flag::none, nullptr}},
+};
+const Detector detectorVebak = {&products::Vebak, &protocols::SCSI, list(vebakBlocks)};
 
-// Call 42.
-const Detector detectorVivok = {&products::Vivok, &protocols::NVME, {}};
+// Call 42: engineering names only; those that end in a build designation write no OEM.
+const Entry vivokBlock1[] = {
+    exact("VAXEL VIVOK ES"),
+    exact("VAXEL VIVOK QS"),
+    exact("VAXEL VIVOK ENG"),
+    exact("VAXEL VIVOK ROM ES"),
+    exact("VAXEL VIVOK ROM QS"),
+    exact("VAXEL VIVOK TEST HARNESS ES"),
+    exact("VAXEL VIVOK TEST HARNESS QS"),
+    exact("VAXEL VIVOK BOOTLOADER ES"),
+    exact("VAXEL VIVOK BOOTLOADER QS"),
+    exact("VAXEL VIVOK PV ES"),
+};
+const Entry vivokBlock2[] = {
+    exact("VAXEL VIVOK"),
+    exact("VAXEL VIVOK TEST HARNESS"),
+};
+const Block vivokBlocks[] = {
+    {list(vivokBlock1), nullptr, {series_texts::genericFamily, nullptr, nullptr, Flag::none, nullptr}},
+    {list(vivokBlock2), nullptr, {series_texts::genericFamily, &oems::Generic, nullptr, Flag::none, nullptr}},
+};
+const Detector detectorVivok = {&products::Vivok, &protocols::NVME, list(vivokBlocks)};
 
-// Call 43.
-const Detector detectorLetus = {&products::Letus, &protocols::ATA, {}};
+// Call 43: Sazir's bare 14-character model numbers close the detector as prefixes.
+const Entry letusBlock1[] = {
+    exact("VAXEL VLT0240ASC3A1"),
+    exact("VAXEL VLT0480ASC3A1"),
+    exact("VAXEL VLT0960ASC3A1"),
+    exact("VAXEL VLT1920ASC3A1"),
+};
+const Entry letusBlock2[] = {
+    exact("VAXEL VLT0240ASC3L1"),
+    exact("VAXEL VLT0480ASC3L1"),
+    exact("0LT0240L3A1"),
+    exact("0LT0480L3A1"),
+};
+const Entry letusBlock3[] = {exact("VAXEL VLT0960ASC3K1")};
+const Entry letusBlock4[] = {
+    exact("VAXEL VLT0240ASC3A1S"),
+    exact("VAXEL VLT0480ASC3A1S"),
+    exact("VLT0240ASC3A1S     0SZ4471 0SZ8302 SAZIR"),
+    exact("VLT0480ASC3A1S     0SZ4472 0SZ8303 SAZIR"),
+    modelPrefix("VLT0240ASC3A1S"),
+    modelPrefix("VLT0480ASC3A1S"),
+};
+const Block letusBlocks[] = {
+    {list(letusBlock1), nullptr, {series_texts::tugulSeries, &oems::Generic, nullptr, Flag::none, nullptr}},
+    {list(letusBlock2), nullptr, {series_texts::tugulSeries, &oems::Liros, nullptr, Flag::none, nullptr}},
+    {list(letusBlock3), nullptr, {series_texts::tugulSeries, &oems::Kutis, nullptr, Flag::none, nullptr}},
+    {list(letusBlock4), nullptr, {series_texts::tugulSeries, &oems::Sazir, nullptr, Flag::none, nullptr}},
+};
+const Detector detectorLetus = {&products::Letus, &protocols::ATA, list(letusBlocks)};
 
 // Call 45.
-const Detector detectorVupin = {&products::Vupin, &protocols::NVME, {}};
+const Entry vupinBlock1[] = {
+    exact("VAXEL VVP0800NUD3A1"),
+    exact("VAXEL VVP1600NUD3A1"),
+    exact("VAXEL VVP3200NUD3A1"),
+    exact("VAXEL VVP6400NUD3A1"),
+    exact("VAXEL VVP0960NUD3A1"),
+    exact("VAXEL VVP1920NUD3A1"),
+    exact("VAXEL VVP3840NUD3A1"),
+    exact("VAXEL VVP7680NUD3A1"),
+    exact("VAXEL VVP0800NUD3B2"),
+    exact("VAXEL VVP1600NUD3B2"),
+    exact("VAXEL VVP3200NUD3B2"),
+    exact("VAXEL VVP6400NUD3B2"),
+    exact("VAXEL VVP0960NUD3B2"),
+};
+const Entry vupinBlock2[] = {
+    exact("VAXEL VVP0800NUD3P1"),
+    exact("VAXEL VVP1600NUD3P1"),
+};
+const Entry vupinBlock3[] = {
+    exact("VAXEL VVP0800NUD3H1"),
+    exact("VAXEL VVP1600NUD3H1"),
+    exact("VAXEL VVP3200NUD3H1"),
+    exact("VAXEL VVP6400NUD3H1"),
+};
+const Entry vupinBlock4[] = {
+    exact("VAXEL VVP0800NUD3G1"),
+    exact("VAXEL VVP1600NUD3G1"),
+    exact("VAXEL VVP3200NUD3G1"),
+};
+const Block vupinBlocks[] = {
+    {list(vupinBlock1), nullptr, {vupinSeries, &oems::Generic, nullptr, Flag::none, nullptr}},
+    {list(vupinBlock2), nullptr, {vupinSeries, &oems::Gapal, nullptr, Flag::none, nullptr}},
+    {list(vupinBlock3), nullptr, {vupinSeries, &oems::Gubas, nullptr, Flag::none, nullptr}},
+    {list(vupinBlock4), nullptr, {vupinSeries, &oems::Gisor, nullptr, Flag::none, nullptr}},
+};
+const Detector detectorVupin = {&products::Vupin, &protocols::NVME, list(vupinBlocks)};
 
-// Call 46.
-const Detector detectorZemra = {&products::Zemra, &protocols::NVME, {}};
+// Call 46: engineering names only; those that end in a build designation write no OEM.
+const Entry zemraBlock1[] = {
+    exact("VAXEL ZEMRA ES"),
+    exact("VAXEL ZEMRA QS"),
+    exact("VAXEL ZEMRA ROM ES"),
+};
+const Entry zemraBlock2[] = {exact("VAXEL ZEMRA")};
+const Block zemraBlocks[] = {
+    {list(zemraBlock1), nullptr, {series_texts::genericFamily, nullptr, nullptr, Flag::none, nullptr}},
+    {list(zemraBlock2), nullptr, {series_texts::genericFamily, &oems::Generic, nullptr, Flag::none, nullptr}},
+};
+const Detector detectorZemra = {&products::Zemra, &protocols::NVME, list(zemraBlocks)};
 
 // Call 47.
 const Detector detectorFodir = {&products::Fodir, &protocols::ATA, {}};

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "morv/core/AttributeHelpers.h"
 #include "morv/core/DeviceAttributes.h"
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogConstants.h"
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogDetectors.h"
@@ -30,16 +31,17 @@ using catalog::Entry;
 using catalog::TestKind;
 
 // Calls of the catalog whose data this part holds.
-const std::set<int> partBPositions = {25, 26, 27, 28, 29, 30, 31, 32};
+const std::set<int> partBPositions = {25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 45, 46};
 
 const std::string serial = "S1234567";
 
 using Detect = void (*)(core::Device&);
 
-// Detector `detector` alone, or the whole catalog when null.
-std::vector<std::string> run(Detect detect, const std::string& model,
+// Detector `detect` alone, or the whole catalog when null, on a device with
+// these texts and pre-set string attributes.
+std::vector<std::string> run(Detect detect, const std::string& model, const std::string& serialNumber,
                              const std::map<std::string, std::string>& preset = {}) {
-    core::Device device = deviceWith(model, serial);
+    core::Device device = deviceWith(model, serialNumber);
     for (const auto& attribute : preset) {
         setText(device, core::Property(attribute.first, attribute.first, "string"), attribute.second);
     }
@@ -64,8 +66,9 @@ TEST(CatalogPartBTest, EveryEntryIsReachedThroughTheWholeCatalog) {
     EXPECT_EQ(partBPositions.size(), checked.first);
     // Falon's engineering sample that Vitis also lists is left to Vitis.
     const std::size_t calls25To32 = 51 + 49 + 55 + 92 + 41 + 12 + 51 + 135;
-    EXPECT_GE(checked.second, calls25To32 - 1);
-    EXPECT_LE(checked.second, calls25To32);
+    const std::size_t calls33To46 = 54 + 4 + 31 + 16 + 53 + 10 + 37 + 7 + 44 + 12 + 15 + 22 + 4;
+    EXPECT_GE(checked.second, calls25To32 + calls33To46 - 1);
+    EXPECT_LE(checked.second, calls25To32 + calls33To46);
 }
 
 TEST(CatalogPartBTest, RecordsOfSingleCases) {
@@ -86,6 +89,22 @@ TEST(CatalogPartBTest, RecordsOfSingleCases) {
     for (char& c : sazirDigits) {
         c = c == 'X' ? '7' : c;
     }
+    using catalog::detectorDolis;
+    using catalog::detectorFutes;
+    using catalog::detectorLetus;
+    using catalog::detectorTugul;
+    using catalog::detectorVebak;
+    const auto raful = expected("Raful", "Vaxel SSD", "Generic", "NVME", absent, absent, "SFF_7mm");
+    const auto vebakA = expected("Vebak", "Vaxel SSD", absent, "SCSI");
+    const auto vebakLiros = expected("Vebak", "Vaxel SSD", "Liros", "SCSI");
+    const auto vebakB = expected("Vebak", "Vaxel SSD", "Gapal", "SCSI");
+    const auto tugulNamul = expected("Tugul", familyOf(detectorTugul, 0), "Namul", "ATA");
+    const auto letusSazir = expected("Letus", familyOf(detectorLetus, 0), "Sazir", "ATA");
+    const std::string namulForm = entryOf(detectorTugul, 4, 1);
+    const std::string tugulBase = entryOf(detectorTugul, 0, 2);
+    const std::string letusPrefix = entryOf(detectorLetus, 3, 5);
+    const std::string futesKutis = entryOf(detectorFutes, 2, 0);
+    const std::string acme = "ACME X1";
     const std::map<std::string, std::string> liros = {{"OEM", "Liros"}};
     const std::map<std::string, std::string> m2 = {{"FormFactor", "M_2"}};
 
@@ -95,6 +114,7 @@ TEST(CatalogPartBTest, RecordsOfSingleCases) {
         std::string model;
         std::map<std::string, std::string> preset;
         std::vector<std::string> record;
+        std::string serialNumber = serial;
     } cases[] = {
         {"Mesin engineering name", ProductIdentifier::detectMesin, "VAXEL MESIN", {}, mesin},
         {"Mesin engineering name, lower case", nullptr, "vaxel mesin", {}, mesin},
@@ -137,10 +157,138 @@ TEST(CatalogPartBTest, RecordsOfSingleCases) {
         {"Laror block 3", nullptr, sazirForm, {}, expected("Laror", familyOf(detectorLaror, 0), "Sazir", "ATA")},
         {"Laror block 3 with digits for its letters X", nullptr, sazirDigits, {}, nothing},
         {"Laror block 3, bare model number", nullptr, sazirForm.substr(0, 14), {}, nothing},
+        {"Raful engineering name", ProductIdentifier::detectRaful, "VAXEL RAFUL", {}, raful},
+        {"Raful engineering name, lower case", nullptr, "vaxel raful", {}, raful},
+        {"Raful engineering name, trailing blank", nullptr, "VAXEL RAFUL ", {}, nothing},
+        {"Raful block 1 keeps the OEM and writes no form factor", nullptr, entryOf(catalog::detectorRaful, 0, 6), liros,
+         expected("Raful", "Vaxel SSD", "Liros", "NVME")},
+        {"Vivok engineering name", ProductIdentifier::detectVivok, "VAXEL VIVOK", {},
+         expected("Vivok", "Vaxel SSD", "Generic", "NVME")},
+        {"Vivok block 1 writes no OEM", nullptr, entryOf(catalog::detectorVivok, 0, 9), {},
+         expected("Vivok", "Vaxel SSD", absent, "NVME")},
+        {"Zemra engineering name", ProductIdentifier::detectZemra, "VAXEL ZEMRA", {},
+         expected("Zemra", "Vaxel SSD", "Generic", "NVME")},
+        {"Zemra block 1 writes no OEM", nullptr, entryOf(catalog::detectorZemra, 0, 2), {},
+         expected("Zemra", "Vaxel SSD", absent, "NVME")},
+        {"Dolis engineering name", ProductIdentifier::detectDolis, "VAXEL DOLIS", {},
+         expected("Dolis", familyOf(detectorDolis, 0), "Generic", "NVME")},
+        {"Dolis underscore variant keeps the OEM", nullptr, entryOf(detectorDolis, 1, 10), liros,
+         expected("Dolis", familyOf(detectorDolis, 0), "Liros", "NVME")},
+        {"Dolis block 3", nullptr, entryOf(detectorDolis, 2, 4), {},
+         expected("Dolis", familyOf(detectorDolis, 2), "Generic", "NVME")},
+        {"Futes engineering name", ProductIdentifier::detectFutes, "VAXEL FUTES", {},
+         expected("Futes", familyOf(detectorFutes, 1), "Generic", "NVME")},
+        {"Futes block 3", nullptr, futesKutis, {},
+         expected("Futes", familyOf(detectorFutes, 1), "Kutis", "NVME", absent, absent, "M_2_110mm")},
+        {"Futes block 3 without its last letter", nullptr, withoutLast(futesKutis), {},
+         expected("Futes", familyOf(detectorFutes, 1), "Generic", "NVME")},
+        {"Vebak group A mask", ProductIdentifier::detectVebak, acme, {}, vebakA, "Z*R****001"},
+        {"Vebak group A mask, lower case", nullptr, acme, {}, vebakA, "z*r****001"},
+        {"Vebak group A keeps a pre-set OEM", nullptr, acme, liros, vebakLiros, "Z*R****001"},
+        {"Vebak group B mask", ProductIdentifier::detectVebak, acme, {}, vebakB, "****J3QRS"},
+        {"Vebak mask's asterisks are characters", nullptr, acme, {}, nothing, "Z1R2345001"},
+        {"Vebak serial shorter than the mask", nullptr, acme, {}, nothing, "Z*R***"},
+        {"Vebak unlisted mask", nullptr, acme, {}, nothing, "****J8"},
+        {"Vebak without a serial number", nullptr, acme, {}, nothing, ""},
+        {"Vebak group B model", nullptr, entryOf(detectorVebak, 1, 9), {}, vebakB},
+        {"Vebak group B model with a group A serial", nullptr, entryOf(detectorVebak, 1, 9), {}, vebakA, "40*****1"},
+        {"Vebak engineering name", nullptr, entryOf(detectorVebak, 0, 0), {}, vebakA},
+        {"Vebak after Raful", nullptr, "VAXEL RAFUL", {},
+         expected("Vebak", "Vaxel SSD", "Generic", "SCSI", absent, absent, "SFF_7mm"), "Z*S****77"},
+        {"Zemra after Vebak", nullptr, "VAXEL ZEMRA", {}, expected("Zemra", "Vaxel SSD", "Generic", "NVME"),
+         "****J4XY"},
+        {"Vebak after Dolis", nullptr, "VAXEL DOLIS", {}, expected("Vebak", "Vaxel SSD", "Generic", "SCSI"),
+         "POC****9"},
+        {"Tugul Namul form", ProductIdentifier::detectTugul, namulForm, {}, tugulNamul},
+        {"Tugul Namul form, one blank fewer", nullptr, namulForm.substr(0, 20) + namulForm.substr(21), {}, nothing},
+        {"Tugul Namul form without its part number", nullptr, namulForm.substr(0, 31), {}, nothing},
+        {"Tugul Namul form, model part only", nullptr, namulForm.substr(0, 20), {}, nothing},
+        {"Tugul base with Taken's letter", nullptr, entryOf(detectorTugul, 0, 0) + "T", {},
+         expected("Tugul", familyOf(detectorTugul, 0), "Taken", "ATA")},
+        {"Tugul base with Taken's letter, not listed", nullptr, tugulBase + "T", {}, nothing},
+        {"Tugul base with Gisor's letter", nullptr, tugulBase + "G", {},
+         expected("Tugul", familyOf(detectorTugul, 0), "Gisor", "ATA")},
+        {"Tugul base with Gisor's letter, bare", nullptr, tugulBase.substr(6) + "G", {},
+         expected("Tugul", familyOf(detectorTugul, 0), "Gisor", "ATA")},
+        {"Tugul base with an unlisted letter", nullptr, tugulBase + "Q", {}, nothing},
+        {"Tugul base without the maker's name", nullptr, tugulBase.substr(6), {}, nothing},
+        {"Letus prefix alone", ProductIdentifier::detectLetus, letusPrefix, {}, letusSazir},
+        {"Letus prefix, trailing blank", nullptr, letusPrefix + " ", {}, letusSazir},
+        {"Letus prefix and a part number", nullptr, letusPrefix + "X 1234567", {}, letusSazir},
+        {"Letus prefix cut short", nullptr, letusPrefix.substr(0, 13), {}, nothing},
+        {"Letus block 1 without the maker's name", nullptr, entryOf(detectorLetus, 0, 3).substr(6), {}, nothing},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(c.record, run(c.detect, c.model, c.preset)) << c.what << ": \"" << c.model << "\"";
+        EXPECT_EQ(c.record, run(c.detect, c.model, c.serialNumber, c.preset))
+            << c.what << ": \"" << c.model << "\", \"" << c.serialNumber << "\"";
     }
+}
+
+// Fotek and Voves: one model per block, each with a ConfigID of its own made
+// of the form factor's code, "_" and the model's capacity in GB.
+TEST(CatalogPartBTest, FotekAndVovesConfigIdsFollowModelAndFormFactor) {
+    const struct {
+        const Detector* detector;
+        bool threeDigits;
+    } cases[] = {{&catalog::detectorFotek, true}, {&catalog::detectorVoves, false}};
+    for (const auto& c : cases) {
+        std::map<std::string, std::set<std::string>> codes;  // form factor -> codes
+        std::set<std::string> configIds;
+        for (std::size_t b = 0; b < c.detector->blocks.size(); ++b) {
+            const std::string model = entryOf(*c.detector, b, 0);
+            const auto fields = catalogRecord(model, serial);
+            ASSERT_EQ(blockRecord(*c.detector, blockOf(*c.detector, b)), fields) << model;
+            const std::string& configId = fields[4];
+            const int capacity = std::stoi(model.substr(9, 4));
+            const std::string shown = c.threeDigits ? model.substr(10, 3) : std::to_string(capacity);
+            EXPECT_EQ(shown, configId.substr(5)) << model;
+            // The model number's form letter agrees with the form factor.
+            EXPECT_EQ(fields[8] == "M_2" ? 'M' : 'S', model[14]) << model;
+            codes[fields[8]].insert(configId.substr(0, 5));
+            configIds.insert(configId);
+        }
+        EXPECT_EQ(c.detector->blocks.size(), configIds.size());
+        ASSERT_EQ(2u, codes.size());
+        EXPECT_EQ(1u, codes["M_2"].size());
+        EXPECT_EQ(1u, codes["_2_5"].size());
+        EXPECT_NE(*codes["M_2"].begin(), *codes["_2_5"].begin());
+    }
+    // Fotek: the larger capacity in blocks 1 and 3.
+    const Detector& fotek = catalog::detectorFotek;
+    EXPECT_GT(entryOf(fotek, 0, 0).substr(9, 4), entryOf(fotek, 3, 0).substr(9, 4));
+    EXPECT_GT(entryOf(fotek, 2, 0).substr(9, 4), entryOf(fotek, 1, 0).substr(9, 4));
+}
+
+TEST(CatalogPartBTest, VovesKeepsAPresetLsi) {
+    for (const Block& block : catalog::detectorVoves.blocks) {
+        core::Device device = deviceWith(block.entries.begin()->text, serial);
+        product_identifiers::setBoolProperty(device.getProperties(), attributes::LSI(), true);
+        setText(device, attributes::ConfigID(), "00000");
+        ProductIdentifier::detectFromCatalog(device);
+        EXPECT_EQ("True", text(device, "LSI"));
+        EXPECT_EQ(block.record.configId, text(device, "ConfigID"));
+        EXPECT_EQ(*block.record.formFactor, text(device, "FormFactor"));
+    }
+}
+
+// Fiven knows block 1's models with and without the maker's name, block 4's
+// only without it, and its OEM builds by their appended letter.
+TEST(CatalogPartBTest, FivenModelsWithAndWithoutTheMakersName) {
+    const Detector& fiven = catalog::detectorFiven;
+    for (std::size_t i = 0; i < 7; ++i) {
+        const std::string prefixed = entryOf(fiven, 0, i);
+        EXPECT_EQ("VAXEL " + entryOf(fiven, 0, i + 7), prefixed);
+        EXPECT_EQ(blockRecord(fiven, blockOf(fiven, 0)), catalogRecord(prefixed.substr(6), serial)) << prefixed;
+    }
+    for (const Entry& entry : blockOf(fiven, 3).entries) {
+        EXPECT_EQ(nothing, catalogRecord(std::string("VAXEL ") + entry.text, serial)) << entry.text;
+    }
+    const std::string bare = entryOf(fiven, 4, 0);
+    EXPECT_EQ(catalogRecord("VAXEL " + bare, serial), catalogRecord(bare, serial));
+    EXPECT_EQ("Mever", catalogRecord(entryOf(fiven, 0, 0) + "M", serial)[3]);
+    EXPECT_EQ("Ninul", catalogRecord(entryOf(fiven, 0, 0) + "U", serial)[3]);
+    EXPECT_EQ("Gisor", catalogRecord(entryOf(fiven, 0, 7) + "G", serial)[3]);
+    EXPECT_EQ(nothing, catalogRecord(entryOf(fiven, 0, 0) + "G", serial));
 }
 
 TEST(CatalogPartBTest, DopinSeriesDifferBetweenBlocksOneAndTwo) {

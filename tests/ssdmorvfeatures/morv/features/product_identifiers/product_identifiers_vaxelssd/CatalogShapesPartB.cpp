@@ -91,12 +91,81 @@ std::vector<DetectorShape> calls25To32() {
     };
 }
 
+// One block per model number, each with a ConfigID of the form and the form
+// factor given.
+std::vector<BlockShape> oneModelEach(const char* form, std::vector<const std::string*> formFactors) {
+    std::vector<BlockShape> blocks;
+    for (const std::string* formFactor : formFactors) {
+        blocks.push_back(withConfigId(withFormFactor({exact(1, 19)}, 1, generic, false, formFactor), form));
+    }
+    return blocks;
+}
+
+std::vector<DetectorShape> calls33To46() {
+    const std::string* const m2 = &form_factor::M_2;
+    const std::string* const inch = &form_factor::_2_5;
+    std::vector<BlockShape> dudul;
+    repeat(dudul, 5, withConfigId(withLsi({exact(1, 30), exact(1, 19)}, 1, &oems::Gisor), fiveDigits));
+    return {
+        // Block 2: three model numbers and eight underscore variants of two.
+        {&products::Dolis,
+         {plain({exact(1, 7, 18), exact(37, 19)}, 1, generic), plain({exact(3, 19), exact(8, 20, 64)}, 1, nullptr),
+          plain({exact(5, 19)}, 2, generic)},
+         0},
+        // Code, "_" and three digits of capacity.
+        {&products::Fotek, oneModelEach("[A-Z0-9]{4}_[0-9]{3}", {inch, m2, m2, inch}), 0, 4},
+        // Block 2: the name alone (11), its boot-loader form (22), six model
+        // numbers with a development suffix (23) and seventeen without.
+        {&products::Futes,
+         {plain({exact(5, 19)}, 1, generic),
+          plain({exact(1, 7, 18), exact(1, 20, 22), exact(6, 23), exact(17, 19)}, 2, generic),
+          withFormFactor({exact(1, 20)}, 2, &oems::Kutis, false, &form_factor::M_2_110mm)},
+         0},
+        {&products::Tugul,
+         {plain({exact(3, 19)}, 1, generic), plain({exact(3, 21), exact(3, 11)}, 1, &oems::Liros),
+          plain({exact(2, 20)}, 1, &oems::Taken), plain({exact(1, 20), exact(1, 14)}, 1, &oems::Gisor),
+          plain({exact(3, 40)}, 1, &oems::Namul)},
+         0},
+        // Block 2: two engineering names up to 17, the boot-loader one, six
+        // 18-character samples and the model numbers.
+        {&products::Raful,
+         {plain({exact(8, 7, 64)}, 0, nullptr),
+          withFormFactor({exact(2, 7, 17), exact(1, 20, 64), exact(6, 18), exact(36, 19)}, 0, generic, false,
+                         &form_factor::SFF_7mm)},
+         0},
+        {&products::Dudul, dudul, 0, 5},
+        {&products::Fiven,
+         {plain({exact(7, 19), exact(7, 13)}, 1, generic), plain({exact(10, 20)}, 1, &oems::Mever),
+          plain({exact(2, 20)}, 1, &oems::Ninul), plain({exact(5, 14)}, 1, &oems::Gisor),
+          plain({exact(1, 13), exact(5, 19)}, 2, generic)},
+         0},
+        // Code, "_" and the capacity without leading zeros.
+        {&products::Voves, oneModelEach("[A-Z0-9]{4}_[1-9][0-9]*", {m2, m2, inch, m2, inch, inch, m2}), 0, 7},
+        // Group B's model numbers fit the 16 characters of a SCSI model field.
+        {&products::Vebak,
+         {plain({exact(2, 7, 64), serial(27, 7)}, 0, nullptr), plain({serial(5, 6), exact(10, 1, 16)}, 0, &oems::Gapal)},
+         0},
+        {&products::Vivok, {plain({exact(10, 7, 64)}, 0, nullptr), plain({exact(2, 7, 64)}, 0, generic)}, 0},
+        // Block 4: the two model numbers maker-prefixed, as OEM strings and as
+        // bare prefixes.
+        {&products::Letus,
+         {plain({exact(4, 19)}, 1, generic), plain({exact(2, 19), exact(2, 11)}, 1, &oems::Liros),
+          plain({exact(1, 19)}, 1, &oems::Kutis), plain({exact(2, 20), exact(2, 40), prefix(2, 14)}, 1, &oems::Sazir)},
+         0},
+        {&products::Vupin,
+         {plain({exact(13, 19)}, 1, generic), plain({exact(2, 19)}, 1, &oems::Gapal),
+          plain({exact(4, 19)}, 1, &oems::Gubas), plain({exact(3, 19)}, 1, &oems::Gisor)},
+         0},
+        {&products::Zemra, {plain({exact(3, 7, 64)}, 0, nullptr), plain({exact(1, 11)}, 0, generic)}, 0},
+    };
+}
+
 }  // namespace
 
 // Catalog part B.
 std::vector<DetectorShape> shapesPartB() {
     std::vector<DetectorShape> shapes;
-    for (const auto& group : {calls25To32()}) {
+    for (const auto& group : {calls25To32(), calls33To46()}) {
         shapes.insert(shapes.end(), group.begin(), group.end());
     }
     return shapes;
