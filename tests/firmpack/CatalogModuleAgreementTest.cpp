@@ -109,6 +109,7 @@ TEST_F(CatalogModuleAgreement, RecognisedDrivesGetTheirRowsOffer) {
         {&catalog::detectorFiven, 0, 0},
         {&catalog::detectorLetus, 0, 0},
         {&catalog::detectorVupin, 0, 0},
+        {&catalog::detectorNakol, 0, 0},
     };
     for (const auto& line : lines) {
         const std::string& product = *line.detector->product;

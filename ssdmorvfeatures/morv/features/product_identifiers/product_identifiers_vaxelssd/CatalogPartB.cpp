@@ -36,6 +36,8 @@ const char dolisSeries1[] = "Vaxel SSD DL710 Series";
 const char dolisSeries2[] = "Vaxel SSD DL720 Series";
 const char vovesSeries[] = "Vaxel SSD VW340 Series";
 const char vupinSeries[] = "Vaxel SSD VP860 Series";
+const char pakweSeries[] = "Vaxel SSD PK230 Series";
+const char nakolSecondSeries[] = "Vaxel SSD NK330 Series";
 
 }  // namespace
 
@@ -1192,20 +1194,322 @@ const Block zemraBlocks[] = {
 };
 const Detector detectorZemra = {&products::Zemra, &protocols::NVME, list(zemraBlocks)};
 
-// Call 47.
-const Detector detectorFodir = {&products::Fodir, &protocols::ATA, {}};
+// Call 47: one block per model string; ConfigID codes read variant (E self-encrypting, P plain), OEM digit, K and the form letter.
+const Entry fodirBlock1[] = {exact("VAXEL VFD0064ASC3A1")};
+const Entry fodirBlock2[] = {exact("VAXEL VFD0128ASC3A1")};
+const Entry fodirBlock3[] = {exact("VAXEL VFD0256ASC3A1")};
+const Entry fodirBlock4[] = {exact("VAXEL VFD0512ASC3A1")};
+const Entry fodirBlock5[] = {exact("VAXEL VFD1024ASC3A1")};
+const Entry fodirBlock6[] = {exact("VAXEL VFD2048ASC3A1")};
+const Entry fodirBlock7[] = {exact("VAXEL VFD4096ASC3A1")};
+const Entry fodirBlock8[] = {exact("VAXEL VFD0064AMC3A1")};
+const Entry fodirBlock9[] = {exact("VAXEL VFD0128AMC3A1")};
+const Entry fodirBlock10[] = {exact("VAXEL VFD0256AMC3A1")};
+const Entry fodirBlock11[] = {exact("VAXEL VFD0512AMC3A1")};
+const Entry fodirBlock12[] = {exact("VAXEL VFD1024AMC3A1")};
+const Entry fodirBlock13[] = {exact("VAXEL VFD2048AMC3A1")};
+const Entry fodirBlock14[] = {exact("VAXEL VFD4096AMC3A1")};
+const Entry fodirBlock15[] = {exact("VAXEL VFD0064ASC3A1L")};
+const Entry fodirBlock16[] = {exact("VAXEL VFD0064ASC3A1L SED")};
+const Entry fodirBlock17[] = {exact("VAXEL VFD0128ASC3A1L")};
+const Entry fodirBlock18[] = {exact("VAXEL VFD0128ASC3A1L SED")};
+const Entry fodirBlock19[] = {exact("VAXEL VFD0256ASC3A1L")};
+const Entry fodirBlock20[] = {exact("VAXEL VFD0256ASC3A1L SED")};
+const Entry fodirBlock21[] = {exact("VAXEL VFD0512ASC3A1L")};
+const Entry fodirBlock22[] = {exact("VAXEL VFD0512ASC3A1L SED")};
+const Entry fodirBlock23[] = {exact("VAXEL VFD1024ASC3A1L")};
+const Entry fodirBlock24[] = {exact("VAXEL VFD1024ASC3A1L SED")};
+const Entry fodirBlock25[] = {exact("VAXEL VFD2048ASC3A1L")};
+const Entry fodirBlock26[] = {exact("VAXEL VFD2048ASC3A1L SED")};
+const Entry fodirBlock27[] = {exact("VAXEL VFD4096ASC3A1L")};
+const Entry fodirBlock28[] = {exact("VAXEL VFD4096ASC3A1L SED")};
+const Entry fodirBlock29[] = {exact("VAXEL VFD0064AMC3A1L")};
+const Entry fodirBlock30[] = {exact("VAXEL VFD0064AMC3A1L SED")};
+const Entry fodirBlock31[] = {exact("VAXEL VFD0128AMC3A1L")};
+const Entry fodirBlock32[] = {exact("VAXEL VFD0128AMC3A1L SED")};
+const Entry fodirBlock33[] = {exact("VAXEL VFD0256AMC3A1L")};
+const Entry fodirBlock34[] = {exact("VAXEL VFD0256AMC3A1L SED")};
+const Entry fodirBlock35[] = {exact("VAXEL VFD0512AMC3A1L")};
+const Entry fodirBlock36[] = {exact("VAXEL VFD0512AMC3A1L SED")};
+const Entry fodirBlock37[] = {exact("VAXEL VFD1024AMC3A1L")};
+const Entry fodirBlock38[] = {exact("VAXEL VFD1024AMC3A1L SED")};
+const Entry fodirBlock39[] = {exact("VAXEL VFD2048AMC3A1L")};
+const Entry fodirBlock40[] = {exact("VAXEL VFD2048AMC3A1L SED")};
+const Entry fodirBlock41[] = {exact("VAXEL VFD4096AMC3A1L")};
+const Entry fodirBlock42[] = {exact("VAXEL VFD4096AMC3A1L SED")};
+const Entry fodirBlock43[] = {exact("VAXEL VFD0064ASC3A1T")};
+const Entry fodirBlock44[] = {exact("VAXEL VFD0128ASC3A1T")};
+const Entry fodirBlock45[] = {exact("VAXEL VFD0256ASC3A1T")};
+const Entry fodirBlock46[] = {exact("VAXEL VFD0512ASC3A1T")};
+const Entry fodirBlock47[] = {exact("VAXEL VFD1024ASC3A1T")};
+const Entry fodirBlock48[] = {exact("VAXEL VFD2048ASC3A1T")};
+const Entry fodirBlock49[] = {exact("VAXEL VFD4096ASC3A1T")};
+const Entry fodirBlock50[] = {exact("VAXEL VFD0064AMC3A1T")};
+const Entry fodirBlock51[] = {exact("VAXEL VFD0128AMC3A1T")};
+const Entry fodirBlock52[] = {exact("VAXEL VFD0256AMC3A1T")};
+const Entry fodirBlock53[] = {exact("VAXEL VFD0512AMC3A1T")};
+const Entry fodirBlock54[] = {exact("VAXEL VFD1024AMC3A1T")};
+const Entry fodirBlock55[] = {exact("VAXEL VFD2048AMC3A1T")};
+const Entry fodirBlock56[] = {exact("VAXEL VFD4096AMC3A1T")};
+const Entry fodirBlock57[] = {exact("VAXEL VFD0064ASC3A1 SATA 64GB")};
+const Entry fodirBlock58[] = {exact("VAXEL VFD0064ASC3A1 SATA 64GB SED")};
+const Entry fodirBlock59[] = {exact("VAXEL VFD0128ASC3A1 SATA 128GB")};
+const Entry fodirBlock60[] = {exact("VAXEL VFD0128ASC3A1 SATA 128GB SED")};
+const Entry fodirBlock61[] = {exact("VAXEL VFD0256ASC3A1 SATA 256GB")};
+const Entry fodirBlock62[] = {exact("VAXEL VFD0256ASC3A1 SATA 256GB SED")};
+const Entry fodirBlock63[] = {exact("VAXEL VFD0512ASC3A1 SATA 512GB")};
+const Entry fodirBlock64[] = {exact("VAXEL VFD0512ASC3A1 SATA 512GB SED")};
+const Entry fodirBlock65[] = {exact("VAXEL VFD1024ASC3A1 SATA 1024GB")};
+const Entry fodirBlock66[] = {exact("VAXEL VFD1024ASC3A1 SATA 1024GB SED")};
+const Entry fodirBlock67[] = {exact("VAXEL VFD2048ASC3A1 SATA 2048GB")};
+const Entry fodirBlock68[] = {exact("VAXEL VFD2048ASC3A1 SATA 2048GB SED")};
+const Entry fodirBlock69[] = {exact("VAXEL VFD4096ASC3A1 SATA 4096GB")};
+const Entry fodirBlock70[] = {exact("VAXEL VFD4096ASC3A1 SATA 4096GB SED")};
+const Entry fodirBlock71[] = {exact("VAXEL VFD0064AMC3A1 SATA 64GB")};
+const Entry fodirBlock72[] = {exact("VAXEL VFD0064AMC3A1 SATA 64GB SED")};
+const Entry fodirBlock73[] = {exact("VAXEL VFD0128AMC3A1 SATA 128GB")};
+const Entry fodirBlock74[] = {exact("VAXEL VFD0128AMC3A1 SATA 128GB SED")};
+const Entry fodirBlock75[] = {exact("VAXEL VFD0256AMC3A1 SATA 256GB")};
+const Entry fodirBlock76[] = {exact("VAXEL VFD0256AMC3A1 SATA 256GB SED")};
+const Entry fodirBlock77[] = {exact("VAXEL VFD0512AMC3A1 SATA 512GB")};
+const Entry fodirBlock78[] = {exact("VAXEL VFD0512AMC3A1 SATA 512GB SED")};
+const Entry fodirBlock79[] = {exact("VAXEL VFD1024AMC3A1 SATA 1024GB")};
+const Entry fodirBlock80[] = {exact("VAXEL VFD1024AMC3A1 SATA 1024GB SED")};
+const Entry fodirBlock81[] = {exact("VAXEL VFD2048AMC3A1 SATA 2048GB")};
+const Entry fodirBlock82[] = {exact("VAXEL VFD2048AMC3A1 SATA 2048GB SED")};
+const Entry fodirBlock83[] = {exact("VAXEL VFD4096AMC3A1 SATA 4096GB")};
+const Entry fodirBlock84[] = {exact("VAXEL VFD4096AMC3A1 SATA 4096GB SED")};
+const Block fodirBlocks[] = {
+    {list(fodirBlock1), nullptr, {series_texts::fodirSeries, &oems::Generic, "P1KA_64", Flag::none, &form_factor::_2_5}},
+    {list(fodirBlock2), nullptr, {series_texts::fodirSeries, &oems::Generic, "P1KA_128", Flag::none, &form_factor::_2_5}},
+    {list(fodirBlock3), nullptr, {series_texts::fodirSeries, &oems::Generic, "P1KA_256", Flag::none, &form_factor::_2_5}},
+    {list(fodirBlock4), nullptr, {series_texts::fodirSeries, &oems::Generic, "P1KA_512", Flag::none, &form_factor::_2_5}},
+    {list(fodirBlock5), nullptr, {series_texts::fodirSeries, &oems::Generic, "E1KA_1024", Flag::none, &form_factor::_2_5}},
+    {list(fodirBlock6), nullptr, {series_texts::fodirSeries, &oems::Generic, "E1KA_2048", Flag::none, &form_factor::_2_5}},
+    {list(fodirBlock7), nullptr, {series_texts::fodirSeries, &oems::Generic, "E1KA_4096", Flag::none, &form_factor::_2_5}},
+    {list(fodirBlock8), nullptr, {series_texts::fodirSeries, &oems::Generic, "P1KM_64", Flag::none, &form_factor::M_2}},
+    {list(fodirBlock9), nullptr, {series_texts::fodirSeries, &oems::Generic, "P1KM_128", Flag::none, &form_factor::M_2}},
+    {list(fodirBlock10), nullptr, {series_texts::fodirSeries, &oems::Generic, "P1KM_256", Flag::none, &form_factor::M_2}},
+    {list(fodirBlock11), nullptr, {series_texts::fodirSeries, &oems::Generic, "P1KM_512", Flag::none, &form_factor::M_2}},
+    {list(fodirBlock12), nullptr, {series_texts::fodirSeries, &oems::Generic, "E1KM_1024", Flag::none, &form_factor::M_2}},
+    {list(fodirBlock13), nullptr, {series_texts::fodirSeries, &oems::Generic, "E1KM_2048", Flag::none, &form_factor::M_2}},
+    {list(fodirBlock14), nullptr, {series_texts::fodirSeries, &oems::Generic, "E1KM_4096", Flag::none, &form_factor::M_2}},
+    {list(fodirBlock15), nullptr, {series_texts::fodirSeries, &oems::Liros, "P2KA_64", Flag::none, &form_factor::_2_5}},
+    {list(fodirBlock16), nullptr, {series_texts::fodirSeries, &oems::Liros, "E2KA_64", Flag::none, &form_factor::_2_5}},
+    {list(fodirBlock17), nullptr, {series_texts::fodirSeries, &oems::Liros, "P2KA_128", Flag::none, &form_factor::_2_5}},
+    {list(fodirBlock18), nullptr, {series_texts::fodirSeries, &oems::Liros, "E2KA_128", Flag::none, &form_factor::_2_5}},
+    {list(fodirBlock19), nullptr, {series_texts::fodirSeries, &oems::Liros, "P2KA_256", Flag::none, &form_factor::_2_5}},
+    {list(fodirBlock20), nullptr, {series_texts::fodirSeries, &oems::Liros, "E2KA_256", Flag::none, &form_factor::_2_5}},
+    {list(fodirBlock21), nullptr, {series_texts::fodirSeries, &oems::Liros, "P2KA_512", Flag::none, &form_factor::_2_5}},
+    {list(fodirBlock22), nullptr, {series_texts::fodirSeries, &oems::Liros, "E2KA_512", Flag::none, &form_factor::_2_5}},
+    {list(fodirBlock23), nullptr, {series_texts::fodirSeries, &oems::Liros, "P2KA_1024", Flag::none, &form_factor::_2_5}},
+    {list(fodirBlock24), nullptr, {series_texts::fodirSeries, &oems::Liros, "E2KA_1024", Flag::none, &form_factor::_2_5}},
+    {list(fodirBlock25), nullptr, {series_texts::fodirSeries, &oems::Liros, "P2KA_2048", Flag::none, &form_factor::_2_5}},
+    {list(fodirBlock26), nullptr, {series_texts::fodirSeries, &oems::Liros, "E2KA_2048", Flag::none, &form_factor::_2_5}},
+    {list(fodirBlock27), nullptr, {series_texts::fodirSeries, &oems::Liros, "P2KA_4096", Flag::none, &form_factor::_2_5}},
+    {list(fodirBlock28), nullptr, {series_texts::fodirSeries, &oems::Liros, "E2KA_4096", Flag::none, &form_factor::_2_5}},
+    {list(fodirBlock29), nullptr, {series_texts::fodirSeries, &oems::Liros, "P2KM_64", Flag::none, &form_factor::M_2}},
+    {list(fodirBlock30), nullptr, {series_texts::fodirSeries, &oems::Liros, "E2KM_64", Flag::none, &form_factor::M_2}},
+    {list(fodirBlock31), nullptr, {series_texts::fodirSeries, &oems::Liros, "P2KM_128", Flag::none, &form_factor::M_2}},
+    {list(fodirBlock32), nullptr, {series_texts::fodirSeries, &oems::Liros, "E2KM_128", Flag::none, &form_factor::M_2}},
+    {list(fodirBlock33), nullptr, {series_texts::fodirSeries, &oems::Liros, "P2KM_256", Flag::none, &form_factor::M_2}},
+    {list(fodirBlock34), nullptr, {series_texts::fodirSeries, &oems::Liros, "E2KM_256", Flag::none, &form_factor::M_2}},
+    {list(fodirBlock35), nullptr, {series_texts::fodirSeries, &oems::Liros, "P2KM_512", Flag::none, &form_factor::M_2}},
+    {list(fodirBlock36), nullptr, {series_texts::fodirSeries, &oems::Liros, "E2KM_512", Flag::none, &form_factor::M_2}},
+    {list(fodirBlock37), nullptr, {series_texts::fodirSeries, &oems::Liros, "P2KM_1024", Flag::none, &form_factor::M_2}},
+    {list(fodirBlock38), nullptr, {series_texts::fodirSeries, &oems::Liros, "E2KM_1024", Flag::none, &form_factor::M_2}},
+    {list(fodirBlock39), nullptr, {series_texts::fodirSeries, &oems::Liros, "P2KM_2048", Flag::none, &form_factor::M_2}},
+    {list(fodirBlock40), nullptr, {series_texts::fodirSeries, &oems::Liros, "E2KM_2048", Flag::none, &form_factor::M_2}},
+    {list(fodirBlock41), nullptr, {series_texts::fodirSeries, &oems::Liros, "P2KM_4096", Flag::none, &form_factor::M_2}},
+    {list(fodirBlock42), nullptr, {series_texts::fodirSeries, &oems::Liros, "E2KM_4096", Flag::none, &form_factor::M_2}},
+    {list(fodirBlock43), nullptr, {series_texts::fodirSeries, &oems::Taken, "P3KA_64", Flag::none, &form_factor::_2_5}},
+    {list(fodirBlock44), nullptr, {series_texts::fodirSeries, &oems::Taken, "P3KA_128", Flag::none, &form_factor::_2_5}},
+    {list(fodirBlock45), nullptr, {series_texts::fodirSeries, &oems::Taken, "P3KA_256", Flag::none, &form_factor::_2_5}},
+    {list(fodirBlock46), nullptr, {series_texts::fodirSeries, &oems::Taken, "E3KA_512", Flag::none, &form_factor::_2_5}},
+    {list(fodirBlock47), nullptr, {series_texts::fodirSeries, &oems::Taken, "E3KA_1024", Flag::none, &form_factor::_2_5}},
+    {list(fodirBlock48), nullptr, {series_texts::fodirSeries, &oems::Taken, "E3KA_2048", Flag::none, &form_factor::_2_5}},
+    {list(fodirBlock49), nullptr, {series_texts::fodirSeries, &oems::Taken, "E3KA_4096", Flag::none, &form_factor::_2_5}},
+    {list(fodirBlock50), nullptr, {series_texts::fodirSeries, &oems::Taken, "P3KM_64", Flag::none, &form_factor::M_2}},
+    {list(fodirBlock51), nullptr, {series_texts::fodirSeries, &oems::Taken, "P3KM_128", Flag::none, &form_factor::M_2}},
+    {list(fodirBlock52), nullptr, {series_texts::fodirSeries, &oems::Taken, "E3KM_256", Flag::none, &form_factor::M_2}},
+    {list(fodirBlock53), nullptr, {series_texts::fodirSeries, &oems::Taken, "E3KM_512", Flag::none, &form_factor::M_2}},
+    {list(fodirBlock54), nullptr, {series_texts::fodirSeries, &oems::Taken, "E3KM_1024", Flag::none, &form_factor::M_2}},
+    {list(fodirBlock55), nullptr, {series_texts::fodirSeries, &oems::Taken, "E3KM_2048", Flag::none, &form_factor::M_2}},
+    {list(fodirBlock56), nullptr, {series_texts::fodirSeries, &oems::Taken, "E3KM_4096", Flag::none, &form_factor::M_2}},
+    {list(fodirBlock57), nullptr, {series_texts::fodirSeries, &oems::Gisor, "P4KA_64", Flag::none, &form_factor::_2_5}},
+    {list(fodirBlock58), nullptr, {series_texts::fodirSeries, &oems::Gisor, "E4KA_64", Flag::none, &form_factor::_2_5}},
+    {list(fodirBlock59), nullptr, {series_texts::fodirSeries, &oems::Gisor, "P4KA_128", Flag::none, &form_factor::_2_5}},
+    {list(fodirBlock60), nullptr, {series_texts::fodirSeries, &oems::Gisor, "E4KA_128", Flag::none, &form_factor::_2_5}},
+    {list(fodirBlock61), nullptr, {series_texts::fodirSeries, &oems::Gisor, "P4KA_256", Flag::none, &form_factor::_2_5}},
+    {list(fodirBlock62), nullptr, {series_texts::fodirSeries, &oems::Gisor, "E4KA_256", Flag::none, &form_factor::_2_5}},
+    {list(fodirBlock63), nullptr, {series_texts::fodirSeries, &oems::Gisor, "P4KA_512", Flag::none, &form_factor::_2_5}},
+    {list(fodirBlock64), nullptr, {series_texts::fodirSeries, &oems::Gisor, "E4KA_512", Flag::none, &form_factor::_2_5}},
+    {list(fodirBlock65), nullptr, {series_texts::fodirSeries, &oems::Gisor, "P4KA_1024", Flag::none, &form_factor::_2_5}},
+    {list(fodirBlock66), nullptr, {series_texts::fodirSeries, &oems::Gisor, "E4KA_1024", Flag::none, &form_factor::_2_5}},
+    {list(fodirBlock67), nullptr, {series_texts::fodirSeries, &oems::Gisor, "P4KA_2048", Flag::none, &form_factor::_2_5}},
+    {list(fodirBlock68), nullptr, {series_texts::fodirSeries, &oems::Gisor, "E4KA_2048", Flag::none, &form_factor::_2_5}},
+    {list(fodirBlock69), nullptr, {series_texts::fodirSeries, &oems::Gisor, "P4KA_4096", Flag::none, &form_factor::_2_5}},
+    {list(fodirBlock70), nullptr, {series_texts::fodirSeries, &oems::Gisor, "E4KA_4096", Flag::none, &form_factor::_2_5}},
+    {list(fodirBlock71), nullptr, {series_texts::fodirSeries, &oems::Gisor, "P4KM_64", Flag::none, &form_factor::M_2}},
+    {list(fodirBlock72), nullptr, {series_texts::fodirSeries, &oems::Gisor, "E4KM_64", Flag::none, &form_factor::M_2}},
+    {list(fodirBlock73), nullptr, {series_texts::fodirSeries, &oems::Gisor, "P4KM_128", Flag::none, &form_factor::M_2}},
+    {list(fodirBlock74), nullptr, {series_texts::fodirSeries, &oems::Gisor, "E4KM_128", Flag::none, &form_factor::M_2}},
+    {list(fodirBlock75), nullptr, {series_texts::fodirSeries, &oems::Gisor, "P4KM_256", Flag::none, &form_factor::M_2}},
+    {list(fodirBlock76), nullptr, {series_texts::fodirSeries, &oems::Gisor, "E4KM_256", Flag::none, &form_factor::M_2}},
+    {list(fodirBlock77), nullptr, {series_texts::fodirSeries, &oems::Gisor, "P4KM_512", Flag::none, &form_factor::M_2}},
+    {list(fodirBlock78), nullptr, {series_texts::fodirSeries, &oems::Gisor, "E4KM_512", Flag::none, &form_factor::M_2}},
+    {list(fodirBlock79), nullptr, {series_texts::fodirSeries, &oems::Gisor, "P4KM_1024", Flag::none, &form_factor::M_2}},
+    {list(fodirBlock80), nullptr, {series_texts::fodirSeries, &oems::Gisor, "E4KM_1024", Flag::none, &form_factor::M_2}},
+    {list(fodirBlock81), nullptr, {series_texts::fodirSeries, &oems::Gisor, "P4KM_2048", Flag::none, &form_factor::M_2}},
+    {list(fodirBlock82), nullptr, {series_texts::fodirSeries, &oems::Gisor, "E4KM_2048", Flag::none, &form_factor::M_2}},
+    {list(fodirBlock83), nullptr, {series_texts::fodirSeries, &oems::Gisor, "P4KM_4096", Flag::none, &form_factor::M_2}},
+    {list(fodirBlock84), nullptr, {series_texts::fodirSeries, &oems::Gisor, "E4KM_4096", Flag::none, &form_factor::M_2}},
+};
+const Detector detectorFodir = {&products::Fodir, &protocols::ATA, list(fodirBlocks)};
 
-// Call 48.
-const Detector detectorBifon = {&products::Bifon, &protocols::ATA, {}};
+// Call 48: ConfigID A for the larger capacity, B for the smaller.
+const Entry bifonBlock1[] = {exact("VAXEL VBI0960ASE3A1")};
+const Entry bifonBlock2[] = {exact("VAXEL VBI0480ASE3A1")};
+const Entry bifonBlock3[] = {exact("VAXEL VBI0960ASE3A1L")};
+const Entry bifonBlock4[] = {exact("VAXEL VBI0480ASE3A1L")};
+const Entry bifonBlock5[] = {exact("VAXEL VBI0960ASE3A1T")};
+const Entry bifonBlock6[] = {exact("VAXEL VBI0480ASE3A1T")};
+const Entry bifonBlock7[] = {exact("VAXEL VBI0960ASE3A1 SATA 960GB")};
+const Entry bifonBlock8[] = {exact("VAXEL VBI0480ASE3A1 SATA 480GB")};
+const Block bifonBlocks[] = {
+    {list(bifonBlock1), nullptr, {series_texts::zomalSeries, &oems::Generic, "97701", Flag::lsi, nullptr}},
+    {list(bifonBlock2), nullptr, {series_texts::zomalSeries, &oems::Generic, "97702", Flag::lsi, nullptr}},
+    {list(bifonBlock3), nullptr, {series_texts::zomalSeries, &oems::Liros, "97701", Flag::lsi, nullptr}},
+    {list(bifonBlock4), nullptr, {series_texts::zomalSeries, &oems::Liros, "97702", Flag::lsi, nullptr}},
+    {list(bifonBlock5), nullptr, {series_texts::zomalSeries, &oems::Taken, "97701", Flag::lsi, nullptr}},
+    {list(bifonBlock6), nullptr, {series_texts::zomalSeries, &oems::Taken, "97702", Flag::lsi, nullptr}},
+    {list(bifonBlock7), nullptr, {series_texts::zomalSeries, &oems::Gisor, "97701", Flag::lsi, nullptr}},
+    {list(bifonBlock8), nullptr, {series_texts::zomalSeries, &oems::Gisor, "97702", Flag::lsi, nullptr}},
+};
+const Detector detectorBifon = {&products::Bifon, &protocols::ATA, list(bifonBlocks)};
 
-// Call 49.
-const Detector detectorPakwe = {&products::Pakwe, &protocols::ATA, {}};
+// Call 49: ConfigIDs begin with a lower-case variant letter.
+const Entry pakweBlock1[] = {exact("VAXEL VPW0128AMC3A1")};
+const Entry pakweBlock2[] = {exact("VAXEL VPW0256AMC3A1")};
+const Entry pakweBlock3[] = {exact("VAXEL VPW0240ASC3A1")};
+const Entry pakweBlock4[] = {exact("VAXEL VPW1920ASC3A1")};
+const Entry pakweBlock5[] = {exact("VAXEL VPW0480ASC3A1")};
+const Entry pakweBlock6[] = {exact("VAXEL VPW0960ASC3A1")};
+const Entry pakweBlock7[] = {exact("VAXEL VPW0512AMC3A1")};
+const Entry pakweBlock8[] = {exact("VAXEL VPW0120ASC3A1")};
+const Entry pakweBlock9[] = {exact("VAXEL VPW3840ASC3A1")};
+const Block pakweBlocks[] = {
+    {list(pakweBlock1), nullptr, {pakweSeries, &oems::Generic, "w1KM_128", Flag::none, &form_factor::M_2}},
+    {list(pakweBlock2), nullptr, {pakweSeries, &oems::Generic, "w1KM_256", Flag::none, &form_factor::M_2}},
+    {list(pakweBlock3), nullptr, {pakweSeries, &oems::Generic, "w1KA_240", Flag::none, &form_factor::_2_5}},
+    {list(pakweBlock4), nullptr, {pakweSeries, &oems::Generic, "w1KA_1920", Flag::none, &form_factor::_2_5}},
+    {list(pakweBlock5), nullptr, {pakweSeries, &oems::Generic, "w1KA_480", Flag::none, &form_factor::_2_5}},
+    {list(pakweBlock6), nullptr, {pakweSeries, &oems::Generic, "w1KA_960", Flag::none, &form_factor::_2_5}},
+    {list(pakweBlock7), nullptr, {pakweSeries, &oems::Generic, "w1KM_512", Flag::none, &form_factor::M_2}},
+    {list(pakweBlock8), nullptr, {pakweSeries, &oems::Generic, "w1KA_120", Flag::none, &form_factor::_2_5}},
+    {list(pakweBlock9), nullptr, {pakweSeries, &oems::Generic, "w1KA_3840", Flag::none, &form_factor::_2_5}},
+};
+const Detector detectorPakwe = {&products::Pakwe, &protocols::ATA, list(pakweBlocks)};
 
-// Call 51.
-const Detector detectorPikin = {&products::Pikin, &protocols::ATA, {}};
+// Call 51: self-encrypting Gisor strings show a smaller capacity than their ConfigID carries.
+const Entry pikinBlock1[] = {exact("VAXEL VPN0500AMC3A1")};
+const Entry pikinBlock2[] = {exact("VAXEL VPN0250AMC3A1")};
+const Entry pikinBlock3[] = {exact("VAXEL VPN0500ASC3A1")};
+const Entry pikinBlock4[] = {exact("VAXEL VPN0250ASC3A1")};
+const Entry pikinBlock5[] = {exact("VAXEL VPN0250AMC3A1L")};
+const Entry pikinBlock6[] = {exact("VAXEL VPN0250ASC3A1T")};
+const Entry pikinBlock7[] = {exact("VAXEL VPN0500AMC3A1T")};
+const Entry pikinBlock8[] = {exact("VAXEL VPN0500ASC3A1T")};
+const Entry pikinBlock9[] = {exact("VAXEL VPN0250AMC3A1T")};
+const Entry pikinBlock10[] = {exact("VAXEL VPN0250AMC3A1 SATA 240GB SED")};
+const Entry pikinBlock11[] = {exact("VAXEL VPN0250AMC3A1 SATA 250GB")};
+const Entry pikinBlock12[] = {exact("VAXEL VPN0500AMC3A1 SATA 500GB")};
+const Entry pikinBlock13[] = {exact("VAXEL VPN0500ASC3A1 SATA 500GB")};
+const Entry pikinBlock14[] = {exact("VAXEL VPN0250ASC3A1 SATA 250GB")};
+const Entry pikinBlock15[] = {exact("VAXEL VPN0500AMC3A1 SATA 480GB SED")};
+const Block pikinBlocks[] = {
+    {list(pikinBlock1), nullptr, {series_texts::fodirSeries, &oems::Generic, "E1KM_500", Flag::none, &form_factor::M_2}},
+    {list(pikinBlock2), nullptr, {series_texts::fodirSeries, &oems::Generic, "E1KM_250", Flag::none, &form_factor::M_2}},
+    {list(pikinBlock3), nullptr, {series_texts::fodirSeries, &oems::Generic, "E1KA_500", Flag::none, &form_factor::_2_5}},
+    {list(pikinBlock4), nullptr, {series_texts::fodirSeries, &oems::Generic, "E1KA_250", Flag::none, &form_factor::_2_5}},
+    {list(pikinBlock5), nullptr, {series_texts::fodirSeries, &oems::Liros, "P2KM_250", Flag::none, &form_factor::M_2}},
+    {list(pikinBlock6), nullptr, {series_texts::fodirSeries, &oems::Taken, "E3KA_250", Flag::none, &form_factor::_2_5}},
+    {list(pikinBlock7), nullptr, {series_texts::fodirSeries, &oems::Taken, "E3KM_500", Flag::none, &form_factor::M_2}},
+    {list(pikinBlock8), nullptr, {series_texts::fodirSeries, &oems::Taken, "E3KA_500", Flag::none, &form_factor::_2_5}},
+    {list(pikinBlock9), nullptr, {series_texts::fodirSeries, &oems::Taken, "E3KM_250", Flag::none, &form_factor::M_2}},
+    {list(pikinBlock10), nullptr, {series_texts::fodirSeries, &oems::Gisor, "E4KM_250", Flag::none, &form_factor::M_2}},
+    {list(pikinBlock11), nullptr, {series_texts::fodirSeries, &oems::Gisor, "P4KM_250", Flag::none, &form_factor::M_2}},
+    {list(pikinBlock12), nullptr, {series_texts::fodirSeries, &oems::Gisor, "P4KM_500", Flag::none, &form_factor::M_2}},
+    {list(pikinBlock13), nullptr, {series_texts::fodirSeries, &oems::Gisor, "P4KA_500", Flag::none, &form_factor::_2_5}},
+    {list(pikinBlock14), nullptr, {series_texts::fodirSeries, &oems::Gisor, "P4KA_250", Flag::none, &form_factor::_2_5}},
+    {list(pikinBlock15), nullptr, {series_texts::fodirSeries, &oems::Gisor, "E4KM_500", Flag::none, &form_factor::M_2}},
+};
+const Detector detectorPikin = {&products::Pikin, &protocols::ATA, list(pikinBlocks)};
 
-// Call 52.
-const Detector detectorNakol = {&products::Nakol, &protocols::ATA, {}};
+// Call 52: every model number ends in a two-letter variant suffix.
+const Entry nakolBlock1[] = {
+    exact("VAXEL VNK0240ASC3A1AA"),
+    exact("VAXEL VNK0480ASC3A1AA"),
+    exact("VAXEL VNK0960ASC3A1AA"),
+    exact("VAXEL VNK1920ASC3A1AA"),
+    exact("VAXEL VNK0240ASC3A1AB"),
+    exact("VAXEL VNK0480ASC3A1AB"),
+    exact("VAXEL VNK0960ASC3A1AB"),
+    exact("VAXEL VNK1920ASC3A1AB"),
+    exact("VAXEL VNK0240ASC3A1AC"),
+};
+const Entry nakolBlock2[] = {
+    exact("VAXEL VNK0240ASC3A1LA"),
+    exact("VAXEL VNK0480ASC3A1LA"),
+};
+const Entry nakolBlock3[] = {
+    exact("VAXEL VNK0960ASC3A1TA"),
+    exact("VAXEL VNK1920ASC3A1TA"),
+};
+const Entry nakolBlock4[] = {
+    exact("VAXEL VNK0240ASC3A1GA"),
+    exact("VAXEL VNK0480ASC3A1GA"),
+    exact("VAXEL VNK0960ASC3A1GA"),
+    exact("VAXEL VNK1920ASC3A1GA"),
+};
+const Entry nakolBlock5[] = {
+    exact("VAXEL VNK0120ASC3A1AA"),
+    exact("VAXEL VNK0120ASC3A1AB"),
+    exact("VAXEL VNK0120ASC3A1AC"),
+    exact("VAXEL VNK0120ASC3A1AD"),
+    exact("VAXEL VNK0120ASC3A1AE"),
+    exact("VAXEL VNK0120ASC3A1AF"),
+};
+const Entry nakolBlock6[] = {
+    exact("VAXEL VNK0120ASC3A1LA"),
+    exact("VAXEL VNK0120ASC3A1LB"),
+};
+const Entry nakolBlock7[] = {
+    exact("VAXEL VNK0240AMC3A1AA"),
+    exact("VAXEL VNK0480AMC3A1AA"),
+    exact("VAXEL VNK0960AMC3A1AA"),
+};
+const Entry nakolBlock8[] = {
+    exact("VAXEL VNK0240AMC3A1LA"),
+    exact("VAXEL VNK0480AMC3A1LA"),
+};
+const Entry nakolBlock9[] = {
+    exact("VAXEL VNK0240AMC3A1TA"),
+    exact("VAXEL VNK0480AMC3A1TA"),
+    exact("VAXEL VNK0960AMC3A1TA"),
+};
+const Block nakolBlocks[] = {
+    {list(nakolBlock1), nullptr, {series_texts::nakolFirstSeries, &oems::Generic, nullptr, Flag::none, nullptr}},
+    {list(nakolBlock2), nullptr, {series_texts::nakolFirstSeries, &oems::Liros, nullptr, Flag::none, nullptr}},
+    {list(nakolBlock3), nullptr, {series_texts::nakolFirstSeries, &oems::Taken, nullptr, Flag::none, nullptr}},
+    {list(nakolBlock4), nullptr, {series_texts::nakolFirstSeries, &oems::Gisor, nullptr, Flag::none, nullptr}},
+    {list(nakolBlock5), nullptr, {nakolSecondSeries, &oems::Generic, nullptr, Flag::none, nullptr}},
+    {list(nakolBlock6), nullptr, {nakolSecondSeries, &oems::Liros, nullptr, Flag::none, nullptr}},
+    {list(nakolBlock7), nullptr, {series_texts::nakolThirdSeries, &oems::Generic, nullptr, Flag::none, nullptr}},
+    {list(nakolBlock8), nullptr, {series_texts::nakolThirdSeries, &oems::Liros, nullptr, Flag::none, nullptr}},
+    {list(nakolBlock9), nullptr, {series_texts::nakolThirdSeries, &oems::Taken, nullptr, Flag::none, nullptr}},
+};
+const Detector detectorNakol = {&products::Nakol, &protocols::ATA, list(nakolBlocks)};
 
 }  // namespace catalog
 }  // namespace vaxel_ssd

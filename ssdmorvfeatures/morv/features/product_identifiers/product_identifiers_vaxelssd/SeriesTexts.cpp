@@ -31,6 +31,7 @@ const char fivenFirstSeries[] = "Vaxel SSD FV520 Series";
 const char fivenSecondSeries[] = "Vaxel SSD FV530 Series";
 const char zomalSeries[] = "Vaxel SSD ZM310 Series";
 const char fotekSeries[] = "Vaxel SSD S430 Series";
+const char fodirSeries[] = "Vaxel SSD FD450 Series";
 
 }  // namespace series_texts
 }  // namespace vaxel_ssd

@@ -36,6 +36,7 @@ extern const char fivenFirstSeries[];   // Fiven's first and Funir's first
 extern const char fivenSecondSeries[];  // Fiven's second and Funir's second
 extern const char zomalSeries[];        // Zomal, Bifon and Gukes
 extern const char fotekSeries[];        // Fotek and Ropur
+extern const char fodirSeries[];        // Fodir and Pikin
 
 }  // namespace series_texts
 }  // namespace vaxel_ssd

@@ -31,7 +31,8 @@ using catalog::Entry;
 using catalog::TestKind;
 
 // Calls of the catalog whose data this part holds.
-const std::set<int> partBPositions = {25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 45, 46};
+const std::set<int> partBPositions = {25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37,
+                                      38, 39, 40, 41, 42, 43, 45, 46, 47, 48, 49, 51, 52};
 
 const std::string serial = "S1234567";
 
@@ -67,8 +68,9 @@ TEST(CatalogPartBTest, EveryEntryIsReachedThroughTheWholeCatalog) {
     // Falon's engineering sample that Vitis also lists is left to Vitis.
     const std::size_t calls25To32 = 51 + 49 + 55 + 92 + 41 + 12 + 51 + 135;
     const std::size_t calls33To46 = 54 + 4 + 31 + 16 + 53 + 10 + 37 + 7 + 44 + 12 + 15 + 22 + 4;
-    EXPECT_GE(checked.second, calls25To32 + calls33To46 - 1);
-    EXPECT_LE(checked.second, calls25To32 + calls33To46);
+    const std::size_t calls47To52 = 84 + 8 + 9 + 15 + 33;
+    EXPECT_GE(checked.second, calls25To32 + calls33To46 + calls47To52 - 1);
+    EXPECT_LE(checked.second, calls25To32 + calls33To46 + calls47To52);
 }
 
 TEST(CatalogPartBTest, RecordsOfSingleCases) {
@@ -105,6 +107,17 @@ TEST(CatalogPartBTest, RecordsOfSingleCases) {
     const std::string letusPrefix = entryOf(detectorLetus, 3, 5);
     const std::string futesKutis = entryOf(detectorFutes, 2, 0);
     const std::string acme = "ACME X1";
+    using catalog::detectorBifon;
+    using catalog::detectorFodir;
+    using catalog::detectorNakol;
+    using catalog::detectorPakwe;
+    using catalog::detectorPikin;
+    // Fodir: a Generic 2.5-inch model, the plain Liros block of its capacity
+    // and a self-encrypting Gisor string.
+    const std::string fodirGeneric = entryOf(detectorFodir, 2, 0);
+    const Block& fodirLiros = blockOf(detectorFodir, 14 + 2 * 2);
+    const std::string fodirGisorEncrypting = entryOf(detectorFodir, 56 + 13, 0);
+    const auto withoutSuffix = [](const std::string& model) { return model.substr(0, model.size() - 4); };
     const std::map<std::string, std::string> liros = {{"OEM", "Liros"}};
     const std::map<std::string, std::string> m2 = {{"FormFactor", "M_2"}};
 
@@ -217,6 +230,26 @@ TEST(CatalogPartBTest, RecordsOfSingleCases) {
         {"Letus prefix and a part number", nullptr, letusPrefix + "X 1234567", {}, letusSazir},
         {"Letus prefix cut short", nullptr, letusPrefix.substr(0, 13), {}, nothing},
         {"Letus block 1 without the maker's name", nullptr, entryOf(detectorLetus, 0, 3).substr(6), {}, nothing},
+        {"Fodir Generic with the Liros letter", ProductIdentifier::detectFodir, fodirGeneric + "L", {},
+         blockRecord(detectorFodir, fodirLiros)},
+        {"Fodir Generic with the Liros letter and a trailing blank", nullptr, fodirGeneric + "L ", {}, nothing},
+        {"Fodir Generic with a trailing blank", nullptr, fodirGeneric + " ", {}, nothing},
+        {"Fodir Generic with another letter", nullptr, fodirGeneric + "Q", {}, nothing},
+        {"Fodir Gisor self-encrypting without its suffix", nullptr, fodirGisorEncrypting.substr(0, fodirGisorEncrypting.size() - 4), {},
+         blockRecord(detectorFodir, blockOf(detectorFodir, 56 + 12))},
+        {"Fodir without the maker's name", nullptr, fodirGeneric.substr(6), {}, nothing},
+        {"Bifon larger base model keeps a pre-set form factor", ProductIdentifier::detectBifon, entryOf(detectorBifon, 0, 0), m2,
+         expected("Bifon", familyOf(detectorBifon, 0), "Generic", "ATA", configIdOf(detectorBifon, 0), "True", "M_2")},
+        {"Pakwe M.2 model", ProductIdentifier::detectPakwe, entryOf(detectorPakwe, 0, 0), {},
+         expected("Pakwe", familyOf(detectorPakwe, 0), "Generic", "ATA", configIdOf(detectorPakwe, 0), absent, "M_2")},
+        {"Pakwe 2.5-inch terabyte model", nullptr, lower(entryOf(detectorPakwe, 8, 0)), m2,
+         expected("Pakwe", familyOf(detectorPakwe, 0), "Generic", "ATA", configIdOf(detectorPakwe, 8), absent, "_2_5")},
+        {"Pikin block 10 without its suffix", nullptr, withoutSuffix(entryOf(detectorPikin, 9, 0)), {}, nothing},
+        {"Pikin block 15 without its suffix", nullptr, withoutSuffix(entryOf(detectorPikin, 14, 0)), {}, nothing},
+        {"Pikin base model alone", ProductIdentifier::detectPikin, entryOf(detectorPikin, 1, 0), {},
+         expected("Pikin", familyOf(detectorPikin, 0), "Generic", "ATA", configIdOf(detectorPikin, 1), absent, "M_2")},
+        {"Nakol block 5", ProductIdentifier::detectNakol, entryOf(detectorNakol, 4, 5), liros,
+         expected("Nakol", familyOf(detectorNakol, 4), "Generic", "ATA")},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.record, run(c.detect, c.model, c.serialNumber, c.preset))
@@ -259,8 +292,15 @@ TEST(CatalogPartBTest, FotekAndVovesConfigIdsFollowModelAndFormFactor) {
     EXPECT_GT(entryOf(fotek, 2, 0).substr(9, 4), entryOf(fotek, 1, 0).substr(9, 4));
 }
 
-TEST(CatalogPartBTest, VovesKeepsAPresetLsi) {
-    for (const Block& block : catalog::detectorVoves.blocks) {
+TEST(CatalogPartBTest, VovesAndFodirKeepAPresetLsi) {
+    std::vector<const Block*> blocks;
+    for (const Detector* detector : {&catalog::detectorVoves, &catalog::detectorFodir}) {
+        for (const Block& block : detector->blocks) {
+            blocks.push_back(&block);
+        }
+    }
+    for (const Block* each : blocks) {
+        const Block& block = *each;
         core::Device device = deviceWith(block.entries.begin()->text, serial);
         product_identifiers::setBoolProperty(device.getProperties(), attributes::LSI(), true);
         setText(device, attributes::ConfigID(), "00000");
@@ -289,6 +329,116 @@ TEST(CatalogPartBTest, FivenModelsWithAndWithoutTheMakersName) {
     EXPECT_EQ("Ninul", catalogRecord(entryOf(fiven, 0, 0) + "U", serial)[3]);
     EXPECT_EQ("Gisor", catalogRecord(entryOf(fiven, 0, 7) + "G", serial)[3]);
     EXPECT_EQ(nothing, catalogRecord(entryOf(fiven, 0, 0) + "G", serial));
+}
+
+// The ConfigID codes of Fodir, Pakwe and Pikin: a variant letter, an OEM
+// digit, a common letter and a form letter, built the same way in all three.
+struct Code {
+    char variant;
+    char oemDigit;
+    char common;
+    char form;
+};
+
+Code codeOf(const std::string& configId) { return {configId[0], configId[1], configId[2], configId[3]}; }
+
+TEST(CatalogPartBTest, FodirPakweAndPikinCodesAgree) {
+    // Fodir: the self-encrypting variant is the one whose Liros string carries
+    // the suffix.
+    const Detector& fodir = catalog::detectorFodir;
+    std::set<char> commons;
+    std::map<std::string, char> formLetters;   // form factor -> letter
+    std::map<std::string, char> oemDigits;     // OEM -> digit
+    std::map<std::string, std::set<std::string>> codeSets;  // OEM -> codes
+    std::map<std::string, std::pair<int, int>> variants;    // OEM -> (plain, self-encrypting)
+    char encrypting = 0;
+    char plainLetter = 0;
+    for (const Block& block : fodir.blocks) {
+        const std::string model = block.entries.begin()->text;
+        const Code code = codeOf(block.record.configId);
+        if (*block.record.oem == "Liros") {
+            (model.size() > 20 ? encrypting : plainLetter) = code.variant;
+        }
+    }
+    ASSERT_NE(0, encrypting);
+    ASSERT_NE(0, plainLetter);
+    ASSERT_NE(encrypting, plainLetter);
+    for (const Block& block : fodir.blocks) {
+        const std::string& oem = *block.record.oem;
+        const Code code = codeOf(block.record.configId);
+        commons.insert(code.common);
+        const auto form = formLetters.emplace(*block.record.formFactor, code.form);
+        EXPECT_EQ(form.first->second, code.form) << block.record.configId;
+        const auto digit = oemDigits.emplace(oem, code.oemDigit);
+        EXPECT_EQ(digit.first->second, code.oemDigit) << block.record.configId;
+        codeSets[oem].insert(std::string(block.record.configId, 4));
+        (code.variant == encrypting ? variants[oem].second : variants[oem].first) += 1;
+        // The capacity is the model number's, without leading zeros.
+        EXPECT_EQ(std::to_string(std::stoi(std::string(block.entries.begin()->text).substr(9, 4))),
+                  std::string(block.record.configId + 5));
+    }
+    EXPECT_EQ(1u, commons.size());
+    EXPECT_EQ(2u, formLetters.size());
+    EXPECT_NE(formLetters["M_2"], formLetters["_2_5"]);
+    EXPECT_EQ(4u, oemDigits.size());
+    std::set<std::string> allCodes;
+    for (const auto& set : codeSets) {
+        EXPECT_EQ(4u, set.second.size()) << set.first;
+        allCodes.insert(set.second.begin(), set.second.end());
+    }
+    EXPECT_EQ(16u, allCodes.size());
+    EXPECT_EQ((std::pair<int, int>(8, 6)), variants["Generic"]);
+    EXPECT_EQ((std::pair<int, int>(14, 14)), variants["Liros"]);
+    EXPECT_EQ((std::pair<int, int>(5, 9)), variants["Taken"]);
+    EXPECT_EQ((std::pair<int, int>(14, 14)), variants["Gisor"]);
+
+    // Pakwe: one lower-case variant letter; Pikin: Fodir's two letters. Both
+    // share Fodir's common letter, form letters and Generic digit.
+    std::set<char> pakweVariants;
+    std::set<char> pikinDigits;
+    std::set<std::string> pikinCodes;
+    for (const Detector* detector : {&catalog::detectorPakwe, &catalog::detectorPikin}) {
+        for (const Block& block : detector->blocks) {
+            const Code code = codeOf(block.record.configId);
+            const std::string& oem = *block.record.oem;
+            EXPECT_EQ(*commons.begin(), code.common) << block.record.configId;
+            EXPECT_EQ(formLetters[*block.record.formFactor], code.form) << block.record.configId;
+            if (oem == "Generic") {
+                EXPECT_EQ(oemDigits["Generic"], code.oemDigit) << block.record.configId;
+            }
+            if (detector == &catalog::detectorPakwe) {
+                EXPECT_TRUE(code.variant >= 'a' && code.variant <= 'z') << block.record.configId;
+                pakweVariants.insert(code.variant);
+            } else {
+                EXPECT_TRUE(code.variant == encrypting || code.variant == plainLetter) << block.record.configId;
+                pikinDigits.insert(code.oemDigit);
+                pikinCodes.insert(std::string(block.record.configId, 4));
+            }
+        }
+    }
+    EXPECT_EQ(1u, pakweVariants.size());
+    EXPECT_EQ(4u, pikinDigits.size());
+    EXPECT_EQ(8u, pikinCodes.size());
+    // Pikin's Generic and Taken blocks carry the self-encrypting letter.
+    for (std::size_t b : {0u, 1u, 2u, 3u, 5u, 6u, 7u, 8u, 9u, 14u}) {
+        EXPECT_EQ(encrypting, blockOf(catalog::detectorPikin, b).record.configId[0]) << b + 1;
+    }
+    for (std::size_t b : {4u, 10u, 11u, 12u, 13u}) {
+        EXPECT_EQ(plainLetter, blockOf(catalog::detectorPikin, b).record.configId[0]) << b + 1;
+    }
+}
+
+TEST(CatalogPartBTest, BifonConfigIdFollowsTheCapacity) {
+    const Detector& bifon = catalog::detectorBifon;
+    const std::string a = configIdOf(bifon, 0);
+    const std::string b = configIdOf(bifon, 1);
+    EXPECT_NE(a, b);
+    for (std::size_t block = 0; block < 8; ++block) {
+        EXPECT_EQ(block % 2 == 0 ? a : b, configIdOf(bifon, block)) << block + 1;
+        // Every form is built on one of the two base model numbers.
+        EXPECT_EQ(0u, entryOf(bifon, block, 0).rfind(entryOf(bifon, block % 2, 0), 0)) << block + 1;
+    }
+    EXPECT_GT(entryOf(bifon, 0, 0).substr(9, 4), entryOf(bifon, 1, 0).substr(9, 4));
 }
 
 TEST(CatalogPartBTest, DopinSeriesDifferBetweenBlocksOneAndTwo) {

@@ -40,6 +40,7 @@ std::vector<SharedSeries> sharedSeriesTexts() {
         {{{&products::Funir, 1}, {&products::Fiven, 1}}},
         {{{&products::Funir, 2}, {&products::Fiven, 2}}},
         {{{&products::Gukes, 1}, {&products::Zomal, 1}, {&products::Bifon, 1}}},
+        {{{&products::Fodir, 1}, {&products::Pikin, 1}}},
     };
 }
 

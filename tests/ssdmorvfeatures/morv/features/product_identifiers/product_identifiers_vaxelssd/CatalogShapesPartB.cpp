@@ -1,5 +1,7 @@
 #include "ssdmorvfeatures/morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogShapes.h"
 
+#include <utility>
+
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogConstants.h"
 
 namespace morv {
@@ -160,12 +162,102 @@ std::vector<DetectorShape> calls33To46() {
     };
 }
 
+// A ConfigID of a four-character code (variant letter, OEM digit, common
+// letter, form letter), "_" and the capacity in GB without leading zeros.
+const char* const codeAndCapacity = "[A-Za-z][0-9][A-Z][A-Z]_[1-9][0-9]{1,3}";
+
+BlockShape withCode(std::vector<EntryShape> entries, const std::string* oem, const std::string* formFactor) {
+    return withConfigId(withFormFactor(std::move(entries), 1, oem, false, formFactor), codeAndCapacity);
+}
+
+DetectorShape fodir() {
+    // Each OEM group lists its 2.5-inch models, then its M.2 ones, by
+    // capacity; Liros and Gisor give each capacity a plain and a
+    // self-encrypting string.
+    std::vector<BlockShape> blocks;
+    for (const std::string* formFactor : {&form_factor::_2_5, &form_factor::M_2}) {
+        repeat(blocks, 7, withCode({exact(1, 19)}, generic, formFactor));
+    }
+    for (const std::string* formFactor : {&form_factor::_2_5, &form_factor::M_2}) {
+        for (int capacity = 0; capacity < 7; ++capacity) {
+            blocks.push_back(withCode({exact(1, 20)}, &oems::Liros, formFactor));
+            blocks.push_back(withCode({exact(1, 24)}, &oems::Liros, formFactor));
+        }
+    }
+    for (const std::string* formFactor : {&form_factor::_2_5, &form_factor::M_2}) {
+        repeat(blocks, 7, withCode({exact(1, 20)}, &oems::Taken, formFactor));
+    }
+    for (const std::string* formFactor : {&form_factor::_2_5, &form_factor::M_2}) {
+        for (int capacity = 0; capacity < 7; ++capacity) {
+            blocks.push_back(withCode({exact(1, 29, 31)}, &oems::Gisor, formFactor));
+            blocks.push_back(withCode({exact(1, 33, 35)}, &oems::Gisor, formFactor));
+        }
+    }
+    return {&products::Fodir, blocks, 0, 84};
+}
+
+DetectorShape bifon() {
+    std::vector<BlockShape> blocks;
+    for (const auto& form : std::vector<std::pair<EntryShape, const std::string*>>{
+             {exact(1, 19), generic}, {exact(1, 20), &oems::Liros}, {exact(1, 20), &oems::Taken},
+             {exact(1, 30), &oems::Gisor}}) {
+        repeat(blocks, 2, withConfigId(withLsi({form.first}, 1, form.second), fiveDigits));
+    }
+    return {&products::Bifon, blocks, 0, 2};
+}
+
+DetectorShape pakwe() {
+    const std::string* const m2 = &form_factor::M_2;
+    const std::string* const inch = &form_factor::_2_5;
+    std::vector<BlockShape> blocks;
+    for (const std::string* formFactor : {m2, m2, inch, inch, inch, inch, m2, inch, inch}) {
+        blocks.push_back(withCode({exact(1, 19)}, generic, formFactor));
+    }
+    // Blocks 4 and 9: terabyte models, a four-digit capacity.
+    blocks[3].configIdForm = blocks[8].configIdForm = "[a-z][0-9][A-Z][A-Z]_[1-9][0-9]{3}";
+    return {&products::Pakwe, blocks, 0, 9};
+}
+
+DetectorShape pikin() {
+    const std::string* const m2 = &form_factor::M_2;
+    const std::string* const inch = &form_factor::_2_5;
+    const std::string* const gisor = &oems::Gisor;
+    return {&products::Pikin,
+            {withCode({exact(1, 19)}, generic, m2), withCode({exact(1, 19)}, generic, m2),
+             withCode({exact(1, 19)}, generic, inch), withCode({exact(1, 19)}, generic, inch),
+             withCode({exact(1, 20)}, &oems::Liros, m2), withCode({exact(1, 20)}, &oems::Taken, inch),
+             withCode({exact(1, 20)}, &oems::Taken, m2), withCode({exact(1, 20)}, &oems::Taken, inch),
+             withCode({exact(1, 20)}, &oems::Taken, m2), withCode({exact(1, 34)}, gisor, m2),
+             withCode({exact(1, 30)}, gisor, m2), withCode({exact(1, 30)}, gisor, m2),
+             withCode({exact(1, 30)}, gisor, inch), withCode({exact(1, 30)}, gisor, inch),
+             withCode({exact(1, 34)}, gisor, m2)},
+            0,
+            15};
+}
+
+std::vector<DetectorShape> calls47To52() {
+    const std::string* const liros = &oems::Liros;
+    const std::string* const taken = &oems::Taken;
+    return {
+        fodir(),
+        bifon(),
+        pakwe(),
+        pikin(),
+        // Model numbers with a two-letter variant suffix.
+        {&products::Nakol,
+         {plain({exact(9, 21)}, 1, generic), plain({exact(2, 21)}, 1, liros), plain({exact(2, 21)}, 1, taken),
+          plain({exact(4, 21)}, 1, &oems::Gisor), plain({exact(6, 21)}, 2, generic), plain({exact(2, 21)}, 2, liros),
+          plain({exact(3, 21)}, 3, generic), plain({exact(2, 21)}, 3, liros), plain({exact(3, 21)}, 3, taken)},
+         0},
+    };
+}
+
 }  // namespace
 
 // Catalog part B.
 std::vector<DetectorShape> shapesPartB() {
     std::vector<DetectorShape> shapes;
-    for (const auto& group : {calls25To32(), calls33To46()}) {
+    for (const auto& group : {calls25To32(), calls33To46(), calls47To52()}) {
         shapes.insert(shapes.end(), group.begin(), group.end());
     }
     return shapes;
