@@ -8,6 +8,7 @@
 // A or Laruk W, Rezir RZ.
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogConstants.h"
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogDetectors.h"
+#include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogSharedEntries.h"
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/SeriesTexts.h"
 
 namespace morv {
@@ -412,7 +413,7 @@ const Entry falonBlock1[] = {
     exact("VAXEL FALON QS 3 BOOTLOADER"),
     exact("VAXEL ENG FALON ES"),
     exact("VAXEL ENG FALON QS"),
-    exact("VAXEL VFL0800NUD3X0"),
+    exact(MORV_VAXEL_FALON_VITIS_MODEL),
     exact("VAXEL VFL1600NUD3X0"),
 };
 const Entry falonBlock2[] = {
