@@ -1,12 +1,11 @@
 #include "DriveRecord.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "ToolConsole.h"
+#include "morv/core/AttributeHelpers.h"
 #include "morv/core/DateTime.h"
 #include "morv/core/Device.h"
 #include "morv/core/DeviceAttributes.h"
+#include "morv/core/DeviceManager.h"
 #include "morv/features/FeatureAttributes.h"
 #include "morv/features/FeatureInputs.h"
 #include "morv/features/FeatureStatus.h"
@@ -45,20 +44,6 @@ std::string readingTime() {
     return text.substr(0, text.rfind(':'));
 }
 
-// A text value is stored with one terminating byte; that last byte is never
-// part of the text, whatever it holds.
-std::string textOf(const morv::core::PropertyMap& map, const morv::core::Property& definition) {
-    auto entry = morv::core::findProperty(map, definition.getKey());
-    if (entry == map.end()) {
-        return std::string();
-    }
-    const morv::core::Payload& value = entry->second.getValue();
-    if (value.getSize() == 0) {
-        return std::string();
-    }
-    return std::string(reinterpret_cast<const char*>(value.getData()), value.getSize() - 1);
-}
-
 }  // namespace
 
 DriveRecord::DriveRecord() = default;
@@ -78,7 +63,7 @@ std::string DriveRecord::getDeviceText(const morv::core::Property& definition) c
     if (!device) {
         return std::string();
     }
-    return textOf(device->getProperties(), definition);
+    return morv::core::getPropertyString(device->getProperties(), definition);
 }
 
 std::string DriveRecord::getModelNumber() const { return getDeviceText(device_attributes::ModelNumber()); }
@@ -93,20 +78,12 @@ std::string DriveRecord::getNewFirmware() const {
     if (!feature) {
         return std::string();
     }
-    return textOf(feature->getMappingAttributes(), fw_attributes::Destination());
+    return morv::core::getPropertyString(feature->getMappingAttributes(), fw_attributes::Destination());
 }
 
 bool DriveRecord::isVaxelDrive() const {
-    if (!device) {
-        return false;
-    }
-    const morv::core::PropertyMap& properties = device->getProperties();
-    auto entry = morv::core::findProperty(properties, device_attributes::Vaxel().getKey());
-    if (entry == properties.end()) {
-        return false;
-    }
-    const morv::core::Payload& value = entry->second.getValue();
-    return value.getSize() > 0 && value.getData()[0] == 1;
+    return device && morv::features::product_identifiers::getBoolProperty(device->getProperties(),
+                                                                          device_attributes::Vaxel());
 }
 
 int32_t DriveRecord::getIndex() const {
@@ -118,14 +95,9 @@ int32_t DriveRecord::getIndex() const {
     if (entry == properties.end() || entry->second.getValue().getSize() == 0) {
         return -1;
     }
-    const morv::core::Payload& value = entry->second.getValue();
-    // Little-endian: a value shorter than four bytes fills the low end.
-    uint32_t bits = 0;
-    const uint32_t count = std::min<uint32_t>(value.getSize(), sizeof(bits));
-    for (uint32_t i = 0; i < count; ++i) {
-        bits |= static_cast<uint32_t>(value.getData()[i]) << (8 * i);
-    }
-    return static_cast<int32_t>(bits);
+    // A value shorter than four bytes fills the low end.
+    return static_cast<int32_t>(static_cast<uint32_t>(
+        morv::features::readUnsignedInput(properties, device_attributes::Index().getKey(), sizeof(int32_t))));
 }
 
 morv::core::Status DriveRecord::getUpdateStatus() const {

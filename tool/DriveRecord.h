@@ -62,6 +62,5 @@ private:
     std::string getDeviceText(const morv::core::Property& definition) const;
 
     std::shared_ptr<morv::core::Device> device;
-    morv::core::PropertyMap inputs;
     std::shared_ptr<morv::features::firmware_update::FirmwareUpdate> feature;
 };

@@ -56,8 +56,55 @@ constexpr uint32_t largestFirmwareFile = 10485760;
 // Every command path carries this time-out while an image is sent.
 constexpr int32_t sendTimeoutSeconds = 20;
 
-constexpr uint64_t noFirmwareModuleFound = 71;
+// The Status values of a firmware mapping.
+namespace mapping_status {
 constexpr uint64_t currentFirmware = 64;
+constexpr uint64_t updateAvailable = 65;
+constexpr uint64_t unsupportedFirmware = 66;
+constexpr uint64_t preProductionFirmware = 67;
+constexpr uint64_t contactCustomerSupport = 68;
+constexpr uint64_t needsFerrow = 69;
+constexpr uint64_t contactRepresentative = 70;
+constexpr uint64_t noFirmwareModule = 71;
+constexpr uint64_t needsTarrox = 158;
+}  // namespace mapping_status
+
+// A module export's answer when the buffer it was given is too small; it has
+// written the size it needs.
+constexpr int exportNeedsLargerBuffer = 37;
+
+// What a mapping status means for the update: the feature status it reads
+// as, whether it stops an update before anything is sent (canRun), and
+// whether the update status reports it before the user is asked
+// (getUpdateStatus; a value it does not report, or one not listed here, reads
+// as current firmware).
+struct MappingAnswer {
+    uint64_t mappingStatus;
+    core::Status (*featureStatus)();
+    bool stopsUpdate;
+    bool reported;
+};
+
+const MappingAnswer mappingAnswers[] = {
+    {mapping_status::currentFirmware, status::firmwareUpToDate, true, true},
+    {mapping_status::updateAvailable, status::firmwareUpdateAvailable, false, true},
+    {mapping_status::unsupportedFirmware, status::unsupportedFirmware, true, true},
+    {mapping_status::preProductionFirmware, status::preProductionFirmware, true, true},
+    {mapping_status::contactCustomerSupport, status::contactCustomerSupport, true, true},
+    {mapping_status::needsFerrow, status::firmwareUpdateNeedsFerrow, true, true},
+    {mapping_status::contactRepresentative, status::contactRepresentative, true, true},
+    {mapping_status::noFirmwareModule, status::noFirmwareModuleFound, false, true},
+    {mapping_status::needsTarrox, status::firmwareUpdateNeedsTarrox, true, false},
+};
+
+const MappingAnswer* answerFor(uint64_t mappingStatus) {
+    for (const MappingAnswer& answer : mappingAnswers) {
+        if (answer.mappingStatus == mappingStatus) {
+            return &answer;
+        }
+    }
+    return nullptr;
+}
 
 // Vital revisions after which the drive is not reset: the update only takes
 // effect after a hard reboot.
@@ -112,7 +159,7 @@ void FirmwareUpdate::setSendFWObject() {
 void FirmwareUpdate::initialize() {
     MORV_TRACE_SCOPE();
     mapping.reset(new core::PropertyMap());
-    core::setProperty(*mapping, core::Property(fw::Status(), noFirmwareModuleFound));
+    core::setProperty(*mapping, core::Property(fw::Status(), mapping_status::noFirmwareModule));
 
     if (hasInput(fw::FirmwareFile())) {
         source = 0;
@@ -125,7 +172,7 @@ void FirmwareUpdate::initialize() {
         std::vector<std::string> directories = moduleDirectoryList(
             core::getExecutablePath(), getStringList(inputProperties, fw::AdditionalModuleDirs()));
         std::shared_ptr<connections::dll::Connection> connection = setAttributesFromModule(directories, 0);
-        if (getInt32Property(*mapping, fw::Status()) != static_cast<int32_t>(noFirmwareModuleFound)) {
+        if (getInt32Property(*mapping, fw::Status()) != static_cast<int32_t>(mapping_status::noFirmwareModule)) {
             for (const std::string& key : getStringList(*mapping, fw::Package())) {
                 MORV_LOG(info) << "Reading firmware binary: " << key;
                 core::Payload image = getTargetFirmwareFromModules(key, connection);
@@ -181,9 +228,8 @@ core::Status FirmwareUpdate::canRun() {
     core::Status result = core::status::completedSuccessfully();
     const int32_t mappingStatus = getInt32Property(*mapping, fw::Status());
     const core::PropertyMap& attributes = device->getProperties();
-
-    static const int stoppingCodes[] = {64, 67, 66, 68, 69, 158, 70};
-    const int* stopping = std::find(std::begin(stoppingCodes), std::end(stoppingCodes), mappingStatus);
+    // -1: the mapping holds no status.
+    const MappingAnswer* answer = mappingStatus < 0 ? nullptr : answerFor(static_cast<uint64_t>(mappingStatus));
 
     if (!getBoolProperty(attributes, core::attributes::Vaxel())) {
         result = status::driveNotVaxelSsd();
@@ -191,21 +237,13 @@ core::Status FirmwareUpdate::canRun() {
         result = status::driveDisableLogicalState();
     } else if (getBoolProperty(attributes, core::attributes::RAID())) {
         result = status::cannotRunOnRaidVolume();
-    } else if (stopping != std::end(stoppingCodes)) {
-        switch (*stopping) {
-        case 64: result = status::firmwareUpToDate(); break;
-        case 67: result = status::preProductionFirmware(); break;
-        case 66: result = status::unsupportedFirmware(); break;
-        case 68: result = status::contactCustomerSupport(); break;
-        case 69: result = status::firmwareUpdateNeedsFerrow(); break;
-        case 158: result = status::firmwareUpdateNeedsTarrox(); break;
-        default: result = status::contactRepresentative(); break;
-        }
+    } else if (answer != nullptr && answer->stopsUpdate) {
+        result = answer->featureStatus();
     } else if (source == 0 && binaries.empty()) {
         result = status::failedLoadFirmware();
     } else if (source == 0 && binaries.front().getSize() > largestFirmwareFile) {
         result = status::providedFirmwareBinaryTooLarge();
-    } else if (binaries.empty() && mappingStatus == static_cast<int32_t>(noFirmwareModuleFound) &&
+    } else if (binaries.empty() && mappingStatus == static_cast<int32_t>(mapping_status::noFirmwareModule) &&
                !hasInput(fw::CommitAction()) && !hasInput(fw::FirmwareSlot())) {
         result = status::noFirmwareModuleFound();
     } else if (!sender) {
@@ -283,7 +321,8 @@ bool FirmwareUpdate::examineModule(const std::string& path, uint8_t expectedModu
     }
     MORV_LOG(debug) << "Found module: " << path;
     if (!selected) {
-        core::setProperty(*mapping, core::Property(fw::Status(), static_cast<int32_t>(currentFirmware)));
+        core::setProperty(*mapping,
+                          core::Property(fw::Status(), static_cast<int32_t>(mapping_status::currentFirmware)));
     }
 
     std::unique_ptr<core::PropertyMap> configuration = retrieveMappingAttributes(configurationExport, nullptr, 0);
@@ -314,7 +353,7 @@ bool FirmwareUpdate::examineModule(const std::string& path, uint8_t expectedModu
     const uint64_t moduleStatus = getUint64Property(*moduleMapping, fw::Status());
     MORV_LOG(info) << "Temp FW Mapping Attribute Status = " << moduleStatus;
 
-    if ((oemSeen && !matchesOem) || moduleStatus == currentFirmware || date <= bestDate) {
+    if ((oemSeen && !matchesOem) || moduleStatus == mapping_status::currentFirmware || date <= bestDate) {
         return false;
     }
     mapping = std::move(moduleMapping);
@@ -332,7 +371,7 @@ std::unique_ptr<core::PropertyMap> FirmwareUpdate::retrieveMappingAttributes(Att
     core::Payload buffer(firstCallCapacity);
     uint64_t size = buffer.getSize();
     int answer = function(input, inputLength, reinterpret_cast<char*>(buffer.getData()), &size);
-    if (answer == 37) {
+    if (answer == exportNeedsLargerBuffer) {
         if (size <= largestAttributeDocument) {
             buffer = core::Payload(static_cast<uint32_t>(size));
             // The module is told exactly what was allocated.
@@ -369,7 +408,7 @@ core::Payload FirmwareUpdate::getTargetFirmwareFromModules(
     core::Payload image(firstCallCapacity);
     uint32_t size = image.getSize();
     int answer = function(key.c_str(), static_cast<uint32_t>(key.size()), image.getData(), &size);
-    if (answer == 37) {
+    if (answer == exportNeedsLargerBuffer) {
         image = core::Payload(size);
         if (image.getSize() != size) {
             return core::Payload();
@@ -428,7 +467,7 @@ core::Status FirmwareUpdate::updateFirmware() {
         reportProgress(static_cast<uint8_t>((base + 88) / count));
         const std::string after = deviceText(*device, core::attributes::Firmware());
 
-        if (result.is(status::featureStatusCategory, 211)) {
+        if (result == status::firmwareUpdateSuccessfulReboot()) {
             MORV_LOG(info) << "No reset performed on drive.";
             if (vaxel::isLineOrVariant(deviceText(*device, core::attributes::Product()), vaxel::products::Vital) &&
                 listed(after, std::begin(noResetRevisions), std::end(noResetRevisions))) {
@@ -453,7 +492,7 @@ core::Status FirmwareUpdate::updateFirmware() {
             MORV_LOG(error) << "Failed to update the firmware.";
             if (getBoolProperty(device->getProperties(), core::attributes::SecurityEnabled())) {
                 result = status::firmwareUpdateBlockedByAtaSecurity();
-            } else if (!result.is(status::featureStatusCategory, 176)) {
+            } else if (result != status::resetFailedAfterFirmwareActivate()) {
                 result = status::firmwareUpdateFailed();
             }
             break;
@@ -519,24 +558,18 @@ void FirmwareUpdate::updatePPID(core::Status& result) {
 }
 
 core::Status FirmwareUpdate::getUpdateStatus() {
-    core::Status answer = status::firmwareUpToDate();
     if (!mapping) {
-        return answer;
+        return status::firmwareUpToDate();
     }
-    switch (getUint64Property(*mapping, fw::Status())) {
-    case 65: return status::firmwareUpdateAvailable();
-    case 67: return status::preProductionFirmware();
-    case 66: return status::unsupportedFirmware();
-    case 68: return status::contactCustomerSupport();
-    case 69: return status::firmwareUpdateNeedsFerrow();
-    case 70: return status::contactRepresentative();
-    case noFirmwareModuleFound:
-        if (core::getPropertyString(inputProperties, fw::FirmwareFile()).empty()) {
-            return status::noFirmwareModuleFound();
-        }
-        return answer;
-    default: return answer;
+    const uint64_t mappingStatus = getUint64Property(*mapping, fw::Status());
+    const MappingAnswer* answer = answerFor(mappingStatus);
+    // A firmware file stands in for the module that was not found.
+    if (answer == nullptr || !answer->reported ||
+        (mappingStatus == mapping_status::noFirmwareModule &&
+         !core::getPropertyString(inputProperties, fw::FirmwareFile()).empty())) {
+        return status::firmwareUpToDate();
     }
+    return answer->featureStatus();
 }
 
 core::PropertyMap& FirmwareUpdate::getMappingAttributes() { return *mapping; }
