@@ -75,5 +75,14 @@ private:
     int64_t timeout;
 };
 
+// The clone of a command path whose constructor takes the connection: a new
+// path on the same connection, given the source through its own copyFrom.
+template <class Path>
+std::unique_ptr<CommandPath> clonePath(const Path& source) {
+    auto copy = std::make_unique<Path>(source.getConnection());
+    copy->copyFrom(source);
+    return copy;
+}
+
 }  // namespace core
 }  // namespace morv

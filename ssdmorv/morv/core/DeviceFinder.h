@@ -19,8 +19,17 @@ public:
     explicit DeviceFinder(const std::string& name);
     virtual ~DeviceFinder();
 
-    // Appends every device found; never removes what others appended.
-    virtual void scan(std::vector<std::unique_ptr<Device>>& devices) = 0;
+    // Appends every device found; never removes what others appended. By
+    // default: the physical discovery into a list of its own, then, when the
+    // logical scan is on and something was found, the partitions and the
+    // marking of the running system's partitions, then the devices in order.
+    virtual void scan(std::vector<std::unique_ptr<Device>>& devices);
+    // The steps of the default scan; each does nothing here.
+    virtual void scanPhysicalDevices(std::vector<std::unique_ptr<Device>>& devices);
+    virtual void scanLogicalDevices(std::vector<std::unique_ptr<Device>>& devices);
+    virtual void findOSPartition(std::vector<std::unique_ptr<Device>>& devices);
+    // Whether the default scan runs its two logical steps; false here.
+    virtual bool getScanLogicalDevices() const;
     virtual std::unique_ptr<DeviceFinder> clone() const = 0;
     // The product identifier list (the identifier objects are shared) and the name.
     virtual void copyFrom(const DeviceFinder& other);

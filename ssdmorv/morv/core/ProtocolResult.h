@@ -9,6 +9,7 @@ namespace core {
 namespace xml {
 class XmlObject;
 }
+class Property;
 
 // What a transfer returned at protocol level (task-file registers, sense
 // data, a completion entry). Each protocol's result class adds its own
@@ -25,9 +26,23 @@ public:
 
     std::string getProtocolName() const;
 
+protected:
+    // The XML form of a result that holds one value: the protocol-result
+    // category, this result's protocol name, and the value as a property.
+    std::unique_ptr<xml::XmlObject> valueToXml(const Property& value) const;
+
 private:
     std::string protocolName;
 };
+
+// The clone of a protocol result: a new one, given the source through its own
+// copyFrom.
+template <class Result>
+std::unique_ptr<ProtocolResult> cloneResult(const Result& source) {
+    auto copy = std::make_unique<Result>();
+    copy->copyFrom(source);
+    return copy;
+}
 
 }  // namespace core
 }  // namespace morv

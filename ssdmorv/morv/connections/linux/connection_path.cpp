@@ -151,6 +151,11 @@ IoctlFunction Connection::getIoctlFunction() {
     return ioctlFunction;
 }
 
+int Connection::descriptorOf(const core::Connection* connection) {
+    const auto* node = dynamic_cast<const Connection*>(connection);
+    return node == nullptr || node->fileDescriptor <= 0 ? -1 : node->fileDescriptor;
+}
+
 void Connection::setRequestTimeout(uint32_t) {}
 
 void Connection::copyFrom(const Connection& other) {

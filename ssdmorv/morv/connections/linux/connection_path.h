@@ -51,6 +51,10 @@ public:
 
     // The stored descriptor, 0 when none is held; not checked.
     int getFileDescriptor() const;
+    // The descriptor to send on through `connection`: -1 when it is no
+    // device-node connection or holds no descriptor (0 would be standard
+    // input and is never handed out).
+    static int descriptorOf(const core::Connection* connection);
     std::string getPath() const;
 
 protected:

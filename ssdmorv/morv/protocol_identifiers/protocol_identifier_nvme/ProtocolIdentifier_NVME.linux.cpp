@@ -48,10 +48,9 @@ core::Payload ProtocolIdentifier::setupNamespaceId(core::Device& device) {
         return getIdentifyNamespaceForThisDeviceViaNVMeCommands(device);
     }
 
-    // A closed connection holds no descriptor; descriptor 0 would be the
-    // process's standard input, so no request is made then.
-    const int descriptor = connection->getFileDescriptor();
-    const int result = descriptor > 0 ? connection->getIoctlFunction()(descriptor, nvmeIoctlId, 0) : -1;
+    // A closed connection holds no descriptor: no request is made then.
+    const int descriptor = connections::path::Connection::descriptorOf(connection.get());
+    const int result = descriptor >= 0 ? connection->getIoctlFunction()(descriptor, nvmeIoctlId, 0) : -1;
     if (result >= 0) {
         MORV_LOG(info) << "Got the namespace id from NVME_IOCTL_ID. It is " << result;
         device.setProperty(core::Property(definition, int32_t(result)));

@@ -16,11 +16,7 @@ ProtocolResult::ProtocolResult() : core::ProtocolResult(protocol_results::block:
 
 ProtocolResult::~ProtocolResult() = default;
 
-std::unique_ptr<core::ProtocolResult> ProtocolResult::clone() const {
-    auto copy = std::make_unique<ProtocolResult>();
-    copy->copyFrom(*this);
-    return copy;
-}
+std::unique_ptr<core::ProtocolResult> ProtocolResult::clone() const { return core::cloneResult(*this); }
 
 void ProtocolResult::copyFrom(const ProtocolResult& other) {
     bytesTransferred = other.bytesTransferred;
@@ -32,14 +28,9 @@ std::string ProtocolResult::toString() const {
 }
 
 std::unique_ptr<core::xml::XmlObject> ProtocolResult::toXml() const {
-    namespace xml = core::xml;
-    auto object = std::make_unique<xml::XmlObject>();
-    object->attributes[xml::tags::Category] = xml::categories::ProtocolResult;
-    object->attributes[xml::tags::Name] = getProtocolName();
     core::Property bytes("bytesTransferred", "bytesTransferred", core::property_types::uint64());
     bytes.setUint64(bytesTransferred);
-    object->properties.push_back(xml::propertyToXmlProperty(bytes));
-    return object;
+    return valueToXml(bytes);
 }
 
 uint64_t ProtocolResult::getBytesTransferred() const { return bytesTransferred; }

@@ -16,11 +16,7 @@ ProtocolResult::ProtocolResult() : core::ProtocolResult(protocol_results::driver
 
 ProtocolResult::~ProtocolResult() = default;
 
-std::unique_ptr<core::ProtocolResult> ProtocolResult::clone() const {
-    auto copy = std::make_unique<ProtocolResult>();
-    copy->copyFrom(*this);
-    return copy;
-}
+std::unique_ptr<core::ProtocolResult> ProtocolResult::clone() const { return core::cloneResult(*this); }
 
 void ProtocolResult::copyFrom(const ProtocolResult& other) {
     returnCode = other.returnCode;
@@ -32,14 +28,9 @@ std::string ProtocolResult::toString() const {
 }
 
 std::unique_ptr<core::xml::XmlObject> ProtocolResult::toXml() const {
-    namespace xml = core::xml;
-    auto object = std::make_unique<xml::XmlObject>();
-    object->attributes[xml::tags::Category] = xml::categories::ProtocolResult;
-    object->attributes[xml::tags::Name] = getProtocolName();
     core::Property code("ReturnCode", "ReturnCode", core::property_types::sint32());
     code.setSint32(returnCode);
-    object->properties.push_back(xml::propertyToXmlProperty(code));
-    return object;
+    return valueToXml(code);
 }
 
 int32_t ProtocolResult::getReturnCode() const { return returnCode; }

@@ -36,11 +36,7 @@ ProtocolResult::ProtocolResult() : core::ProtocolResult(protocol_results::nvme::
 
 ProtocolResult::~ProtocolResult() = default;
 
-std::unique_ptr<core::ProtocolResult> ProtocolResult::clone() const {
-    auto copy = std::make_unique<ProtocolResult>();
-    copy->copyFrom(*this);
-    return copy;
-}
+std::unique_ptr<core::ProtocolResult> ProtocolResult::clone() const { return core::cloneResult(*this); }
 
 void ProtocolResult::copyFrom(const ProtocolResult& other) {
     completionQueueEntry = other.completionQueueEntry;

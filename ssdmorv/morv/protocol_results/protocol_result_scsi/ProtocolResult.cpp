@@ -16,11 +16,7 @@ ProtocolResult::ProtocolResult() : core::ProtocolResult(protocol_results::scsi::
 
 ProtocolResult::~ProtocolResult() = default;
 
-std::unique_ptr<core::ProtocolResult> ProtocolResult::clone() const {
-    auto copy = std::make_unique<ProtocolResult>();
-    copy->copyFrom(*this);
-    return copy;
-}
+std::unique_ptr<core::ProtocolResult> ProtocolResult::clone() const { return core::cloneResult(*this); }
 
 void ProtocolResult::copyFrom(const ProtocolResult& other) {
     sense = other.sense;

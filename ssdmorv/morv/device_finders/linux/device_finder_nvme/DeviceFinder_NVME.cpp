@@ -189,19 +189,6 @@ std::string DeviceFinder::getFilter() const { return filter; }
 
 void DeviceFinder::setFilter(const std::string& value) { filter = value; }
 
-void DeviceFinder::scan(std::vector<std::unique_ptr<core::Device>>& devices) {
-    MORV_TRACE_SCOPE();
-    std::vector<std::unique_ptr<core::Device>> found;
-    scanPhysicalDevices(found);
-    if (scanLogical && !found.empty()) {
-        scanLogicalDevices(found);
-        findOSPartition(found);
-    }
-    for (auto& device : found) {
-        devices.push_back(std::move(device));
-    }
-}
-
 void DeviceFinder::scanPhysicalDevices(std::vector<std::unique_ptr<core::Device>>& devices) {
     MORV_TRACE_SCOPE();
     const std::vector<std::string> controllers = controllerPaths();
@@ -332,9 +319,8 @@ void DeviceFinder::addNamespaceDevice(std::vector<std::unique_ptr<core::Device>>
     // The system's request on the node itself, never the connection's ioctl
     // function: a driver socket has no block size to give.
     int32_t sectorSize = 0;
-    auto* nodeConnection = dynamic_cast<connections::path::Connection*>(connection.get());
-    if (nodeConnection != nullptr && nodeConnection->getFileDescriptor() > 0 &&
-        platform::current().ioctl(nodeConnection->getFileDescriptor(), blockSizeRequest, &sectorSize) == 0) {
+    const int descriptor = connections::path::Connection::descriptorOf(connection.get());
+    if (descriptor >= 0 && platform::current().ioctl(descriptor, blockSizeRequest, &sectorSize) == 0) {
         MORV_LOG(debug) << "Got the sector size from BLKBSZGET : " << sectorSize;
         device->setProperty(core::Property(core::attributes::SectorSize(), static_cast<uint32_t>(sectorSize)));
         auto block = std::make_shared<command_paths::block::CommandPath>(connection);

@@ -42,19 +42,18 @@ public:
     DeviceFinder();
     ~DeviceFinder() override;
 
-    void scan(std::vector<std::unique_ptr<core::Device>>& devices) override;
     std::unique_ptr<core::DeviceFinder> clone() const override;
     using core::DeviceFinder::copyFrom;
     // The logical-scan flag and the filter, then the base part.
     virtual void copyFrom(const DeviceFinder& other);
 
-    bool getScanLogicalDevices() const;
+    bool getScanLogicalDevices() const override;
     void setScanLogicalDevices(bool scanLogical);
     std::string getFilter() const;
     void setFilter(const std::string& filter);
 
     // The physical discovery; appends.
-    void scanPhysicalDevices(std::vector<std::unique_ptr<core::Device>>& devices);
+    void scanPhysicalDevices(std::vector<std::unique_ptr<core::Device>>& devices) override;
     // A new, unopened connection: the user-space driver's socket connection
     // for paths containing "qrel" (any case), else a direct-I/O or plain
     // device-node connection.
@@ -65,9 +64,9 @@ public:
     // No entry or one.
     std::vector<DomainBusDeviceFunction> getDomainBusDeviceFunction(const std::string& adminPath);
     // Adds a partition map per partition node of each device.
-    void scanLogicalDevices(std::vector<std::unique_ptr<core::Device>>& devices);
+    void scanLogicalDevices(std::vector<std::unique_ptr<core::Device>>& devices) override;
     // Marks the partitions that hold the running system.
-    void findOSPartition(std::vector<std::unique_ptr<core::Device>>& devices);
+    void findOSPartition(std::vector<std::unique_ptr<core::Device>>& devices) override;
 
 private:
     // A namespace node a controller reaches; `shared` when the kernel shows

@@ -102,19 +102,6 @@ std::string DeviceFinder::getFilter() const { return filter; }
 
 void DeviceFinder::setFilter(const std::string& text) { filter = text; }
 
-void DeviceFinder::scan(std::vector<std::unique_ptr<core::Device>>& devices) {
-    MORV_TRACE_SCOPE();
-    std::vector<std::unique_ptr<core::Device>> found;
-    scanPhysicalDevices(found);
-    if (scanLogical && !found.empty()) {
-        scanLogicalDevices(found);
-        findOSPartition(found);
-    }
-    for (std::unique_ptr<core::Device>& device : found) {
-        devices.push_back(std::move(device));
-    }
-}
-
 void DeviceFinder::scanPhysicalDevices(std::vector<std::unique_ptr<core::Device>>& devices) {
     MORV_TRACE_SCOPE();
     platform::Platform& system = platform::current();

@@ -30,13 +30,12 @@ public:
     DeviceFinder();
     ~DeviceFinder() override;
 
-    void scan(std::vector<std::unique_ptr<core::Device>>& devices) override;
     std::unique_ptr<core::DeviceFinder> clone() const override;
     using core::DeviceFinder::copyFrom;
     // Settings first, then the name and product identifier list.
     virtual void copyFrom(const DeviceFinder& other);
 
-    bool getScanLogicalDevices() const;
+    bool getScanLogicalDevices() const override;
     void setScanLogicalDevices(bool enable);
     bool getScanUsbDevices() const;
     void setScanUsbDevices(bool enable);
@@ -44,12 +43,12 @@ public:
     std::string getFilter() const;
     void setFilter(const std::string& filter);
 
-    void scanPhysicalDevices(std::vector<std::unique_ptr<core::Device>>& devices);
+    void scanPhysicalDevices(std::vector<std::unique_ptr<core::Device>>& devices) override;
     // Attaches the first command path that passes its test, with its
     // command-set binding and protocol identifier; false when none did.
     bool detectCommandPath(core::Device& device, std::shared_ptr<core::Connection>& connection);
-    void scanLogicalDevices(std::vector<std::unique_ptr<core::Device>>& devices);
-    void findOSPartition(std::vector<std::unique_ptr<core::Device>>& devices);
+    void scanLogicalDevices(std::vector<std::unique_ptr<core::Device>>& devices) override;
+    void findOSPartition(std::vector<std::unique_ptr<core::Device>>& devices) override;
 
 private:
     bool scanLogical = false;

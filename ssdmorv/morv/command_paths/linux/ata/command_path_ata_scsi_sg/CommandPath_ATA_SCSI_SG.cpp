@@ -103,11 +103,7 @@ CommandPath::CommandPath(std::shared_ptr<core::Connection> connection)
 
 CommandPath::~CommandPath() = default;
 
-std::unique_ptr<core::CommandPath> CommandPath::clone() const {
-    auto copy = std::make_unique<CommandPath>(getConnection());
-    copy->copyFrom(*this);
-    return copy;
-}
+std::unique_ptr<core::CommandPath> CommandPath::clone() const { return core::clonePath(*this); }
 
 bool CommandPath::countsLogicalSectors(uint8_t commandRegister) {
     return std::find(std::begin(logicalSectorCommands), std::end(logicalSectorCommands), commandRegister) !=

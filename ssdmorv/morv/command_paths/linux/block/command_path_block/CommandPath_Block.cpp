@@ -29,8 +29,6 @@ constexpr uint64_t largestTransfer = 0xFFFFFFFFULL;
 
 boost::posix_time::ptime now() { return boost::posix_time::microsec_clock::local_time(); }
 
-core::Status systemError(int errorNumber) { return core::Status(1, errorNumber, core::errorText(errorNumber)); }
-
 // The first bytes (at most 4) of the "SectorSize" value, little-endian; 0
 // when it is missing or empty. This path has no default block size.
 uint32_t readSectorSize(const core::PropertyMap& properties) {
@@ -55,11 +53,6 @@ uint32_t bufferAlignment(uint32_t sectorSize) {
     return powerOfTwo && sectorSize >= sizeof(void*) ? sectorSize : 4096;
 }
 
-int descriptorOf(const std::shared_ptr<core::Connection>& connection) {
-    auto* node = dynamic_cast<connections::path::Connection*>(connection.get());
-    return node == nullptr ? 0 : node->getFileDescriptor();
-}
-
 // Takes a request the wait gave up on out of flight: the control block and
 // the buffer must outlive it.
 void retire(platform::Platform& system, int descriptor, struct aiocb& request) {
@@ -81,11 +74,7 @@ CommandPath::~CommandPath() {
     stopAsyncEngine();
 }
 
-std::unique_ptr<core::CommandPath> CommandPath::clone() const {
-    auto copy = std::make_unique<CommandPath>(getConnection());
-    copy->copyFrom(*this);
-    return copy;
-}
+std::unique_ptr<core::CommandPath> CommandPath::clone() const { return core::clonePath(*this); }
 
 void CommandPath::copyFrom(const CommandPath& other) {
     core::CommandPath::copyFrom(static_cast<const core::CommandPath&>(other));
@@ -132,7 +121,7 @@ core::CommandResult CommandPath::sendCommand(const core::Command& command, const
 
             struct aiocb request;
             std::memset(&request, 0, sizeof request);
-            request.aio_fildes = descriptorOf(getConnection());
+            request.aio_fildes = connections::path::Connection::descriptorOf(getConnection().get());
             request.aio_buf = data.getData();
             request.aio_nbytes = transferSize;
             request.aio_offset = static_cast<off_t>(offset);
@@ -142,7 +131,7 @@ core::CommandResult CommandPath::sendCommand(const core::Command& command, const
             int errorNumber = 0;
             bool completed = false;
             ssize_t count = 0;
-            if (request.aio_fildes <= 0) {
+            if (request.aio_fildes < 0) {
                 errorNumber = EBADF;
             } else if (transferSize > 0 && data.getData() == nullptr) {
                 errorNumber = ENOMEM;
@@ -194,12 +183,12 @@ core::CommandResult CommandPath::sendCommand(const core::Command& command, const
                     MORV_LOG(error) << status.toString();
                 } else {
                     MORV_LOG(debug) << "Command failed";
-                    status = systemError(errorNumber);
+                    status = core::systemError(errorNumber);
                     MORV_LOG(error) << status.toString();
                 }
             } else {
                 MORV_LOG(debug) << "Command failed";
-                status = systemError(errorNumber);
+                status = core::systemError(errorNumber);
                 MORV_LOG(error) << status.toString();
             }
         }

@@ -79,23 +79,20 @@ const std::string& writeName() {
     return name;
 }
 
-core::Status systemError(int errorNumber) {
-    return core::Status(1, errorNumber, core::errorText(errorNumber));
-}
-
 // The descriptor and ioctl function of the path's connection. A connection
 // without a descriptor (none, closed, or 0, which is standard input) is never
 // handed to an ioctl: the call fails as the system would on a bad descriptor.
 int callIoctl(const std::shared_ptr<core::Connection>& connection, unsigned long request, void* argument,
               uint32_t timeoutMilliseconds) {
-    auto* node = dynamic_cast<connections::path::Connection*>(connection.get());
-    if (node == nullptr || node->getFileDescriptor() <= 0) {
+    const int descriptor = connections::path::Connection::descriptorOf(connection.get());
+    if (descriptor < 0) {
         errno = EBADF;
         return -1;
     }
+    auto* node = static_cast<connections::path::Connection*>(connection.get());
     node->setRequestTimeout(timeoutMilliseconds);
     connections::path::IoctlFunction function = node->getIoctlFunction();
-    return function(node->getFileDescriptor(), request, argument);
+    return function(descriptor, request, argument);
 }
 
 const char* requestName(unsigned long request) {
@@ -124,11 +121,7 @@ CommandPath::~CommandPath() {
     stopAsyncEngine();
 }
 
-std::unique_ptr<core::CommandPath> CommandPath::clone() const {
-    auto copy = std::make_unique<CommandPath>(getConnection());
-    copy->copyFrom(*this);
-    return copy;
-}
+std::unique_ptr<core::CommandPath> CommandPath::clone() const { return core::clonePath(*this); }
 
 void CommandPath::copyFrom(const CommandPath& other) {
     use64Ioctls = other.use64Ioctls;
@@ -256,7 +249,7 @@ core::CommandResult CommandPath::sendCommand(const core::Command& command, const
             MORV_LOG(error) << "Manually changing errno to a non-zero number to reflect IOCTL failure.";
             errno = returned;
         }
-        status = systemError(errno);
+        status = core::systemError(errno);
         record.setOutputPayload(core::Payload());
         MORV_LOG(error) << "IOCTL failed: " << status.getCode() << " = " << status.getMessage();
         record.setStatus(status);
@@ -340,7 +333,7 @@ core::CommandResult CommandPath::sendDriverCommand(const core::Command& command)
     record.setDuration(end - start);
 
     if (returned < 0) {
-        status = systemError(errorNumber);
+        status = core::systemError(errorNumber);
         MORV_LOG(error) << "IOCTL returned a negative, it returned " << returned << " (" << status.getMessage()
                         << ")";
     } else {

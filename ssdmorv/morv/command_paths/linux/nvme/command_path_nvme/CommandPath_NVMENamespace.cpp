@@ -15,11 +15,7 @@ CommandPath::~CommandPath() {
     stopAsyncEngine();
 }
 
-std::unique_ptr<core::CommandPath> CommandPath::clone() const {
-    auto copy = std::make_unique<CommandPath>(getConnection());
-    copy->copyFrom(*this);
-    return copy;
-}
+std::unique_ptr<core::CommandPath> CommandPath::clone() const { return core::clonePath(*this); }
 
 }  // namespace nvme_namespace
 }  // namespace command_paths

@@ -35,8 +35,6 @@ constexpr uint32_t dword3StatusMask = 0x0FFE0000;
 
 boost::posix_time::ptime now() { return boost::posix_time::microsec_clock::local_time(); }
 
-core::Status systemError(int errorNumber) { return core::Status(1, errorNumber, core::errorText(errorNumber)); }
-
 uint32_t readSectorSize(const core::PropertyMap& properties) {
     auto found = core::findProperty(properties, "SectorSize");
     if (found == properties.end()) {
@@ -51,11 +49,6 @@ uint32_t readSectorSize(const core::PropertyMap& properties) {
     return result == 0 ? defaultSectorSize : result;
 }
 
-int descriptorOf(const std::shared_ptr<core::Connection>& connection) {
-    auto* node = dynamic_cast<connections::path::Connection*>(connection.get());
-    return node == nullptr ? 0 : node->getFileDescriptor();
-}
-
 core::Status refuse(const std::string& why) {
     MORV_LOG(error) << why << " Refusing it.";
     return core::status::invalidArguments();
@@ -68,11 +61,7 @@ CommandPath::CommandPath(std::shared_ptr<core::Connection> connection)
 
 CommandPath::~CommandPath() = default;
 
-std::unique_ptr<core::CommandPath> CommandPath::clone() const {
-    auto copy = std::make_unique<CommandPath>(getConnection());
-    copy->copyFrom(*this);
-    return copy;
-}
+std::unique_ptr<core::CommandPath> CommandPath::clone() const { return core::clonePath(*this); }
 
 void CommandPath::copyFrom(const CommandPath& other) {
     core::CommandPath::copyFrom(static_cast<const core::CommandPath&>(other));
@@ -161,11 +150,11 @@ core::CommandResult CommandPath::sendCommand(const core::Command& command, const
         MORV_LOG(debug) << "Calling ioctl (NVME_NVM_IOCTL_IO_VIO)";
         requestCode = NVME_NVM_IOCTL_IO_VIO;
     }
-    const int descriptor = descriptorOf(getConnection());
+    const int descriptor = connections::path::Connection::descriptorOf(getConnection().get());
     int returned;
     int errorNumber = 0;
-    if (descriptor <= 0) {
-        // 0 means no descriptor (and would be standard input): never sent.
+    if (descriptor < 0) {
+        // No descriptor to send on: the system would answer the same.
         returned = -1;
         errorNumber = EBADF;
     } else {
@@ -178,7 +167,7 @@ core::CommandResult CommandPath::sendCommand(const core::Command& command, const
     record.setEndTime(end);
 
     if (returned < 0) {
-        core::Status status = systemError(errorNumber);
+        core::Status status = core::systemError(errorNumber);
         MORV_LOG(error) << "IOCTL failed: " << status.getCode() << " = " << status.getMessage();
         record.setStatus(status);
         return record;

@@ -52,15 +52,7 @@ constexpr unsigned maskedCheckCondition = 0x01;
 
 boost::posix_time::ptime now() { return boost::posix_time::microsec_clock::local_time(); }
 
-core::Status systemError(int errorNumber) { return core::Status(1, errorNumber, core::errorText(errorNumber)); }
-
 std::string hexByte(unsigned value) { return "0x" + core::strings::toHexString(static_cast<uint32_t>(value), 2); }
-
-// The node's descriptor, or 0 when the connection has none to offer.
-int descriptorOf(const std::shared_ptr<core::Connection>& connection) {
-    auto* node = dynamic_cast<connections::path::Connection*>(connection.get());
-    return node == nullptr ? 0 : node->getFileDescriptor();
-}
 
 int directionOf(const commands::scsi::Flags& flags) {
     if (flags.dataIn != 0) {
@@ -119,11 +111,7 @@ CommandPath::CommandPath(std::shared_ptr<core::Connection> connection)
 
 CommandPath::~CommandPath() = default;
 
-std::unique_ptr<core::CommandPath> CommandPath::clone() const {
-    auto copy = std::make_unique<CommandPath>(getConnection());
-    copy->copyFrom(*this);
-    return copy;
-}
+std::unique_ptr<core::CommandPath> CommandPath::clone() const { return core::clonePath(*this); }
 
 void CommandPath::copyFrom(const CommandPath& other) {
     core::CommandPath::copyFrom(static_cast<const core::CommandPath&>(other));
@@ -211,11 +199,11 @@ core::CommandResult CommandPath::sendWithSectorSize(const core::Command& command
     const boost::posix_time::ptime start = now();
     record.setStartTime(start);
 
-    const int descriptor = descriptorOf(getConnection());
+    const int descriptor = connections::path::Connection::descriptorOf(getConnection().get());
     int returned;
     int errorNumber;
-    if (descriptor <= 0) {
-        // 0 means no descriptor (and would be standard input): never sent.
+    if (descriptor < 0) {
+        // No descriptor to send on: the system would answer the same.
         returned = -1;
         errorNumber = EBADF;
     } else {
@@ -224,7 +212,7 @@ core::CommandResult CommandPath::sendWithSectorSize(const core::Command& command
         errorNumber = errno != 0 ? errno : EIO;
     }
     if (returned != 0) {
-        core::Status status = systemError(errorNumber);
+        core::Status status = core::systemError(errorNumber);
         record.setOutputPayload(core::Payload());
         MORV_LOG(error) << "IOCTL failed: " << status.getCode() << " = " << status.getMessage();
         record.setStatus(status);
@@ -237,7 +225,7 @@ core::CommandResult CommandPath::sendWithSectorSize(const core::Command& command
     const unsigned driverStatus = header.driver_status & driverStatusMask;
     if (header.host_status != 0 || (driverStatus != 0 && driverStatus != driverSense)) {
         const bool timedOut = header.host_status == hostTimeOut || driverStatus == driverTimeOut;
-        core::Status status = systemError(timedOut ? ETIMEDOUT : EIO);
+        core::Status status = core::systemError(timedOut ? ETIMEDOUT : EIO);
         record.setOutputPayload(core::Payload());
         MORV_LOG(error) << "SG_IO transport error: host_status=" << hexByte(header.host_status)
                         << ", driver_status=" << hexByte(header.driver_status);
