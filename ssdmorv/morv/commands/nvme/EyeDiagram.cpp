@@ -6,7 +6,7 @@ namespace morv {
 namespace commands {
 namespace nvme {
 
-EyeDiagram::EyeDiagram() : VendorSpecific("EyeDiagram") {
+EyeDiagram::EyeDiagram() : VendorUniqueCommand("EyeDiagram") {
     writeOpcode(getMutableNvmeCmd(), 0xF2);
     getMutableFlags().dataIn = 1;
     writeDword(getMutableNvmeCmd(), 10, 0x00000400);

@@ -2,13 +2,13 @@
 
 #include <cstdint>
 
-#include "morv/commands/nvme/VendorSpecific.h"
+#include "morv/commands/nvme/VendorUniqueCommand.h"
 
 namespace morv {
 namespace commands {
 namespace nvme {
 
-class EyeDiagram : public VendorSpecific {
+class EyeDiagram : public VendorUniqueCommand {
 public:
     EyeDiagram();
     ~EyeDiagram() override;

@@ -4,7 +4,7 @@ namespace morv {
 namespace commands {
 namespace nvme {
 
-VUNonDataCommand::VUNonDataCommand() : VendorUniqueFields<VendorSpecific>("VUNonDataCommand") {
+VUNonDataCommand::VUNonDataCommand() : VendorUniqueFields<VendorUniqueCommand>("VUNonDataCommand") {
     writeOpcode(getMutableNvmeCmd(), 0xC0);
     getMutableFlags().dataNone = 1;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "morv/commands/nvme/VendorSpecific.h"
+#include "morv/commands/nvme/VendorUniqueCommand.h"
 #include "morv/commands/nvme/VendorUniqueFields.h"
 
 namespace morv {
@@ -9,7 +9,7 @@ namespace nvme {
 
 // Generic vendor-unique command without data, told apart by its sub-command code. Its dword count
 // sizes the transfer all the same; it stays a non-data command.
-class VUNonDataCommand : public VendorUniqueFields<VendorSpecific> {
+class VUNonDataCommand : public VendorUniqueFields<VendorUniqueCommand> {
 public:
     VUNonDataCommand();
     ~VUNonDataCommand() override;

@@ -4,7 +4,7 @@ namespace morv {
 namespace commands {
 namespace nvme {
 
-VUReadCommand::VUReadCommand() : VendorUniqueFields<VendorSpecific>("VUReadCommand") {
+VUReadCommand::VUReadCommand() : VendorUniqueFields<VendorUniqueCommand>("VUReadCommand") {
     writeOpcode(getMutableNvmeCmd(), 0xC2);
     getMutableFlags().dataIn = 1;
 }

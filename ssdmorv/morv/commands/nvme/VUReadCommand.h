@@ -1,6 +1,6 @@
 #pragma once
 
-#include "morv/commands/nvme/VendorSpecific.h"
+#include "morv/commands/nvme/VendorUniqueCommand.h"
 #include "morv/commands/nvme/VendorUniqueFields.h"
 
 namespace morv {
@@ -8,7 +8,7 @@ namespace commands {
 namespace nvme {
 
 // Generic vendor-unique read, told apart by its sub-command code.
-class VUReadCommand : public VendorUniqueFields<VendorSpecific> {
+class VUReadCommand : public VendorUniqueFields<VendorUniqueCommand> {
 public:
     VUReadCommand();
     ~VUReadCommand() override;

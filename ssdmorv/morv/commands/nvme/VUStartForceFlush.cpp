@@ -4,7 +4,7 @@ namespace morv {
 namespace commands {
 namespace nvme {
 
-VUStartForceFlush::VUStartForceFlush() : VendorSpecific("VUStartForceFlush") {
+VUStartForceFlush::VUStartForceFlush() : VendorUniqueCommand("VUStartForceFlush") {
     writeOpcode(getMutableNvmeCmd(), 0xF3);
     getMutableFlags().dataNone = 1;
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "morv/commands/nvme/VendorSpecific.h"
+#include "morv/commands/nvme/VendorUniqueCommand.h"
 
 namespace morv {
 namespace commands {
 namespace nvme {
 
-class VUStartForceFlush : public VendorSpecific {
+class VUStartForceFlush : public VendorUniqueCommand {
 public:
     VUStartForceFlush();
     ~VUStartForceFlush() override;

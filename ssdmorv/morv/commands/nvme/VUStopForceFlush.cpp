@@ -4,7 +4,7 @@ namespace morv {
 namespace commands {
 namespace nvme {
 
-VUStopForceFlush::VUStopForceFlush() : VendorSpecific("VUStopForceFlush") {
+VUStopForceFlush::VUStopForceFlush() : VendorUniqueCommand("VUStopForceFlush") {
     writeOpcode(getMutableNvmeCmd(), 0xF4);
     getMutableFlags().dataNone = 1;
 }

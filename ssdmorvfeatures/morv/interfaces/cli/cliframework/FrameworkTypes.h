@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "morv/interfaces/cli/cliframework/CommandSpecPart.h"
+#include "morv/interfaces/cli/cliframework/CommandSyntaxItem.h"
 
 namespace cli {
 namespace framework {
@@ -55,31 +55,31 @@ const std::string verbReset = "reset";
 const std::string sourceOptionName = "-source";
 
 // Fields: name, required, value, hasValue, help, shortName, isSwitch.
-const CommandSpecPart optionAll = {"-all", false, "", false, "Display all possible attributes.", "-a", true};
-const CommandSpecPart optionDisplay = {
+const CommandSyntaxItem optionAll = {"-all", false, "", false, "Display all possible attributes.", "-a", true};
+const CommandSyntaxItem optionDisplay = {
     "-display", false, "Property1,...", true, "Specify which attributes are displayed.", "-d", false};
-const CommandSpecPart optionWait = {
+const CommandSyntaxItem optionWait = {
     "-wait", false, "", false, "Wait for the command to finish before returning.", "-w", true};
-const CommandSpecPart optionForce = {"-force", false, "", false, "Force the operation", "-f", true};
-const CommandSpecPart optionSilent = {"-silent", false, "", false, "Silent operation", "-s", true};
-const CommandSpecPart optionExamine = {"-examine", false, "", false, "Examine the source file", "-x", true};
-const CommandSpecPart optionSource = {sourceOptionName, false, "path", true, "Path to the source file.", "", false};
-const CommandSpecPart optionSourceRequired = {
+const CommandSyntaxItem optionForce = {"-force", false, "", false, "Force the operation", "-f", true};
+const CommandSyntaxItem optionSilent = {"-silent", false, "", false, "Silent operation", "-s", true};
+const CommandSyntaxItem optionExamine = {"-examine", false, "", false, "Examine the source file", "-x", true};
+const CommandSyntaxItem optionSource = {sourceOptionName, false, "path", true, "Path to the source file.", "", false};
+const CommandSyntaxItem optionSourceRequired = {
     sourceOptionName, true, "path", true, "Path to the source file.", "", false};
-const CommandSpecPart optionDestination = {
+const CommandSyntaxItem optionDestination = {
     "-destination", false, "path", true, "Path to the destination file.", "", false};
-const CommandSpecPart optionDestinationRequired = {
+const CommandSyntaxItem optionDestinationRequired = {
     "-destination", true, "path", true, "Path to the destination file.", "", false};
-const CommandSpecPart optionOutput = {"-output",
+const CommandSyntaxItem optionOutput = {"-output",
                                       false,
                                       "text|nvmxml|json",
                                       true,
                                       "Change the output format. One of \"text\", \"nvmxml\" or \"json\".",
                                       "-o",
                                       false};
-const CommandSpecPart optionHelp = {"-help", false, "", false, "Display help for the command.", "-h", false};
-const CommandSpecPart partVerb = {"verb", false, "verb", true, "Commands with verb to show help on.", "", false};
-const CommandSpecPart partName = {"Name", false, "name", true, "Commands to show help on.", "", false};
+const CommandSyntaxItem optionHelp = {"-help", false, "", false, "Display help for the command.", "-h", false};
+const CommandSyntaxItem partVerb = {"verb", false, "verb", true, "Commands with verb to show help on.", "", false};
+const CommandSyntaxItem partName = {"Name", false, "name", true, "Commands to show help on.", "", false};
 
 }  // namespace framework
 }  // namespace cli

@@ -83,7 +83,7 @@ TEST(FrameworkTypes, FormatStringHasNoLengthLimit) {
 }
 
 TEST(FrameworkTypes, OptionRecordsAreConsistent) {
-    const CommandSpecPart parts[] = {optionAll,         optionDisplay,        optionWait,
+    const CommandSyntaxItem parts[] = {optionAll,         optionDisplay,        optionWait,
                                      optionForce,       optionSilent,         optionExamine,
                                      optionSource,      optionSourceRequired, optionDestination,
                                      optionDestinationRequired, optionOutput, optionHelp,

@@ -6,7 +6,7 @@ namespace cli {
 namespace framework {
 
 // One option or positional part of a command's syntax, as shown in help.
-struct CommandSpecPart {
+struct CommandSyntaxItem {
     std::string name;
     bool required;
     std::string value;

@@ -10,11 +10,11 @@ namespace nvme {
 
 // Base of the vendor-unique admin commands. It sets no data direction: each
 // leaf sets its own.
-class VendorSpecific : public Command {
+class VendorUniqueCommand : public Command {
 public:
-    VendorSpecific();
-    explicit VendorSpecific(const std::string& name);
-    ~VendorSpecific() override;
+    VendorUniqueCommand();
+    explicit VendorUniqueCommand(const std::string& name);
+    ~VendorUniqueCommand() override;
 };
 
 }  // namespace nvme
