@@ -4,10 +4,13 @@
 
 // Every value below is invented for this module and is no real drive's
 // firmware: revisions are a four-character family marker beginning "QX" and a
-// four-digit number, images sit under four-character codes beginning "Q", and
-// model fragments begin "QZ". Markers matter most: a kind E line offers an
-// update for any firmware in a range that holds its marker, so a marker must
-// never occur in a real drive's revision.
+// four-digit number, and images sit under four-character codes beginning "Q".
+// Model fragments are parts of the catalog's model numbers for the row's
+// line, so that the drives the catalog names as that line can meet them; a
+// fragment is only tested once the drive is known to be of the line. Markers
+// matter most: a kind E line offers an update for any firmware in a range
+// that holds its marker, so a marker must never occur in a real drive's
+// revision.
 //
 // Floors. Kinds H, K and L call a revision older than the lowest of their list
 // pre-production, and kind K does the same for a bootloader older than the
@@ -58,13 +61,15 @@ const std::string* const todekLines[] = {&products::Todek};
 const std::string* const togokLines[] = {&products::Togok};
 const char* const togokOemRevisions[] = {"QXTG0510", "QXTG0520", "QXTG0530"};
 
-// Row 8.
+// Row 8: the fragments are parts of the line's model numbers. Every model
+// holds the first; the 800 GB models hold the second as well and get both
+// images.
 const std::string* const putelLines[] = {&products::Putel};
 const char* const putelFirst[] = {"QP71", "QP72", "QP73", "QP74", "QP75"};
 const char* const putelSecond[] = {"QP73"};
 const ImageStep putelSteps[] = {
-    {"QZPTA", list(putelFirst), "QP7A_120"},
-    {"QZPB", list(putelSecond), "QP7B_240"},
+    {"ASE2A", list(putelFirst), "QP7A_120"},
+    {"VPT08", list(putelSecond), "QP7B_240"},
 };
 
 // Rows 9 and 10.

@@ -159,9 +159,10 @@ bool isFloor(const std::string& revision) {
            morv::core::strings::cleanAscii(revision) != revision;
 }
 
-// Every value is invented: revisions begin "QX" (or are a floor), image codes
-// "Q", model fragments "QZ", so no real drive's firmware or model number holds
-// them.
+// Every value is invented: revisions begin "QX" (or are a floor) and image
+// codes "Q", so no real drive's firmware holds them. Model fragments are parts
+// of the catalog's model numbers of their line (checked against the catalog
+// where the rows meet catalog drives).
 ::testing::AssertionResult isRevision(const char* text) {
     const std::string revision = text ? text : "<null>";
     if ((revision.size() == 8 && alphanumeric(revision) && revision.compare(0, 2, "QX") == 0) ||
@@ -198,8 +199,7 @@ bool isFloor(const std::string& revision) {
 
 ::testing::AssertionResult isFragment(const char* text) {
     const std::string fragment = text ? text : "<null>";
-    if ((fragment.size() == 4 || fragment.size() == 5) && alphanumeric(fragment) &&
-        fragment.compare(0, 2, "QZ") == 0) {
+    if ((fragment.size() == 4 || fragment.size() == 5) && alphanumeric(fragment)) {
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure() << "\"" << fragment << "\" is no four- or five-character fragment";
