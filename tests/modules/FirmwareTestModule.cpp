@@ -1,6 +1,7 @@
 // A firmware module for the module search tests, built once per variant with
 // compile definitions that choose what it reports:
 //   FTM_NAME             the mapping's Destination, naming the variant
+//   FTM_DESTINATION      the mapping's Destination instead of FTM_NAME
 //   FTM_DATE             configuration Date (absent when undefined)
 //   FTM_MODULE_TYPE      configuration ModuleType; FTM_MODULE_TYPE_EMPTY stores
 //                        it without a value; undefined leaves it out
@@ -89,8 +90,12 @@ FTM_EXPORT int GetTargetFirmwareMappingAttributes(const char* input, uint32_t, c
     PropertyMap mapping;
     morv::core::setProperty(mapping,
                             Property(Property("Status", "Status", types::uint64()), uint64_t(FTM_STATUS)));
-    morv::core::setProperty(mapping, Property(Property("Destination", "Destination", types::string()),
-                                              std::string(FTM_NAME)));
+#ifdef FTM_DESTINATION
+    const std::string destination = FTM_DESTINATION;
+#else
+    const std::string destination = FTM_NAME;
+#endif
+    morv::core::setProperty(mapping, Property(Property("Destination", "Destination", types::string()), destination));
 #ifdef FTM_PACKAGE
     morv::core::setProperty(mapping, Property(Property("Package", "Package", types::vectorOfStrings()),
                                               morv::core::strings::split(FTM_PACKAGE, "~")));

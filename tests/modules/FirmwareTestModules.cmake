@@ -44,3 +44,7 @@ firmware_test_module(ppid FTM_DATE=20200102 FTM_MODULE_TYPE=0 FTM_STATUS=65 FTM_
 firmware_test_module(ppidonly FTM_DATE=20200102 FTM_MODULE_TYPE=0 FTM_STATUS=65 FTM_PPID="XYZ")
 firmware_test_module(threeimages FTM_DATE=20200102 FTM_MODULE_TYPE=0 FTM_STATUS=65
                      FTM_PACKAGE="IMG4096~IMG2048~IMG1024")
+# Offers any drive an image of three SCSI WRITE BUFFER chunks (ferrow's update
+# fault tests).
+firmware_test_module(threechunks FTM_DATE=20200102 FTM_MODULE_TYPE=0 FTM_STATUS=65 FTM_PACKAGE="IMG9192"
+                     FTM_DESTINATION="R002")

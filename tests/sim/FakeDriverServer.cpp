@@ -184,7 +184,7 @@ void FakeDriverServer::listen(const std::string& path, SimNvmeController& contro
 
 void FakeDriverServer::scriptFault(uint32_t request, const Fault& fault) {
     std::lock_guard<std::mutex> lock(mutex);
-    faults[request] = fault;
+    faults.emplace_back(request, fault);
 }
 
 std::vector<FakeDriverServer::Message> FakeDriverServer::messages() const {
@@ -232,14 +232,24 @@ void FakeDriverServer::acceptLoop() {
     }
 }
 
-bool FakeDriverServer::takeFault(uint32_t request, Fault& fault) {
+bool FakeDriverServer::takeFault(uint32_t request, int opcode, Fault& fault) {
     std::lock_guard<std::mutex> lock(mutex);
-    auto found = faults.find(request);
-    if (found == faults.end()) {
+    auto taken = faults.end();
+    for (auto each = faults.begin(); each != faults.end(); ++each) {
+        if (each->first != request || (each->second.opcode >= 0 && each->second.opcode != opcode)) {
+            continue;
+        }
+        if (each->second.skip > 0) {
+            --each->second.skip;
+        } else if (taken == faults.end()) {
+            taken = each;
+        }
+    }
+    if (taken == faults.end()) {
         return false;
     }
-    fault = found->second;
-    faults.erase(found);
+    fault = taken->second;
+    faults.erase(taken);
     return true;
 }
 
@@ -278,7 +288,14 @@ void FakeDriverServer::serve(int fd, const Endpoint& endpoint) {
         message.request = header[0];
         message.totalLength = header[1];
         append(message.bytes, header, sizeof header);
-        faulty = takeFault(message.request, fault);
+        // The command's opcode, read ahead without taking it off the socket.
+        if (header[0] == adminRequest || header[0] == ioRequest || header[0] == submitIoRequest) {
+            uint8_t first = 0;
+            if (::recv(fd, &first, 1, MSG_PEEK | MSG_WAITALL) == 1) {
+                message.opcode = first;
+            }
+        }
+        faulty = takeFault(message.request, message.opcode, fault);
         if (faulty && fault.kind == FaultKind::closeMidRequest) {
             {
                 std::lock_guard<std::mutex> lock(mutex);

@@ -28,6 +28,9 @@ public:
         uint32_t request = 0;
         uint32_t totalLength = 0;
         std::vector<uint8_t> bytes;  // the whole message as it arrived
+        // The command's opcode of a pass-through request (also when the
+        // connection was closed before the command was read); -1 otherwise.
+        int opcode = -1;
     };
 
     enum class FaultKind {
@@ -45,6 +48,11 @@ public:
     struct Fault {
         FaultKind kind;
         int64_t value = 0;
+        // Only pass-through requests whose command has this opcode (-1: any
+        // request of the code).
+        int opcode = -1;
+        // Matching exchanges that pass unharmed before the faulty one.
+        unsigned skip = 0;
     };
 
     FakeDriverServer(const FixtureTree& tree, const std::string& directory = "/var/tmp/qrel/dev");
@@ -58,7 +66,8 @@ public:
     // namespace of the controller; returns the controller socket's path.
     std::string addController(const std::string& name, SimNvmeController& controller);
 
-    // The next exchange of this request code gets the fault (once).
+    // The next matching exchange of this request code after `fault.skip`
+    // others gets the fault (once).
     void scriptFault(uint32_t request, const Fault& fault);
 
     std::vector<Message> messages() const;
@@ -76,8 +85,9 @@ private:
     void listen(const std::string& path, SimNvmeController& controller, uint32_t nsid);
     void acceptLoop();
     void serve(int fd, const Endpoint& endpoint);
-    // Takes the fault scripted for this request code, if any.
-    bool takeFault(uint32_t request, Fault& fault);
+    // Takes the fault scripted for this exchange, if any (opcode -1: not a
+    // pass-through request).
+    bool takeFault(uint32_t request, int opcode, Fault& fault);
     // Returns once the client has closed its end or the server stops.
     void awaitHangUp(int fd) const;
     void finish(int fd);
@@ -86,7 +96,7 @@ private:
     std::string socketDirectory;
     mutable std::mutex mutex;
     std::vector<std::unique_ptr<Endpoint>> endpoints;
-    std::map<uint32_t, Fault> faults;
+    std::vector<std::pair<uint32_t, Fault>> faults;
     std::vector<Message> received;
     unsigned accepted = 0;
     int wakePipe[2] = {-1, -1};

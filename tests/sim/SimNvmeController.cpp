@@ -154,6 +154,11 @@ void SimNvmeController::setRevisionAfterCommit(const std::string& revision) {
     committedRevision = revision;
 }
 
+void SimNvmeController::setRevisionAfterReset(const std::string& revision) {
+    std::lock_guard<std::mutex> lock(mutex);
+    revisionAfterReset = revision;
+}
+
 void SimNvmeController::setReturnValue(bool admin, uint8_t opcode, int value) {
     std::lock_guard<std::mutex> lock(mutex);
     returnValues[{admin, opcode}] = value;
@@ -163,6 +168,17 @@ void SimNvmeController::queueReturnValues(bool admin, uint8_t opcode, const std:
     std::lock_guard<std::mutex> lock(mutex);
     std::deque<int>& queue = queuedReturnValues[{admin, opcode}];
     queue.insert(queue.end(), values.begin(), values.end());
+}
+
+void SimNvmeController::queueErrors(bool admin, uint8_t opcode, const std::vector<int>& errorNumbers) {
+    std::lock_guard<std::mutex> lock(mutex);
+    std::deque<int>& queue = queuedErrors[{admin, opcode}];
+    queue.insert(queue.end(), errorNumbers.begin(), errorNumbers.end());
+}
+
+void SimNvmeController::onceAfter(bool admin, uint8_t opcode, std::function<void(SimNvmeController&)> action) {
+    std::lock_guard<std::mutex> lock(mutex);
+    afterActions.emplace(std::make_pair(admin, opcode), std::move(action));
 }
 
 void SimNvmeController::setCompletionResult(bool admin, uint8_t opcode, uint64_t result) {
@@ -305,6 +321,10 @@ int SimNvmeController::handle(uint32_t nodeNsid, unsigned long request, void* ar
     case resetRequest: {
         std::lock_guard<std::mutex> lock(mutex);
         ++resetCount;
+        if (!pendingRevision.empty()) {
+            identityFields.firmwareRevision = pendingRevision;
+            pendingRevision.clear();
+        }
         return 0;
     }
     case subsystemResetRequest: {
@@ -454,11 +474,33 @@ int SimNvmeController::passThrough(unsigned long request, void* argument, SimDev
         result = queuedResult->second.front();
         queuedResult->second.pop_front();
     }
-    // 111h: committed, runs after a controller level reset.
-    if (admin && command.opcode == 0x10 && (status == 0 || status == 0x111) && !committedRevision.empty()) {
-        identityFields.firmwareRevision = committedRevision;
+    int errorNumber = 0;
+    auto failing = queuedErrors.find({admin, command.opcode});
+    if (failing != queuedErrors.end() && !failing->second.empty()) {
+        errorNumber = failing->second.front();
+        failing->second.pop_front();
     }
+    // 111h: committed, runs after a controller level reset.
+    if (admin && command.opcode == 0x10 && (status == 0 || status == 0x111) && errorNumber == 0) {
+        if (!committedRevision.empty()) {
+            identityFields.firmwareRevision = committedRevision;
+        }
+        pendingRevision = revisionAfterReset;
+    }
+    std::vector<std::function<void(SimNvmeController&)>> actions;
+    auto due = afterActions.equal_range({admin, command.opcode});
+    for (auto each = due.first; each != due.second; ++each) {
+        actions.push_back(std::move(each->second));
+    }
+    afterActions.erase(due.first, due.second);
     lock.unlock();
+    for (auto& action : actions) {
+        action(*this);
+    }
+    if (errorNumber != 0) {
+        errno = errorNumber;
+        return -1;
+    }
 
     uint8_t* bytes = static_cast<uint8_t*>(argument);
     if (wide) {

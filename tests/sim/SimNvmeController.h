@@ -13,6 +13,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -111,12 +112,25 @@ public:
     // starts it on a real controller does not reach the simulated one.)
     // Without it the revision never changes.
     void setRevisionAfterCommit(const std::string& revision);
+    // After a controller reset that follows such a commit, Identify
+    // Controller reports this revision, as a controller reset by its driver
+    // does.
+    void setRevisionAfterReset(const std::string& revision);
     // What the pass-through ioctl returns for this opcode (the NVMe status,
     // e.g. 0x4002), instead of 0.
     void setReturnValue(bool admin, uint8_t opcode, int value);
     // The next calls of this opcode return these values in turn (0: the
     // answer the controller would give anyway), then the usual one again.
     void queueReturnValues(bool admin, uint8_t opcode, const std::vector<int>& values);
+    // The next calls of this opcode fail with -1 and these errno values in
+    // turn (0: the call completes as usual), after the controller has taken
+    // the command in, as when its completion is lost to a time-out; then the
+    // usual answer again. A failed commit changes no revision.
+    void queueErrors(bool admin, uint8_t opcode, const std::vector<int>& errorNumbers);
+    // Runs `action` once, right after the controller has answered the next
+    // command with this opcode: answers arranged there apply from then on
+    // (e.g. only to the Identify commands that follow a Firmware Commit).
+    void onceAfter(bool admin, uint8_t opcode, std::function<void(SimNvmeController&)> action);
     // The result the controller posts (Dword 0, and Dword 1 where the
     // request has room for it) for this opcode, instead of the computed one.
     void setCompletionResult(bool admin, uint8_t opcode, uint64_t result);
@@ -172,6 +186,8 @@ private:
     bool refuseWide = false;
     std::map<std::pair<bool, uint8_t>, int> returnValues;
     std::map<std::pair<bool, uint8_t>, std::deque<int>> queuedReturnValues;
+    std::map<std::pair<bool, uint8_t>, std::deque<int>> queuedErrors;
+    std::multimap<std::pair<bool, uint8_t>, std::function<void(SimNvmeController&)>> afterActions;
     std::map<std::pair<bool, uint8_t>, uint64_t> completionResults;
     std::map<std::pair<bool, uint8_t>, std::deque<uint64_t>> queuedCompletionResults;
     std::vector<std::pair<unsigned long, uintptr_t>> bareRequestList;
@@ -191,6 +207,8 @@ private:
     unsigned resetCount = 0;
     unsigned subsystemResetCount = 0;
     std::string committedRevision;
+    std::string revisionAfterReset;
+    std::string pendingRevision;
 };
 
 }  // namespace sim

@@ -156,6 +156,11 @@ void SimSatDrive::injectAtaResult(const AtaInjection& injection) {
     ataInjections.push_back(injection);
 }
 
+void SimSatDrive::injectAtaResultWhen(const AtaMatcher& matches, unsigned occurrence,
+                                      const AtaInjection& injection) {
+    keyedAtaInjections.push_back(KeyedAtaInjection{matches, occurrence, injection});
+}
+
 void SimSatDrive::refuseMicrocodeDownload(unsigned number) {
     refusedDownloads.insert(number);
 }
@@ -398,14 +403,25 @@ SimSgDevice::Reply SimSatDrive::execute(const Request& request) {
 
     Outcome outcome = run(call);
     std::optional<uint8_t> injectedKey;
-    if (!ataInjections.empty()) {
-        outcome.status = ataInjections.front().status;
-        outcome.error = ataInjections.front().error;
-        injectedKey = ataInjections.front().senseKey;
-        if (ataInjections.front().lbaLow) {
-            outcome.lbaLow = *ataInjections.front().lbaLow;
+    auto inject = [&](const AtaInjection& injection) {
+        outcome.status = injection.status;
+        outcome.error = injection.error;
+        injectedKey = injection.senseKey;
+        if (injection.lbaLow) {
+            outcome.lbaLow = *injection.lbaLow;
         }
+    };
+    if (!ataInjections.empty()) {
+        inject(ataInjections.front());
         ataInjections.pop_front();
+    }
+    for (auto keyed = keyedAtaInjections.begin(); keyed != keyedAtaInjections.end();) {
+        if (keyed->matches(call) && --keyed->remaining == 0) {
+            inject(keyed->injection);
+            keyed = keyedAtaInjections.erase(keyed);
+        } else {
+            ++keyed;
+        }
     }
     reply.dataIn = outcome.dataIn;
 

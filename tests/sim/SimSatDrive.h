@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -107,6 +108,10 @@ public:
     void queueVendorFbRecords(uint8_t feature, const std::vector<std::vector<uint8_t>>& records);
     void setSmartThresholdExceeded(bool exceeded);
     void injectAtaResult(const AtaInjection& injection);
+    using AtaMatcher = std::function<bool(const AtaCall&)>;
+    // The same for the `occurrence`-th ATA command from now on (1: the
+    // next) that `matches` accepts; other commands complete as usual.
+    void injectAtaResultWhen(const AtaMatcher& matches, unsigned occurrence, const AtaInjection& injection);
     // The DOWNLOAD MICROCODE command with this number (1 for the first the
     // drive receives) ends with ABORT; the drive still journals it.
     void refuseMicrocodeDownload(unsigned number);
@@ -139,6 +144,12 @@ private:
     std::map<uint8_t, std::deque<std::vector<uint8_t>>> queuedVendorFbRecords;
     bool thresholdExceeded = false;
     std::deque<AtaInjection> ataInjections;
+    struct KeyedAtaInjection {
+        AtaMatcher matches;
+        unsigned remaining;
+        AtaInjection injection;
+    };
+    std::vector<KeyedAtaInjection> keyedAtaInjections;
     std::vector<AtaCall> ataJournal;
     std::vector<MicrocodeDownload> downloads;
     std::set<unsigned> refusedDownloads;

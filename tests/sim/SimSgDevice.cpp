@@ -34,6 +34,36 @@ void SimSgDevice::injectNext(const Injection& injection) {
     injections.push_back(injection);
 }
 
+void SimSgDevice::injectWhen(const RequestMatcher& matches, unsigned occurrence, const Injection& injection) {
+    std::lock_guard<std::mutex> lock(mutex);
+    keyedInjections.push_back(KeyedInjection{matches, occurrence, injection});
+}
+
+namespace {
+
+void apply(const SimSgDevice::Injection& injection, SimSgDevice::Reply& reply, std::optional<int>& ioctlError) {
+    if (injection.scsiStatus) {
+        reply.scsiStatus = *injection.scsiStatus;
+    }
+    if (injection.sense) {
+        reply.sense = *injection.sense;
+    }
+    if (injection.dataIn) {
+        reply.dataIn = *injection.dataIn;
+    }
+    if (injection.hostStatus) {
+        reply.hostStatus = *injection.hostStatus;
+    }
+    if (injection.driverStatus) {
+        reply.driverStatus = *injection.driverStatus;
+    }
+    if (injection.ioctlError) {
+        ioctlError = injection.ioctlError;
+    }
+}
+
+}  // namespace
+
 std::vector<uint8_t> SimSgDevice::fixedSense(uint8_t senseKey, uint8_t asc, uint8_t ascq) {
     std::vector<uint8_t> sense(18, 0);
     sense[0] = 0x70;
@@ -83,28 +113,26 @@ int SimSgDevice::respond(unsigned long request, void* argument, Call& call) {
     call.dataOut = received.dataOut;
 
     Reply reply = execute(received);
+    std::optional<int> ioctlError;
     {
         std::lock_guard<std::mutex> lock(mutex);
         journal.push_back(received);
         if (!injections.empty()) {
-            const Injection& injection = injections.front();
-            if (injection.scsiStatus) {
-                reply.scsiStatus = *injection.scsiStatus;
-            }
-            if (injection.sense) {
-                reply.sense = *injection.sense;
-            }
-            if (injection.dataIn) {
-                reply.dataIn = *injection.dataIn;
-            }
-            if (injection.hostStatus) {
-                reply.hostStatus = *injection.hostStatus;
-            }
-            if (injection.driverStatus) {
-                reply.driverStatus = *injection.driverStatus;
-            }
+            apply(injections.front(), reply, ioctlError);
             injections.pop_front();
         }
+        for (auto keyed = keyedInjections.begin(); keyed != keyedInjections.end();) {
+            if (keyed->matches(received) && --keyed->remaining == 0) {
+                apply(keyed->injection, reply, ioctlError);
+                keyed = keyedInjections.erase(keyed);
+            } else {
+                ++keyed;
+            }
+        }
+    }
+    if (ioctlError) {
+        errno = *ioctlError;
+        return -1;
     }
 
     unsigned moved = 0;

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -49,6 +50,9 @@ public:
         std::optional<std::vector<uint8_t>> dataIn;
         std::optional<uint16_t> hostStatus;
         std::optional<uint16_t> driverStatus;
+        // The SG_IO call itself fails with -1 and this errno (the model
+        // still saw the command).
+        std::optional<int> ioctlError;
 
         Injection& withStatus(uint8_t value) {
             scsiStatus = value;
@@ -70,7 +74,12 @@ public:
             driverStatus = value;
             return *this;
         }
+        Injection& withIoctlError(int errorNumber) {
+            ioctlError = errorNumber;
+            return *this;
+        }
     };
+    using RequestMatcher = std::function<bool(const Request&)>;
 
     static constexpr uint8_t statusGood = 0x00;
     static constexpr uint8_t statusCheckCondition = 0x02;
@@ -83,6 +92,10 @@ public:
     void clearRequests();
     // Overrides the model's reply to the next request; injections queue up.
     void injectNext(const Injection& injection);
+    // Overrides the reply to the `occurrence`-th request from now on (1: the
+    // next) that `matches` accepts; other requests pass untouched. Keyed
+    // injections are independent of each other and of injectNext.
+    void injectWhen(const RequestMatcher& matches, unsigned occurrence, const Injection& injection);
 
     // Fixed-format current sense (70h) of 18 bytes.
     static std::vector<uint8_t> fixedSense(uint8_t senseKey, uint8_t asc, uint8_t ascq);
@@ -97,6 +110,12 @@ private:
     mutable std::mutex mutex;
     std::vector<Request> journal;
     std::deque<Injection> injections;
+    struct KeyedInjection {
+        RequestMatcher matches;
+        unsigned remaining;
+        Injection injection;
+    };
+    std::vector<KeyedInjection> keyedInjections;
 };
 
 }  // namespace sim

@@ -37,6 +37,23 @@ void SimulatedPlatform::answerRun(const std::vector<std::string>& argv, const Ru
     runAnswers[argv] = answer;
 }
 
+void SimulatedPlatform::limitPollWaits(int milliseconds) {
+    std::lock_guard<std::mutex> lock(mutex);
+    pollLimit = milliseconds;
+}
+
+int SimulatedPlatform::poll(struct pollfd* descriptors, nfds_t count, int timeoutMilliseconds) {
+    int limit;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        limit = pollLimit;
+    }
+    if (limit > 0 && (timeoutMilliseconds < 0 || timeoutMilliseconds > limit)) {
+        timeoutMilliseconds = limit;
+    }
+    return SystemPlatform::poll(descriptors, count, timeoutMilliseconds);
+}
+
 std::vector<SimulatedPlatform::OpenCall> SimulatedPlatform::opens() const {
     std::lock_guard<std::mutex> lock(mutex);
     return openCalls;

@@ -61,6 +61,11 @@ public:
     // up under the address sanitizer.
     void completeHeldAio();
 
+    // Socket polls wait at most this long and then report that nothing came,
+    // as if the caller's whole wait had passed: a peer that never answers
+    // costs this, not the command's time-out. 0 (the default) waits as asked.
+    void limitPollWaits(int milliseconds);
+
     std::vector<OpenCall> opens() const;
     std::vector<int> closes() const;
     std::vector<std::vector<std::string>> runs() const;
@@ -81,6 +86,7 @@ public:
     ssize_t aioReturn(struct aiocb* request) override;
     int aioCancel(int fd, struct aiocb* request) override;
     unsigned int sleep(unsigned int seconds) override;
+    int poll(struct pollfd* descriptors, nfds_t count, int timeoutMilliseconds) override;
 
 private:
     // A request kept back by an injected time-out, with what it needs to be
@@ -114,6 +120,7 @@ private:
     std::vector<AioInjection> aioInjections;
     std::map<const struct aiocb*, HeldAio> heldAio;
     std::map<const struct aiocb*, int> aioErrorValues;
+    int pollLimit = 0;
 };
 
 }  // namespace sim

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include "morv/features/FeatureStatus.h"
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogConstants.h"
 #include "sim/Rig.h"
+#include "support/features/AtaCommandSequence.h"
 #include "support/features/FeatureRecorder.h"
 
 namespace {
@@ -49,29 +49,7 @@ SimSatDrive::AtaInjection aborts() {
     return SimSatDrive::AtaInjection(0x51, 0x04);
 }
 
-// The commands the drive saw, runs of one command folded: "D9 92*8 E0 D8"
-// (SMART commands are named by their Feature register).
-std::string sequence(const std::vector<SimSatDrive::AtaCall>& calls) {
-    std::vector<std::string> names;
-    for (const SimSatDrive::AtaCall& call : calls) {
-        std::ostringstream name;
-        name << std::hex << std::uppercase << unsigned(call.command == 0xB0 ? call.feature : call.command);
-        names.push_back(name.str());
-    }
-    std::ostringstream text;
-    for (size_t i = 0; i < names.size();) {
-        size_t run = 1;
-        while (i + run < names.size() && names[i + run] == names[i]) {
-            ++run;
-        }
-        text << (i == 0 ? "" : " ") << names[i];
-        if (run > 1) {
-            text << "*" << run;
-        }
-        i += run;
-    }
-    return text.str();
-}
+using test::ataCommandSequence;
 
 class AtaSenderTest : public ::testing::Test {
 protected:
@@ -127,7 +105,7 @@ TEST_F(AtaSenderTest, OneMebibyteWithSmartAndStandby) {
 
     EXPECT_EQ(result, core::status::completedSuccessfully());
     const std::vector<SimSatDrive::AtaCall> calls = drive.ataCalls();
-    ASSERT_EQ(sequence(calls), "D9 92*8 E0 D8");
+    ASSERT_EQ(ataCommandSequence(calls), "D9 92*8 E0 D8");
     for (size_t index : {size_t(0), calls.size() - 1}) {
         EXPECT_EQ(calls[index].command, 0xB0);
         EXPECT_EQ(calls[index].count, 0x00);
@@ -188,8 +166,8 @@ TEST_F(AtaSenderTest, PreparationFallsBackStepByStep) {
         const core::Status result = sender->sendFirmware();
 
         const auto all = drive.ataCalls();
-        EXPECT_EQ(sequence(std::vector<SimSatDrive::AtaCall>(all.begin() + static_cast<long>(before), all.end())),
-                  c.expected);
+        const std::vector<SimSatDrive::AtaCall> calls(all.begin() + static_cast<long>(before), all.end());
+        EXPECT_EQ(ataCommandSequence(calls), c.expected);
         EXPECT_EQ(result == core::status::completedSuccessfully(), c.succeeds) << result.toString();
         EXPECT_EQ(sender->getStatus(), result);
     }
@@ -198,7 +176,7 @@ TEST_F(AtaSenderTest, PreparationFallsBackStepByStep) {
 TEST_F(AtaSenderTest, AnyLsiDeviceIdMeansNoSmartOrStandby) {
     device->setProperty(core::Property(core::attributes::LSIDeviceId(), uint16_t(0)));
     EXPECT_EQ(senderWith(image(512))->sendFirmware(), core::status::completedSuccessfully());
-    EXPECT_EQ(sequence(drive.ataCalls()), "92");
+    EXPECT_EQ(ataCommandSequence(drive.ataCalls()), "92");
     EXPECT_EQ(progress, (std::vector<uint8_t>{10, 75, 85}));
 }
 
@@ -270,7 +248,7 @@ TEST_F(AtaSenderTest, FailedChunkStopsTheDownload) {
         const auto all = drive.ataCalls();
         const std::vector<SimSatDrive::AtaCall> calls(all.begin() + static_cast<long>(callsBefore), all.end());
         // A drive whose SMART was switched off gets it back; the chunk's failure still counts.
-        EXPECT_EQ(sequence(calls), smartEnabled ? "D9 92*3 D8" : "D8 92*3");
+        EXPECT_EQ(ataCommandSequence(calls), smartEnabled ? "D9 92*3 D8" : "D8 92*3");
         core::CommandHistory history = device->getCommandHistory();
         for (size_t i = 0; i < historyBefore + 3; ++i) {
             history.popFront();
@@ -297,7 +275,7 @@ TEST_F(AtaSenderTest, ChunkWithoutSenseDataStopsTheDownload) {
     const core::Status result = senderWith(image(mebibyte))->sendFirmware();
 
     EXPECT_EQ(result, core::status::noSenseData());
-    EXPECT_EQ(sequence(drive.ataCalls()), "D9 92*3 D8");
+    EXPECT_EQ(ataCommandSequence(drive.ataCalls()), "D9 92*3 D8");
     EXPECT_EQ(notified.back(), result);
 }
 
@@ -415,7 +393,7 @@ TEST_F(AtaSenderTest, ChoicesAreFixedAtConstruction) {
     device->setProperty(core::Property(core::attributes::Product(), products::Laror));
     device->setProperty(core::Property(core::attributes::Firmware(), "M4160327"));
     EXPECT_EQ(sender->sendFirmware(), core::status::completedSuccessfully());
-    EXPECT_EQ(sequence(drive.ataCalls()), "D9 92 E0 D8");
+    EXPECT_EQ(ataCommandSequence(drive.ataCalls()), "D9 92 E0 D8");
     ASSERT_EQ(drive.microcodeDownloads().size(), 1u);
     EXPECT_EQ(drive.microcodeDownloads()[0].mode, 0x03);
 }
