@@ -5,6 +5,8 @@
 // command (and that SMART is switched on again on the SATA drive).
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -32,7 +34,8 @@ const std::string model = "VAXEL VFR0480ASD3A1";
 const std::string oldRevision = "QXVX0110";
 const std::string newRevision = "QXVX0300";
 
-const std::string updated = "Firmware update successful.\n--> Firmware updated successfully. Please reboot the system.\n";
+const std::string updated =
+    "Firmware update successful.\n--> Firmware updated successfully. Please reboot the system.\n";
 const std::string rebootToApply =
     "Firmware update successful.\n--> Firmware update successful. Please reboot to apply update.\n";
 const std::string failed = "--> Firmware update failed.\n";
@@ -133,9 +136,10 @@ protected:
     std::string updateCommands() const {
         std::vector<SimSatDrive::AtaCall> update;
         for (const SimSatDrive::AtaCall& call : drive.ataCalls()) {
-            const bool smartToggle = call.command == ataSmart && (call.feature == smartDisable || call.feature == smartEnable);
-            if ((call.command == ataSmart && call.feature == smartDisable) || (!update.empty() && smartToggle) ||
-                (!update.empty() && (call.command == downloadMicrocode || call.command == standbyImmediate))) {
+            const bool smartToggle =
+                call.command == ataSmart && (call.feature == smartDisable || call.feature == smartEnable);
+            const bool started = !update.empty() || (call.command == ataSmart && call.feature == smartDisable);
+            if (started && (smartToggle || call.command == downloadMicrocode || call.command == standbyImmediate)) {
                 update.push_back(call);
             }
         }
@@ -188,6 +192,7 @@ constexpr uint8_t opDownload = 0x11;
 constexpr uint8_t opCommit = 0x10;
 constexpr uint8_t opIdentify = 0x06;
 constexpr size_t nvmeChunkBytes = 4096;
+const char* const resetFile = "/sys/class/nvme/nvme0/reset_controller";
 
 void describeU(SimNvmeController& controller) {
     controller.identity().modelNumber = model;
@@ -210,10 +215,18 @@ struct Seen {
     }
 };
 
+// What a row arranges its failure on.
+struct NvmeTarget {
+    morv::sim::Rig& rig;
+    SimNvmeController& controller;
+    FakeDriverServer* server;  // none on a kernel node
+    unsigned chunks;
+};
+
 struct NvmeRow {
     const char* name;
-    // Arranges the failure on the controller (and its driver, when it has one).
-    std::function<void(SimNvmeController&, FakeDriverServer*, unsigned chunks)> arrange;
+    // Arranges the failure.
+    std::function<void(const NvmeTarget&)> arrange;
     // Chunks sent (0: all of them), commits and resets the controller sees.
     unsigned downloads;
     unsigned commits;
@@ -230,35 +243,40 @@ void expectSeen(const Seen& seen, const NvmeRow& row, unsigned chunks) {
 
 // The controller's reset is the sysfs file's on a kernel node: written, or not.
 const NvmeRow nodeRows[] = {
-    {"Chunk1Status", [](SimNvmeController& u, FakeDriverServer*, unsigned) {
-         u.queueReturnValues(true, opDownload, {0x4002});
+    {"Chunk1Status", [](const NvmeTarget& t) {
+         t.controller.queueReturnValues(true, opDownload, {0x4002});
      }, 1, 0, 0, failed, 1},
-    {"Chunk2IoctlFails", [](SimNvmeController& u, FakeDriverServer*, unsigned) {
-         u.queueErrors(true, opDownload, {0, EIO});
+    {"Chunk2IoctlFails", [](const NvmeTarget& t) {
+         t.controller.queueErrors(true, opDownload, {0, EIO});
      }, 2, 0, 0, failed, 1},
-    {"LastChunkTimesOut", [](SimNvmeController& u, FakeDriverServer*, unsigned chunks) {
-         std::vector<int> errors(chunks - 1, 0);
+    {"LastChunkTimesOut", [](const NvmeTarget& t) {
+         std::vector<int> errors(t.chunks - 1, 0);
          errors.push_back(ETIMEDOUT);
-         u.queueErrors(true, opDownload, errors);
+         t.controller.queueErrors(true, opDownload, errors);
      }, 0, 0, 0, failed, 1},
-    {"CommitIoctlFails", [](SimNvmeController& u, FakeDriverServer*, unsigned) {
-         u.queueErrors(true, opCommit, {EIO});
+    {"CommitIoctlFails", [](const NvmeTarget& t) {
+         t.controller.queueErrors(true, opCommit, {EIO});
      }, 0, 1, 0, failed, 1},
-    {"CommitStatus", [](SimNvmeController& u, FakeDriverServer*, unsigned) {
-         u.queueReturnValues(true, opCommit, {0x4107});
+    {"CommitStatus", [](const NvmeTarget& t) {
+         t.controller.queueReturnValues(true, opCommit, {0x4107});
      }, 0, 1, 0, failed, 1},
     // The reset file is gone: the image runs after a reboot.
-    {"ResetFileMissing", [](SimNvmeController&, FakeDriverServer*, unsigned) {}, 0, 1, 0, rebootToApply, 0},
+    {"ResetFileMissing", [](const NvmeTarget& t) {
+         ASSERT_EQ(::unlink(t.rig.tree().real(resetFile).c_str()), 0);
+     }, 0, 1, 0, rebootToApply, 0},
     // The controller is identified again once more after a failed first try.
-    {"ReidentifyFailsOnce", [](SimNvmeController& u, FakeDriverServer*, unsigned) {
-         u.onceAfter(true, opCommit, [](SimNvmeController& c) { c.queueErrors(true, opIdentify, {EIO}); });
+    {"ReidentifyFailsOnce", [](const NvmeTarget& t) {
+         t.controller.onceAfter(true, opCommit,
+                                [](SimNvmeController& c) { c.queueErrors(true, opIdentify, {EIO}); });
      }, 0, 1, 0, updated, 0},
-    {"ReidentifyAnswersStatusOnce", [](SimNvmeController& u, FakeDriverServer*, unsigned) {
-         u.onceAfter(true, opCommit, [](SimNvmeController& c) { c.queueReturnValues(true, opIdentify, {0x4002}); });
+    {"ReidentifyAnswersStatusOnce", [](const NvmeTarget& t) {
+         t.controller.onceAfter(true, opCommit,
+                                [](SimNvmeController& c) { c.queueReturnValues(true, opIdentify, {0x4002}); });
      }, 0, 1, 0, updated, 0},
     // The controller never answers Identify again.
-    {"ReidentifyFailsAlways", [](SimNvmeController& u, FakeDriverServer*, unsigned) {
-         u.onceAfter(true, opCommit, [](SimNvmeController& c) { c.setReturnValue(true, opIdentify, 0x4002); });
+    {"ReidentifyFailsAlways", [](const NvmeTarget& t) {
+         t.controller.onceAfter(true, opCommit,
+                                [](SimNvmeController& c) { c.setReturnValue(true, opIdentify, 0x4002); });
      }, 0, 1, 0, failed, 1},
 };
 
@@ -266,9 +284,7 @@ class NvmeNodeUpdateFault : public UpdateFaultRun, public ::testing::TestWithPar
 protected:
     NvmeNodeUpdateFault() : drive(rig.addNvmeDrive(0)) {
         describeU(drive);
-        if (std::string(GetParam().name) != "ResetFileMissing") {
-            rig.tree().file(resetFile);
-        }
+        rig.tree().file(resetFile);
     }
 
     // Admin commands reach the controller through its node and through the
@@ -285,7 +301,6 @@ protected:
         return result;
     }
 
-    const std::string resetFile = "/sys/class/nvme/nvme0/reset_controller";
     SimNvmeController& drive;
 };
 
@@ -294,7 +309,7 @@ TEST_P(NvmeNodeUpdateFault, StopsAtTheFailedCommand) {
     const unsigned chunks =
         static_cast<unsigned>((bundledImage(newRevision).size() + nvmeChunkBytes - 1) / nvmeChunkBytes);
     ASSERT_GT(chunks, 2u);
-    row.arrange(drive, nullptr, chunks);
+    row.arrange(NvmeTarget{rig, drive, nullptr, chunks});
 
     const ConsoleRun run = update();
 
@@ -308,14 +323,13 @@ INSTANTIATE_TEST_SUITE_P(EachCommand, NvmeNodeUpdateFault, ::testing::ValuesIn(n
 
 // The driver's faults hit the admin exchange with this opcode, after `skip`
 // good ones.
-std::function<void(SimNvmeController&, FakeDriverServer*, unsigned)> driverFault(FakeDriverServer::FaultKind kind,
-                                                                                 int64_t value, int opcode,
-                                                                                 unsigned skip) {
-    return [=](SimNvmeController&, FakeDriverServer* server, unsigned) {
+std::function<void(const NvmeTarget&)> driverFault(FakeDriverServer::FaultKind kind, int64_t value, int opcode,
+                                                   unsigned skip) {
+    return [=](const NvmeTarget& t) {
         FakeDriverServer::Fault fault{kind, value};
         fault.opcode = opcode;
         fault.skip = skip;
-        server->scriptFault(opcode < 0 ? resetRequest : admin32, fault);
+        t.server->scriptFault(opcode < 0 ? resetRequest : admin32, fault);
     };
 }
 
@@ -335,8 +349,9 @@ const NvmeRow socketRows[] = {
     // The controller was reset, but the driver reports a failure: the drive
     // runs the new image, which is what counts.
     {"ResetAnswerLost", driverFault(Kind::negativeResult, -EIO, -1, 0), 0, 1, 1, updated, 0},
-    {"ReidentifySilentOnce", [](SimNvmeController& u, FakeDriverServer* server, unsigned) {
-         u.onceAfter(true, opCommit, [server](SimNvmeController&) {
+    {"ReidentifySilentOnce", [](const NvmeTarget& t) {
+         FakeDriverServer* server = t.server;
+         t.controller.onceAfter(true, opCommit, [server](SimNvmeController&) {
              FakeDriverServer::Fault fault{Kind::silent, 0};
              fault.opcode = opIdentify;
              server->scriptFault(admin32, fault);
@@ -376,7 +391,7 @@ TEST_P(NvmeSocketUpdateFault, StopsAtTheFailedCommand) {
     const unsigned chunks =
         static_cast<unsigned>((bundledImage(newRevision).size() + nvmeChunkBytes - 1) / nvmeChunkBytes);
     ASSERT_GT(chunks, 3u);
-    row.arrange(drive, &server, chunks);
+    row.arrange(NvmeTarget{rig, drive, &server, chunks});
 
     const ConsoleRun run = update();
 
