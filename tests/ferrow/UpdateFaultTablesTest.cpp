@@ -368,8 +368,8 @@ protected:
         drive.setRevisionAfterCommit(std::string());
         drive.setRevisionAfterReset(newRevision);
         server.addController("nvme0", drive);
-        // A silent driver costs this, not the update's long time-out.
-        rig.platform().limitPollWaits(400);
+        // A silent driver costs a moment, not the update's long time-out.
+        server.onSilence([this](bool silent) { rig.platform().limitPollWaits(silent ? 300 : 0); });
     }
 
     Seen seen() const {

@@ -182,6 +182,11 @@ void FakeDriverServer::listen(const std::string& path, SimNvmeController& contro
     (void)!::write(wakePipe[1], &wake, 1);
 }
 
+void FakeDriverServer::onSilence(std::function<void(bool)> listener) {
+    std::lock_guard<std::mutex> lock(mutex);
+    silenceListener = std::move(listener);
+}
+
 void FakeDriverServer::scriptFault(uint32_t request, const Fault& fault) {
     std::lock_guard<std::mutex> lock(mutex);
     faults.emplace_back(request, fault);
@@ -352,7 +357,18 @@ void FakeDriverServer::serve(int fd, const Endpoint& endpoint) {
         received.push_back(message);
     }
     if (faulty && fault.kind == FaultKind::silent) {
+        std::function<void(bool)> listener;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            listener = silenceListener;
+        }
+        if (listener) {
+            listener(true);
+        }
         awaitHangUp(fd);
+        if (listener) {
+            listener(false);
+        }
         finish(fd);
         return;
     }

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -66,6 +67,10 @@ public:
     // namespace of the controller; returns the controller socket's path.
     std::string addController(const std::string& name, SimNvmeController& controller);
 
+    // Called with true when the server starts keeping a request unanswered
+    // (a silent fault) and with false once the client has given up on it.
+    void onSilence(std::function<void(bool)> listener);
+
     // The next matching exchange of this request code after `fault.skip`
     // others gets the fault (once).
     void scriptFault(uint32_t request, const Fault& fault);
@@ -97,6 +102,7 @@ private:
     mutable std::mutex mutex;
     std::vector<std::unique_ptr<Endpoint>> endpoints;
     std::vector<std::pair<uint32_t, Fault>> faults;
+    std::function<void(bool)> silenceListener;
     std::vector<Message> received;
     unsigned accepted = 0;
     int wakePipe[2] = {-1, -1};

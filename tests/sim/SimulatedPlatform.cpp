@@ -3,7 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <climits>
 #include <cstdio>
 
 namespace morv {
@@ -43,15 +46,29 @@ void SimulatedPlatform::limitPollWaits(int milliseconds) {
 }
 
 int SimulatedPlatform::poll(struct pollfd* descriptors, nfds_t count, int timeoutMilliseconds) {
-    int limit;
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        limit = pollLimit;
+    // Waits in short slices, so that a limit set while waiting applies.
+    constexpr int slice = 20;
+    const auto start = std::chrono::steady_clock::now();
+    for (;;) {
+        int limit;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            limit = pollLimit;
+        }
+        const auto waited =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+        long long left = timeoutMilliseconds < 0 ? LLONG_MAX : timeoutMilliseconds - waited;
+        if (limit > 0) {
+            left = std::min<long long>(left, limit - waited);
+        }
+        if (left <= 0) {
+            return 0;
+        }
+        const int ready = SystemPlatform::poll(descriptors, count, static_cast<int>(std::min<long long>(left, slice)));
+        if (ready != 0) {
+            return ready;
+        }
     }
-    if (limit > 0 && (timeoutMilliseconds < 0 || timeoutMilliseconds > limit)) {
-        timeoutMilliseconds = limit;
-    }
-    return SystemPlatform::poll(descriptors, count, timeoutMilliseconds);
 }
 
 std::vector<SimulatedPlatform::OpenCall> SimulatedPlatform::opens() const {

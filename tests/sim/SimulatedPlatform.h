@@ -61,9 +61,10 @@ public:
     // up under the address sanitizer.
     void completeHeldAio();
 
-    // Socket polls wait at most this long and then report that nothing came,
-    // as if the caller's whole wait had passed: a peer that never answers
-    // costs this, not the command's time-out. 0 (the default) waits as asked.
+    // From now on socket polls, also those already waiting, end after at
+    // most this long from their start and report that nothing came, as if
+    // the caller's whole wait had passed: a peer that never answers costs
+    // this, not the command's time-out. 0 (the default) waits as asked.
     void limitPollWaits(int milliseconds);
 
     std::vector<OpenCall> opens() const;

@@ -274,8 +274,8 @@ class NvmeSocketUpdateFault : public NvmeFaultBase, public ::testing::TestWithPa
 protected:
     NvmeSocketUpdateFault() : server(rig.addDriverServer()), drive(rig.addNvmeController()) {
         server.addController("nvme0", drive);
-        // A silent driver costs this, not the update's long time-out.
-        rig.platform().limitPollWaits(400);
+        // A silent driver costs a moment, not the update's long time-out.
+        server.onSilence([this](bool silent) { rig.platform().limitPollWaits(silent ? 300 : 0); });
         addPath(std::make_shared<connections::path_qrel::Connection>("/var/tmp/qrel/dev/nvme0"),
                 "/var/tmp/qrel/dev/nvme0");
     }
