@@ -18,7 +18,7 @@ struct NvmeAdminCall {
     uint32_t dataLength = 0;
     uint32_t cdw10 = 0, cdw11 = 0, cdw12 = 0, cdw13 = 0, cdw14 = 0, cdw15 = 0;
     uint32_t timeoutMs = 0;
-    std::vector<uint8_t> dataOut;
+    Bytes dataOut;
 };
 
 // Every admin request (either width) on the node, in order; other requests

@@ -4,6 +4,8 @@
 // Drive models derive from it and override respond().
 #pragma once
 
+#include "sim/Bytes.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -20,7 +22,7 @@ public:
         // The request structure as it arrived (before the device answered).
         std::vector<uint8_t> structure;
         // Bytes the host sent with the request (filled by drive models).
-        std::vector<uint8_t> dataOut;
+        Bytes dataOut;
     };
 
     SimDevice();

@@ -34,7 +34,7 @@ public:
         uint64_t dataAddress = 0;
         uint64_t metadataAddress = 0;
         std::vector<uint64_t> addresses;
-        std::vector<uint8_t> dataOut;
+        Bytes dataOut;
     };
     struct Answer {
         int returnValue = 0;

@@ -66,13 +66,13 @@ public:
         uint8_t feature = 0, count = 0, lbaLow = 0, lbaMid = 0, lbaHigh = 0, device = 0, command = 0;
         uint8_t previousFeature = 0, previousCount = 0, previousLbaLow = 0, previousLbaMid = 0,
                 previousLbaHigh = 0;
-        std::vector<uint8_t> dataOut;
+        Bytes dataOut;
     };
     struct MicrocodeDownload {
         uint8_t mode = 0;
         uint16_t blockCount = 0;
         uint16_t offset = 0;
-        std::vector<uint8_t> bytes;
+        Bytes bytes;
     };
     // Replaces the drive's returned Status and Error of the next ATA command;
     // a sense key given here replaces the one the SAT layer would choose.

@@ -108,7 +108,7 @@ int SimSgDevice::respond(unsigned long request, void* argument, Call& call) {
             return -1;
         }
         const uint8_t* bytes = static_cast<const uint8_t*>(header.dxferp);
-        received.dataOut.assign(bytes, bytes + header.dxfer_len);
+        received.dataOut = Bytes(bytes, header.dxfer_len);
     }
     call.dataOut = received.dataOut;
 

@@ -30,7 +30,7 @@ public:
         unsigned iovecCount = 0;
         unsigned flags = 0;
         std::vector<uint8_t> cdb;
-        std::vector<uint8_t> dataOut;
+        Bytes dataOut;
     };
 
     // The device's answer to one request.
