@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "mapping_rules.h"
 #include "morv/core/Property.h"
@@ -13,6 +14,7 @@
 #include "morv/core/Strings.h"
 #include "morv/core/XmlConversions.h"
 #include "morv/core/XmlConverter.h"
+#include "morv/features/firmware_update/FirmwareUpdate.h"
 #include "morv/features/firmware_update/FirmwareUpdateAttributes.h"
 #include "payload_store.h"
 
@@ -70,12 +72,23 @@ FIRMPACK_EXPORT int GetTargetFirmwareMappingAttributes(const char* attributes, u
     return copyOutDocument(mapping, buffer, bufferSize);
 }
 
-FIRMPACK_EXPORT int GetTargetFirmwareBinary(const char* key, uint32_t keyLength, uint8_t* buffer,
-                                            uint32_t* bufferSize) {
+// The buffer is untyped, as the tool declares it: a caller calling through
+// another function type than the definition's would be undefined behaviour.
+FIRMPACK_EXPORT int GetTargetFirmwareBinary(const char* key, uint32_t keyLength, void* buffer, uint32_t* bufferSize) {
     if (key == nullptr || bufferSize == nullptr) {
         return core::status::invalidArguments().getCode();
     }
     int32_t size = 0;
     const uint8_t* image = firmpack::findFirmwarePayload(core::strings::fromCharArray(key, keyLength), size);
-    return firmpack::copyFirmwarePayload(image, size, buffer, bufferSize).getCode();
+    return firmpack::copyFirmwarePayload(image, size, static_cast<uint8_t*>(buffer), bufferSize).getCode();
 }
+
+// The tool calls these through its own function types; a definition of
+// another type would make every call undefined behaviour.
+using Tool = morv::features::firmware_update::FirmwareUpdate;
+static_assert(std::is_same<decltype(&GetFirmwareConfigurationAttributes), Tool::AttributeExport>::value,
+              "the configuration export has the type the tool calls");
+static_assert(std::is_same<decltype(&GetTargetFirmwareMappingAttributes), Tool::AttributeExport>::value,
+              "the mapping export has the type the tool calls");
+static_assert(std::is_same<decltype(&GetTargetFirmwareBinary), Tool::BinaryExport>::value,
+              "the image export has the type the tool calls");

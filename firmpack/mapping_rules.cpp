@@ -1,6 +1,7 @@
 #include "mapping_rules.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "morv/core/DeviceAttributes.h"
 #include "morv/core/Property.h"
@@ -77,11 +78,10 @@ std::string readText(const morv::core::PropertyMap& device, const morv::core::Pr
     }
     const morv::core::Payload& value = entry->second.getValue();
     const char* bytes = reinterpret_cast<const char*>(value.getData());
-    std::size_t length = value.getSize();
-    if (bytes[length - 1] == '\0') {
-        --length;
-    }
-    return std::string(bytes, length);
+    // The text ends at its first NUL: a value of another type, or one that
+    // holds a NUL, must not carry NUL bytes into the mapping's texts, whose
+    // document would end there for the tool.
+    return std::string(bytes, strnlen(bytes, value.getSize()));
 }
 
 Drive readDrive(const morv::core::PropertyMap& device) {

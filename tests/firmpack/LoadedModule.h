@@ -20,7 +20,7 @@ inline const std::string& modulePath() {
 }
 
 using DocumentFunction = int (*)(const char*, uint32_t, char*, size_t*);
-using BinaryFunction = int (*)(const char*, uint32_t, uint8_t*, uint32_t*);
+using BinaryFunction = int (*)(const char*, uint32_t, void*, uint32_t*);
 
 // The module stays loaded for the whole run, as it does in the tool; null
 // when it cannot be loaded (dlerror() tells why).

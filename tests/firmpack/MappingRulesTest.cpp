@@ -279,6 +279,27 @@ TEST(MappingRules, TextValueWithoutTerminatingNulIsReadWhole) {
     EXPECT_EQ(mapping.at("Destination").toString(), "QXMS0200");
 }
 
+TEST(MappingRules, TextValueEndsAtItsFirstNul) {
+    // A revision sent under another type (two zero bytes of a uint16) or with
+    // bytes after a NUL is read up to the NUL, so no NUL reaches the mapping's
+    // texts and the document the tool receives is whole.
+    struct Case {
+        std::vector<uint8_t> firmware;
+        std::string source;
+    };
+    const Case cases[] = {{{0, 0}, ""}, {{'Q', 'X', 0, 'Z', 0}, "QX"}, {{'Q', 'X', 0}, "QX"}};
+    for (const Case& c : cases) {
+        morv::core::PropertyMap device = driveWith({{"Product", "Vuxol"}});
+        morv::core::Property firmware("Firmware", "Firmware", morv::core::property_types::uint16());
+        firmware.setValue(c.firmware.data(), static_cast<uint32_t>(c.firmware.size()));
+        morv::core::setProperty(device, firmware);
+        const auto mapping = firmpack::mapTargetFirmware(device);
+        const morv::core::Payload& source = mapping.at("Source").getValue();
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(source.getData()), source.getSize()),
+                  c.source + std::string(1, '\0'));
+    }
+}
+
 TEST(MappingRules, RevisionOrderIsBytewiseUnsignedWithPrefixOlder) {
     struct Order {
         std::string older;

@@ -52,11 +52,15 @@ void readGroups(const Container& root, PropertyMap& properties) {
 }
 
 // "hexValue": every "0x" goes; a zero number is one zero byte, anything else
-// the bytes its hexadecimal digits give, in text order.
+// the bytes its hexadecimal digits give, in text order. An odd count of digits
+// is a number like any other ("0xABC" is 0A BC), not a value to drop.
 Payload hexValueBytes(std::string text) {
     strings::replaceAll(text, "0x", "");
     if (strings::toInt64(text) == 0) {
         return Payload(1);
+    }
+    if (text.size() % 2 != 0) {
+        text.insert(text.begin(), '0');
     }
     return strings::hexToPayload(text, "");
 }

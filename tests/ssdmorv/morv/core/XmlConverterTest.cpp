@@ -57,6 +57,9 @@ TEST(XmlConverter, ReadsPropertyElementsByType) {
         {"attribute", "hexValue", "0x0", true, {0x00}},
         {"attribute", "hexValue", "", true, {0x00}},
         {"attribute", "hexValue", "0x1A2B", true, {0x1A, 0x2B}},
+        // An odd count of digits reads as the number it is, not as nothing.
+        {"attribute", "hexValue", "0xABC", true, {0x0A, 0xBC}},
+        {"attribute", "hexValue", "0x1", true, {0x01}},
         {"attribute", "bytepointer", "0A0B", true, {0x0A, 0x0B}},
         {"attribute", "bytepointer", "", true, {}},
         {"attribute", "list_uint64", "31007E", true, {0x31, 0x00, 0x7E}},
