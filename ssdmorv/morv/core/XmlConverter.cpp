@@ -2,6 +2,8 @@
 
 #include <exception>
 #include <sstream>
+#include <stdexcept>
+#include <string>
 
 #include <boost/property_tree/ptree.hpp>
 #include <boost/property_tree/xml_parser.hpp>
@@ -67,8 +69,59 @@ Payload hexValueBytes(std::string text) {
 
 }  // namespace
 
+bool xmlNestingWithin(const std::string& text, unsigned limit) {
+    unsigned depth = 0;
+    const std::size_t end = text.size();
+    std::size_t at = 0;
+    // The position just past `terminator` from `from` on, or the end.
+    auto after = [&](std::size_t from, const char* terminator) {
+        const std::size_t found = text.find(terminator, from);
+        return found == std::string::npos ? end : found + std::char_traits<char>::length(terminator);
+    };
+    while ((at = text.find('<', at)) != std::string::npos) {
+        const char next = at + 1 < end ? text[at + 1] : '\0';
+        if (text.compare(at, 4, "<!--") == 0) {
+            at = after(at + 4, "-->");
+        } else if (text.compare(at, 9, "<![CDATA[") == 0) {
+            at = after(at + 9, "]]>");
+        } else if (next == '?' || next == '!') {
+            at = after(at + 2, ">");
+        } else if (next == '/') {
+            if (depth > 0) {
+                --depth;
+            }
+            at = after(at + 2, ">");
+        } else {
+            // An opening tag: its end is the first '>' outside quotes.
+            char quote = '\0';
+            std::size_t i = at + 1;
+            for (; i < end; ++i) {
+                const char c = text[i];
+                if (quote != '\0') {
+                    quote = c == quote ? '\0' : quote;
+                } else if (c == '"' || c == '\'') {
+                    quote = c;
+                } else if (c == '>') {
+                    break;
+                }
+            }
+            if (i >= end) {
+                return true;
+            }
+            if (text[i - 1] != '/' && ++depth > limit) {
+                return false;
+            }
+            at = i + 1;
+        }
+    }
+    return true;
+}
+
 std::unique_ptr<XmlElement> XmlConverter::toXml(const std::string& text) {
     try {
+        if (!xmlNestingWithin(text)) {
+            throw std::runtime_error("elements nest too deep");
+        }
         std::istringstream stream(text);
         ptree tree;
         boost::property_tree::read_xml(stream, tree, boost::property_tree::xml_parser::trim_whitespace);

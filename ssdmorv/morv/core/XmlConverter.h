@@ -36,6 +36,17 @@ private:
     static void readListChildren(const boost::property_tree::ptree& node, XmlList& list);
 };
 
+// How deep elements may nest in a text the toolkit reads. The XML reader
+// recurses once per level, so a text nested many thousand levels deep would
+// exhaust the stack; every document the toolkit reads nests a few levels.
+constexpr unsigned maximumXmlNesting = 256;
+
+// Whether no element of `text` lies more than `limit` levels deep, counted
+// before the text is parsed (tags, quoted attribute values, comments, CDATA
+// sections and declarations are told apart; text that is no XML gives no
+// level it does not open).
+bool xmlNestingWithin(const std::string& text, unsigned limit = maximumXmlNesting);
+
 // The property an attribute Property element describes; null for another
 // category or a type the reader does not know.
 std::unique_ptr<Property> xmlPropertyToProperty(const XmlProperty& element);

@@ -166,7 +166,7 @@ void directCall(FuzzInput& input, int fd) {
 
 // Identify Controller through the NVMe command path over the driver
 // connection; the peer always ends its side, so nothing waits.
-void throughCommandPath(FuzzInput& input) {
+void throughCommandPath() {
     peerPlatform().reset();
     auto connection = std::make_shared<connections::path_qrel::Connection>(controllerSocket);
     if (connection->open() != core::status::completedSuccessfully()) {
@@ -177,7 +177,6 @@ void throughCommandPath(FuzzInput& input) {
     identify.setCns(1);
     core::PropertyMap properties;
     const core::CommandResult record = path.sendCommand(identify, core::Payload(4096), properties);
-    (void)input;
 
     const std::vector<uint8_t>& reply = peerPlatform().reply;
     const size_t fullReply = 12 + 72 + 4096;
@@ -210,8 +209,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     if ((mode & 0x80) != 0) {
         system.peer = Peer::closes;
-        FuzzInput rest(settings.data(), settings.size());
-        throughCommandPath(rest);
+        throughCommandPath();
         return 0;
     }
     system.peer = static_cast<Peer>(mode % 3);

@@ -7,7 +7,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <istream>
+#include <iterator>
 #include <sstream>
+#include <string>
 
 #include <boost/filesystem/operations.hpp>
 #include <boost/format.hpp>
@@ -17,6 +19,7 @@
 #include "morv/core/FileDescriptor.h"
 #include "morv/core/GlobalLogging.h"
 #include "morv/core/Strings.h"
+#include "morv/core/XmlConverter.h"
 #include "morv/features/telemetry/math/Expression.h"
 #include "morv/features/telemetry/math/SymbolTable.h"
 
@@ -80,11 +83,18 @@ bool hasElement(const ptree& document) {
 std::vector<std::string> findTelemetryBlock(std::istream& stream, ptree& document, const ptree*& telemetry) {
     std::vector<std::string> problems;
     telemetry = nullptr;
-    try {
-        boost::property_tree::read_xml(stream, document);
-    } catch (const boost::property_tree::ptree_error& error) {
-        problems.push_back(std::string("Error parsing xml: ") + error.what());
-        document.clear();
+    const std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    if (!core::xml::xmlNestingWithin(text)) {
+        problems.push_back("Error parsing xml: elements nest more than " +
+                           std::to_string(core::xml::maximumXmlNesting) + " deep");
+    } else {
+        try {
+            std::istringstream parsed(text);
+            boost::property_tree::read_xml(parsed, document);
+        } catch (const boost::property_tree::ptree_error& error) {
+            problems.push_back(std::string("Error parsing xml: ") + error.what());
+            document.clear();
+        }
     }
     if (problems.empty() && !hasElement(document)) {
         // The reader accepts a text without any element; XML does not.

@@ -168,6 +168,49 @@ TEST_F(XmlConverterLog, RejectedTextThrowsNothingWithLoggingOff) {
 
 std::unique_ptr<XmlElement> read(const std::string& text) { return XmlConverter::toXml(text); }
 
+std::string nested(unsigned levels, const std::string& innermost = "") {
+    std::string text;
+    for (unsigned level = 0; level < levels; ++level) {
+        text += "<Object>";
+    }
+    text += innermost;
+    for (unsigned level = 0; level < levels; ++level) {
+        text += "</Object>";
+    }
+    return text;
+}
+
+TEST(XmlConverter, NestingIsCountedByElementsOnly) {
+    struct Case {
+        std::string text;
+        bool within;  // with a limit of 2
+    };
+    const Case cases[] = {
+        {nested(2), true},
+        {nested(3), false},
+        {nested(2, "<Property/><Property a='x'/>"), true},
+        {"<a><b></b><b></b><b/></a>", true},
+        // Markup inside quotes, comments, CDATA and declarations opens nothing.
+        {"<a x='<b><c>' y=\"/>\"><b/></a>", true},
+        {"<?xml version='1.0'?><!DOCTYPE a><a><!-- <b><c><d> --><![CDATA[<b><c><d>]]></a>", true},
+        // A '>' in a quoted value does not end the tag early: the tag below
+        // is not self-closing.
+        {"<a><b x='/>'><c></c></b></a>", false},
+        {"<a><b", true},
+        {"no markup at all", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(xmlNestingWithin(c.text, 2), c.within) << c.text;
+    }
+}
+
+TEST(XmlConverter, TextNestedTooDeepIsRefusedUnread) {
+    EXPECT_NE(read(nested(maximumXmlNesting)), nullptr);
+    EXPECT_EQ(read(nested(maximumXmlNesting + 1)), nullptr);
+    // Deep enough to exhaust the stack of a reader that followed it.
+    EXPECT_EQ(read(nested(200000)), nullptr);
+}
+
 TEST(XmlConverter, AttributeListsIntoPropertyMaps) {
     const std::string document =
         "<Object category='attributeList'>"

@@ -418,6 +418,24 @@ TEST(TelemetryStructureTest, CalculationsAreNamedAndTheLastOfANameWins) {
               log.messages("error", "getNameToCalculations"));
 }
 
+// A document whose elements nest deeper than the XML reader can follow
+// without exhausting the stack is refused before it is parsed.
+TEST(TelemetryStructureTest, DocumentNestedTooDeepIsRefusedUnread) {
+    const int levels = 100000;
+    std::string deep = "<telemetry><telemetry_struct token=\"1\">";
+    for (int level = 0; level < levels; ++level) {
+        deep += "<field type=\"eStruct\">";
+    }
+    for (int level = 0; level < levels; ++level) {
+        deep += "</field>";
+    }
+    deep += "</telemetry_struct></telemetry>";
+    StringLogCapture log;
+    EXPECT_TRUE(readStructures(deep).empty());
+    EXPECT_EQ((Messages{"Error parsing xml: elements nest more than 256 deep", "Empty ptree? ... something is wrong."}),
+              log.messages("error", "getTelemetryStructureMap"));
+}
+
 // Deep nesting and enormous repetition counts are cut off with an error, the
 // fields read so far are kept and the structure's remaining elements dropped.
 TEST(TelemetryStructureTest, FlatteningStopsAtItsLimits) {
