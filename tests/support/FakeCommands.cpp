@@ -4,9 +4,16 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <string>
 
 namespace morv {
 namespace test {
+
+namespace {
+
+const char runLog[] = "runs.log";
+
+}  // namespace
 
 FakeCommands::FakeCommands() {
     const char* old = std::getenv("PATH");
@@ -21,9 +28,20 @@ FakeCommands::~FakeCommands() {
 void FakeCommands::add(const std::string& name, const std::string& output) {
     const std::string path = dir / name;
     std::ofstream script(path);
-    script << "#!/bin/sh\nprintf '%s' '" << output << "'\n";
+    // Each run leaves a line in the run log, so callers can count them.
+    script << "#!/bin/sh\necho >>'" << (dir / runLog) << "'\nprintf '%s' '" << output << "'\n";
     script.close();
     chmod(path.c_str(), 0755);
+}
+
+unsigned FakeCommands::runs() const {
+    std::ifstream log(dir / runLog);
+    unsigned count = 0;
+    std::string line;
+    while (std::getline(log, line)) {
+        ++count;
+    }
+    return count;
 }
 
 void FakeCommands::only() {

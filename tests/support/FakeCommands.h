@@ -22,6 +22,8 @@ public:
     void add(const std::string& name, const std::string& output);
     // Hides every real program: only the fake directory is searched.
     void only();
+    // How many times the fake programs have run, each program counted.
+    unsigned runs() const;
 
 private:
     TemporaryDirectory dir;
