@@ -6,6 +6,7 @@
 
 #include "DriveRecord.h"
 #include "morv/core/DeviceManager.h"
+#include "morv/core/RunScope.h"
 
 // The tool: it scans the drives, keeps one record per Vaxel drive and runs the
 // one flow its arguments choose.
@@ -55,6 +56,10 @@ private:
     // The drive named by a selector word and its value, into `record`.
     bool selectDrive(const Arguments& arguments, DriveRecord& record) const;
 
+    // What stays the same for the whole run (the operating system, the
+    // executable's path, the module files) is worked out once; declared
+    // first, so it outlives everything that asks.
+    morv::core::RunScope runScope;
     morv::core::DeviceManager deviceManager;
     std::vector<DriveRecord> driveList;
 };

@@ -30,6 +30,7 @@
 #include "morv/core/AttributeHelpers.h"
 #include "morv/core/DeviceManager.h"
 #include "morv/core/Memory.h"
+#include "morv/core/RunScope.h"
 #include "morv/core/platform/Platform.h"
 #include "morv/device_finders/linux/device_finder_nvme/DeviceFinder_NVME.h"
 #include "morv/device_finders/linux/device_finder_sg/DeviceFinder_SG.h"
@@ -360,6 +361,8 @@ void Update(benchmark::State& state) {
             const CpuTime before = CpuTime::now();
             bool updated = false;
             if (device) {
+                // As in the tool, the update runs inside a run.
+                morv::core::RunScope run;
                 morv::features::firmware_update::FirmwareUpdate update(device, inputs);
                 updated = update.updateFirmware() == morv::core::status::completedSuccessfully();
             }

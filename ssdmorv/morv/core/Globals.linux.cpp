@@ -2,6 +2,7 @@
 #include "morv/core/Status.h"
 
 #include "morv/core/GlobalLogging.h"
+#include "morv/core/RunScope.h"
 
 #include <boost/filesystem/operations.hpp>
 
@@ -215,12 +216,14 @@ bool runArgv(const std::vector<std::string>& argv, std::vector<std::string>& lin
 }
 
 std::string getExecutablePath() {
-    boost::system::error_code error;
-    boost::filesystem::path executable = boost::filesystem::canonical("/proc/self/exe", error);
-    if (error || !executable.has_parent_path()) {
-        return std::string();
-    }
-    return executable.parent_path().string() + "/";
+    return RunScope::remember<std::string>("executable path", []() {
+        boost::system::error_code error;
+        boost::filesystem::path executable = boost::filesystem::canonical("/proc/self/exe", error);
+        if (error || !executable.has_parent_path()) {
+            return std::string();
+        }
+        return executable.parent_path().string() + "/";
+    });
 }
 
 void* loadLibrary(const std::string& path) {

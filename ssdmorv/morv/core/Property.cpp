@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <cstddef>
 #include <cstring>
 
 #include <algorithm>
@@ -42,6 +43,11 @@ std::string vectorOfPayloads() { return "vectorOfPayloads"; }
 namespace {
 
 using BigUint128 = boost::multiprecision::uint128_t;
+
+// Attribute values are small and never handed to a device: they take the
+// allocator's own alignment, not the page alignment of I/O buffers, which
+// costs an aligned allocation (and a split heap) per value.
+Payload valueBuffer(uint32_t size) { return Payload(size, alignof(std::max_align_t)); }
 
 const char* const listSeparator = "~";
 
@@ -319,23 +325,29 @@ Property::Property(const Property& definition, const void* bytes, uint32_t lengt
     setValue(bytes, length);
 }
 
-std::string Property::getKey() const { return key; }
-std::string Property::getDisplayName() const { return displayName; }
-std::string Property::getDescription() const { return description; }
-std::string Property::getType() const { return type; }
+const std::string& Property::getKey() const { return key; }
+const std::string& Property::getDisplayName() const { return displayName; }
+const std::string& Property::getDescription() const { return description; }
+const std::string& Property::getType() const { return type; }
 void Property::setDescription(const std::string& newDescription) { description = newDescription; }
 
 uint32_t Property::getSize() const { return value.getSize(); }
 Payload& Property::getValue() { return value; }
 const Payload& Property::getValue() const { return value; }
 
-void Property::setValue(const void* bytes, uint32_t length) { value = Payload(bytes, length); }
+void Property::setValue(const void* bytes, uint32_t length) {
+    Payload copy = valueBuffer(length);
+    if (bytes != nullptr && copy.getSize() == length && length > 0) {
+        std::memcpy(copy.getData(), bytes, length);
+    }
+    value = copy;
+}
 
 void Property::setPayload(const Payload& payload) { value = payload; }
 
 void Property::setString(const std::string& text) {
     // The new payload is zero-filled, so the terminating NUL is already there.
-    Payload bytes(static_cast<uint32_t>(text.size() + 1));
+    Payload bytes = valueBuffer(static_cast<uint32_t>(text.size() + 1));
     std::memcpy(bytes.getData(), text.data(), text.size());
     value = bytes;
 }
@@ -368,7 +380,7 @@ void Property::setVectorOfPayloads(const std::vector<Payload>& payloads) {
 }
 
 void Property::setLittleEndian(uint64_t number, uint32_t width) {
-    Payload bytes(width);
+    Payload bytes = valueBuffer(width);
     for (uint32_t i = 0; i < width; ++i) {
         bytes.getData()[i] = static_cast<uint8_t>(number >> (8 * i));
     }
@@ -387,7 +399,7 @@ void Property::setULong(uint64_t number) { setLittleEndian(number, 8); }
 void Property::setBoolean(bool flag) { setLittleEndian(flag ? 1 : 0, 1); }
 
 void Property::setUint128(unsigned __int128 number) {
-    Payload bytes(16);
+    Payload bytes = valueBuffer(16);
     for (uint32_t i = 0; i < 16; ++i) {
         bytes.getData()[i] = static_cast<uint8_t>(number >> (8 * i));
     }

@@ -80,10 +80,10 @@ public:
     Property(const Property& definition, uint64_t value);
     Property(const Property& definition, ULong value);
 
-    std::string getKey() const;
-    std::string getDisplayName() const;
-    std::string getDescription() const;
-    std::string getType() const;
+    const std::string& getKey() const;
+    const std::string& getDisplayName() const;
+    const std::string& getDescription() const;
+    const std::string& getType() const;
     void setDescription(const std::string& description);
 
     uint32_t getSize() const;

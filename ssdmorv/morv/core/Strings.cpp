@@ -43,12 +43,6 @@ int hexDigitValue(char c) {
 char lowerAscii(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 char upperAscii(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
-void lowerInPlace(std::string& text) {
-    for (char& c : text) {
-        c = lowerAscii(c);
-    }
-}
-
 // Reads a number the way a formatted extraction from a classic-locale stream
 // does: leading blanks skipped, optional sign, stop at the first character
 // that cannot continue, 0 when nothing is read, the type's limit on overflow.
@@ -108,7 +102,7 @@ bool isNotAscii(char c) {
     return byte < 0x20 || byte > 0x7E;
 }
 
-bool isNumber(std::string text) {
+bool isNumber(const std::string& text) {
     if (text.empty()) {
         return false;
     }
@@ -120,7 +114,7 @@ bool isNumber(std::string text) {
     return true;
 }
 
-bool isHex(std::string text) {
+bool isHex(const std::string& text) {
     size_t start = 0;
     if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
         start = 2;
@@ -133,7 +127,7 @@ bool isHex(std::string text) {
     return true;
 }
 
-bool isDecimal(std::string text) {
+bool isDecimal(const std::string& text) {
     size_t start = (!text.empty() && text[0] == '-') ? 1 : 0;
     bool pointSeen = false;
     for (size_t i = start; i < text.size(); ++i) {
@@ -149,92 +143,114 @@ bool isDecimal(std::string text) {
     return true;
 }
 
-bool isBool(std::string text) {
+bool isBool(const std::string& text) {
     return text == "0" || text == "1" || equals(text, "true", true) || equals(text, "false", true);
 }
 
-bool contains(std::string text, std::string part, bool ignoreCase) {
-    if (ignoreCase) {
-        lowerInPlace(text);
-        lowerInPlace(part);
-    }
+bool contains(std::string_view text, std::string_view part, bool ignoreCase) {
     // The part counts only up to its first NUL.
-    return text.find(part.c_str()) != std::string::npos;
-}
-
-bool startsWith(std::string text, std::string prefix, bool ignoreCase) {
-    if (text.size() < prefix.size()) {
+    part = part.substr(0, part.find('\0'));
+    if (part.size() > text.size()) {
         return false;
     }
-    if (ignoreCase) {
-        lowerInPlace(text);
-        lowerInPlace(prefix);
+    if (!ignoreCase) {
+        return text.find(part) != std::string_view::npos;
     }
-    return text.compare(0, prefix.size(), prefix) == 0;
+    return std::search(text.begin(), text.end(), part.begin(), part.end(), [](char a, char b) {
+               return lowerAscii(a) == lowerAscii(b);
+           }) != text.end() ||
+           part.empty();
 }
 
-bool endsWith(std::string text, std::string suffix, bool ignoreCase) {
-    if (text.size() < suffix.size()) {
-        return false;
-    }
-    if (ignoreCase) {
-        lowerInPlace(text);
-        lowerInPlace(suffix);
-    }
-    return text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
+namespace {
 
-bool equals(std::string first, std::string second, bool ignoreCase) {
-    if (first.size() != second.size()) {
-        return false;
+// Whether `count` bytes at `a` and `b` are equal, with ASCII case ignored
+// when asked.
+bool sameBytes(const char* a, const char* b, size_t count, bool ignoreCase) {
+    if (!ignoreCase) {
+        return std::memcmp(a, b, count) == 0;
     }
-    for (size_t i = 0; i < first.size(); ++i) {
-        char a = ignoreCase ? upperAscii(first[i]) : first[i];
-        char b = ignoreCase ? upperAscii(second[i]) : second[i];
-        if (a != b) {
+    for (size_t i = 0; i < count; ++i) {
+        if (a[i] != b[i] && upperAscii(a[i]) != upperAscii(b[i])) {
             return false;
         }
     }
     return true;
 }
 
-bool regexMatch(std::string text, std::string pattern) {
-    // Boost.Regex throws for a bad pattern and also while matching when a
-    // pattern exceeds its complexity or stack limits; either way: no match.
+}  // namespace
+
+bool startsWith(std::string_view text, std::string_view prefix, bool ignoreCase) {
+    return text.size() >= prefix.size() && sameBytes(text.data(), prefix.data(), prefix.size(), ignoreCase);
+}
+
+bool endsWith(std::string_view text, std::string_view suffix, bool ignoreCase) {
+    return text.size() >= suffix.size() &&
+           sameBytes(text.data() + text.size() - suffix.size(), suffix.data(), suffix.size(), ignoreCase);
+}
+
+bool equals(std::string_view first, std::string_view second, bool ignoreCase) {
+    return first.size() == second.size() && sameBytes(first.data(), second.data(), first.size(), ignoreCase);
+}
+
+bool regexMatch(const std::string& text, const std::string& pattern) { return Pattern(pattern).matches(text); }
+
+struct Pattern::Compiled {
+    boost::regex expression;
+};
+
+Pattern::Pattern(const std::string& pattern) {
+    // Boost.Regex throws for a bad pattern; it then matches nothing.
     try {
-        return boost::regex_match(text, boost::regex(pattern));
+        compiled = std::make_shared<const Compiled>(Compiled{boost::regex(pattern)});
+    } catch (...) {
+    }
+}
+
+bool Pattern::matches(const std::string& text) const {
+    if (!compiled) {
+        return false;
+    }
+    // Boost.Regex also throws while matching when a pattern exceeds its
+    // complexity or stack limits: no match.
+    try {
+        return boost::regex_match(text, compiled->expression);
     } catch (...) {
         return false;
     }
 }
 
-bool contains(std::wstring text, std::wstring part, bool ignoreCase) {
-    if (ignoreCase) {
-        // Only characters in the byte range fold; everything else stays.
-        auto lower = [](wchar_t& c) {
-            if (c >= 0 && c < 256) {
-                c = static_cast<wchar_t>(std::tolower(static_cast<int>(c)));
-            }
-        };
-        for (wchar_t& c : text) {
-            lower(c);
-        }
-        for (wchar_t& c : part) {
-            lower(c);
-        }
+bool contains(const std::wstring& text, const std::wstring& part, bool ignoreCase) {
+    if (!ignoreCase) {
+        return text.find(part.c_str()) != std::wstring::npos;
     }
-    return text.find(part.c_str()) != std::wstring::npos;
+    // Only characters in the byte range fold; everything else stays.
+    auto lower = [](wchar_t& c) {
+        if (c >= 0 && c < 256) {
+            c = static_cast<wchar_t>(std::tolower(static_cast<int>(c)));
+        }
+    };
+    std::wstring foldedText = text;
+    std::wstring foldedPart = part;
+    for (wchar_t& c : foldedText) {
+        lower(c);
+    }
+    for (wchar_t& c : foldedPart) {
+        lower(c);
+    }
+    return foldedText.find(foldedPart.c_str()) != std::wstring::npos;
 }
 
-bool equals(std::wstring first, std::wstring second, bool ignoreCase) {
+bool equals(const std::wstring& first, const std::wstring& second, bool ignoreCase) {
     if (first.size() != second.size()) {
         return false;
     }
+    if (!ignoreCase) {
+        return first == second;
+    }
     const std::locale locale;
     for (size_t i = 0; i < first.size(); ++i) {
-        wchar_t a = ignoreCase ? std::toupper(first[i], locale) : first[i];
-        wchar_t b = ignoreCase ? std::toupper(second[i], locale) : second[i];
-        if (a != b) {
+        if (std::toupper(first[i], locale) != std::toupper(second[i], locale)) {
             return false;
         }
     }
@@ -243,7 +259,7 @@ bool equals(std::wstring first, std::wstring second, bool ignoreCase) {
 
 // ---------------------------------------------------------------- parsing
 
-int64_t toInt64(std::string text) {
+int64_t toInt64(const std::string& text) {
     if (isNumber(text)) {
         return readNumber<int64_t>(text, false);
     }
@@ -253,7 +269,7 @@ int64_t toInt64(std::string text) {
     return readNumber<int64_t>(text, false);
 }
 
-uint64_t toUint64(std::string text) {
+uint64_t toUint64(const std::string& text) {
     if (isNumber(text)) {
         return readNumber<uint64_t>(text, false);
     }
@@ -263,16 +279,14 @@ uint64_t toUint64(std::string text) {
     return readNumber<uint64_t>(text, false);
 }
 
-uint64_t hexToUint64(std::string text) { return readNumber<uint64_t>(text, true); }
+uint64_t hexToUint64(const std::string& text) { return readNumber<uint64_t>(text, true); }
 
-double toDouble(std::string text) { return readNumber<double>(text, false); }
+double toDouble(const std::string& text) { return readNumber<double>(text, false); }
 
-bool toBool(std::string text) {
-    lowerInPlace(text);
-    return text == "true";
-}
+bool toBool(const std::string& text) { return equals(text, "true", true); }
 
-Payload hexToPayload(std::string text, std::string separator) {
+Payload hexToPayload(const std::string& hexText, const std::string& separator) {
+    std::string text = hexText;
     if (!separator.empty()) {
         replaceAll(text, separator, "");
     }
@@ -420,16 +434,21 @@ std::string hexDump(const Payload& payload, uint32_t bytesPerLine) {
 
 // ---------------------------------------------------------------- other text operations
 
-std::vector<std::string> split(std::string text, std::string delimiters) {
+std::vector<std::string> split(const std::string& text, const std::string& delimiters) {
     return splitText(text, std::string(delimiters.c_str()));
 }
 
-std::vector<std::wstring> split(std::wstring text, std::wstring delimiters) {
+std::vector<std::wstring> split(const std::wstring& text, const std::wstring& delimiters) {
     return splitText(text, std::wstring(delimiters.c_str()));
 }
 
-std::string join(std::vector<std::string> parts, std::string separator) {
+std::string join(const std::vector<std::string>& parts, const std::string& separator) {
+    size_t length = 0;
+    for (const std::string& part : parts) {
+        length += part.size() + separator.size();
+    }
     std::string text;
+    text.reserve(length);
     for (size_t i = 0; i < parts.size(); ++i) {
         if (i > 0) {
             text += separator;
@@ -439,8 +458,9 @@ std::string join(std::vector<std::string> parts, std::string separator) {
     return text;
 }
 
-std::string cleanAscii(std::string text) {
+std::string cleanAscii(const std::string& text) {
     std::string printable;
+    printable.reserve(text.size());
     for (char c : text) {
         if (!isNotAscii(c)) {
             printable += c;
@@ -454,7 +474,7 @@ std::string cleanAscii(std::string text) {
     return printable.substr(first, last - first + 1);
 }
 
-std::string removeDigits(std::string text) {
+std::string removeDigits(const std::string& text) {
     std::string result;
     for (char c : text) {
         if (!isDigit(c)) {
@@ -464,7 +484,7 @@ std::string removeDigits(std::string text) {
     return result;
 }
 
-std::string between(std::string text, std::string startMarker, std::string endMarker) {
+std::string between(const std::string& text, const std::string& startMarker, const std::string& endMarker) {
     size_t start = text.find(startMarker);
     if (start == std::string::npos) {
         return std::string();
@@ -492,7 +512,7 @@ void replaceAll(std::string& text, std::string search, std::string replacement) 
     }
 }
 
-std::string regexSearch(std::string text, std::string pattern) {
+std::string regexSearch(const std::string& text, const std::string& pattern) {
     try {
         boost::smatch match;
         if (boost::regex_search(text, match, boost::regex(pattern))) {
@@ -503,7 +523,7 @@ std::string regexSearch(std::string text, std::string pattern) {
     return std::string();
 }
 
-std::wstring toWide(std::string text) {
+std::wstring toWide(const std::string& text) {
     std::wstring wide;
     wide.reserve(text.size());
     for (char c : text) {
@@ -512,7 +532,7 @@ std::wstring toWide(std::string text) {
     return wide;
 }
 
-std::string toNarrow(std::wstring text) {
+std::string toNarrow(const std::wstring& text) {
     std::string narrow;
     narrow.reserve(text.size());
     for (wchar_t c : text) {
@@ -528,7 +548,7 @@ std::string propertyTreeToXml(const boost::property_tree::ptree& tree) {
     return stream.str();
 }
 
-Status copyToCharBuffer(std::string text, char* buffer, uint64_t& size) {
+Status copyToCharBuffer(const std::string& text, char* buffer, uint64_t& size) {
     const uint64_t needed = static_cast<uint64_t>(text.size()) + 1;
     Status result = status::completedSuccessfully();
     if (size < needed) {

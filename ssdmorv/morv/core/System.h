@@ -13,7 +13,7 @@ public:
     System();
 
     // The distribution: Ubuntu, RedHat, SUSE or CentOS of operatingSystems,
-    // else Linux.
+    // else Linux. Both answers are asked once per run (see RunScope).
     std::string getOS() const;
     // The kernel release as "uname -r" prints it, or the empty text.
     std::string getVersion() const;

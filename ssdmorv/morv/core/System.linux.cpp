@@ -2,6 +2,7 @@
 
 #include "morv/core/GlobalLogging.h"
 #include "morv/core/Globals.h"
+#include "morv/core/RunScope.h"
 #include "morv/core/Strings.h"
 
 #include <vector>
@@ -50,28 +51,31 @@ std::string firstLine(const std::string& command) {
 System::System() = default;
 
 std::string System::getOS() const {
-    std::string result = operatingSystems::Linux;
-    std::string name;
-    std::string line = firstLine("lsb_release -i 2>/dev/null");
-    if (!line.empty()) {
-        std::vector<std::string> pieces = strings::split(line, ":");
-        if (pieces.size() == 2) {
-            name = strings::cleanAscii(pieces[1]);
+    // The distribution cannot change during a run: one lsb_release per run.
+    const std::string result = RunScope::remember<std::string>("operating system", []() {
+        std::string name;
+        const std::string line = firstLine("lsb_release -i 2>/dev/null");
+        if (!line.empty()) {
+            std::vector<std::string> pieces = strings::split(line, ":");
+            if (pieces.size() == 2) {
+                name = strings::cleanAscii(pieces[1]);
+            }
         }
-    }
-    for (const std::string* known : {&operatingSystems::Ubuntu, &operatingSystems::RedHat, &operatingSystems::SUSE,
-                                     &operatingSystems::CentOS}) {
-        if (strings::equals(name, *known, true)) {
-            result = *known;
-            break;
+        for (const std::string* known : {&operatingSystems::Ubuntu, &operatingSystems::RedHat,
+                                         &operatingSystems::SUSE, &operatingSystems::CentOS}) {
+            if (strings::equals(name, *known, true)) {
+                return *known;
+            }
         }
-    }
+        return operatingSystems::Linux;
+    });
     MORV_LOG(info) << "OS Version = " << result;
     return result;
 }
 
 std::string System::getVersion() const {
-    std::string result = firstLine("uname -r 2>/dev/null");
+    const std::string result =
+        RunScope::remember<std::string>("kernel version", []() { return firstLine("uname -r 2>/dev/null"); });
     MORV_LOG(info) << "Kernel Version = " << result;
     return result;
 }

@@ -12,6 +12,7 @@
 #include "morv/core/GlobalLogging.h"
 #include "morv/core/Globals.h"
 #include "morv/core/Memory.h"
+#include "morv/core/RunScope.h"
 #include "morv/core/Strings.h"
 #include "morv/core/System.h"
 #include "morv/core/XmlConversions.h"
@@ -28,11 +29,10 @@
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogConstants.h"
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/ProductVariants.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 
 namespace morv {
 namespace features {
@@ -124,6 +124,53 @@ bool listed(const std::string& revision, const char* const* begin, const char* c
 std::string deviceText(const core::Device& device, const core::Property& definition) {
     return core::getPropertyString(device.getProperties(), definition);
 }
+
+// The images fetched in one run (see core::RunScope). Drives of one kind get
+// the same images: a record whose module hands out bytes already held shares
+// them instead of holding a copy of its own (the module is asked all the
+// same). The buffer the module writes into is reused for every image, so a
+// run of many drives does not touch fresh memory for each.
+class ImageShelf {
+public:
+    static std::shared_ptr<ImageShelf> ofThisRun() {
+        return core::RunScope::remember<std::shared_ptr<ImageShelf>>(
+            "firmware images", []() { return std::make_shared<ImageShelf>(); });
+    }
+
+    // A zero-filled buffer of at least `size` bytes; null when it cannot be
+    // allocated.
+    uint8_t* scratch(uint32_t size) {
+        if (buffer.getData() == nullptr || buffer.getSize() < size) {
+            buffer = core::Payload(size);
+            if (buffer.getSize() != size) {
+                buffer = core::Payload();
+                return nullptr;
+            }
+        } else {
+            // As a new buffer is: a module that writes less than it announced
+            // leaves no earlier image's bytes behind.
+            std::memset(buffer.getData(), 0, size);
+        }
+        return buffer.getData();
+    }
+
+    // The first `size` bytes of the scratch buffer as an image of its own.
+    core::Payload keep(uint32_t size) {
+        for (const core::Payload& image : held) {
+            if (image.getSize() == size && std::memcmp(image.getData(), buffer.getData(), size) == 0) {
+                return image;
+            }
+        }
+        held.emplace_back(buffer.getData(), size);
+        return held.back();
+    }
+
+    std::mutex mutex;
+
+private:
+    core::Payload buffer;
+    std::vector<core::Payload> held;
+};
 
 }  // namespace
 
@@ -267,39 +314,8 @@ std::shared_ptr<connections::dll::Connection> FirmwareUpdate::setAttributesFromM
     bool oemSeen = false;
     std::shared_ptr<connections::dll::Connection> selected;
 
-    for (const std::string& directory : directories) {
-        MORV_LOG(debug) << "Module Directory = " << directory;
-        std::string canonicalDirectory;
-        if (!trustedModuleDirectory(directory, canonicalDirectory)) {
-            continue;
-        }
-        DIR* listing = ::opendir(canonicalDirectory.c_str());
-        if (listing == nullptr) {
-            MORV_LOG(warning) << "Skipping module directory " << directory << ": it cannot be listed.";
-            continue;
-        }
-        std::vector<std::string> paths;
-        while (struct dirent* entry = ::readdir(listing)) {
-            const std::string name = entry->d_name;
-            if (name == "." || name == "..") {
-                continue;
-            }
-            paths.push_back(canonicalDirectory == "/" ? "/" + name : canonicalDirectory + "/" + name);
-        }
-        ::closedir(listing);
-
-        for (const std::string& path : paths) {
-            struct stat status;
-            if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
-                continue;
-            }
-            MORV_LOG(debug) << "Firmware Module path: " << path;
-            std::string checkedPath;
-            if (!trustedModuleFile(path, checkedPath)) {
-                continue;
-            }
-            examineModule(checkedPath, expectedModuleType, deviceDocument, bestDate, oemSeen, selected);
-        }
+    for (const std::string& path : trustedModuleFiles(directories)) {
+        examineModule(path, expectedModuleType, deviceDocument, bestDate, oemSeen, selected);
     }
     return selected;
 }
@@ -409,11 +425,20 @@ core::Payload FirmwareUpdate::getTargetFirmwareFromModules(
     uint32_t size = image.getSize();
     int answer = function(key.c_str(), static_cast<uint32_t>(key.size()), image.getData(), &size);
     if (answer == exportNeedsLargerBuffer) {
-        image = core::Payload(size);
-        if (image.getSize() != size) {
+        std::shared_ptr<ImageShelf> shelf = ImageShelf::ofThisRun();
+        std::lock_guard<std::mutex> lock(shelf->mutex);
+        const uint32_t offered = size;
+        uint8_t* scratch = shelf->scratch(offered);
+        if (scratch == nullptr) {
             return core::Payload();
         }
-        answer = function(key.c_str(), static_cast<uint32_t>(key.size()), image.getData(), &size);
+        answer = function(key.c_str(), static_cast<uint32_t>(key.size()), scratch, &size);
+        if (answer != 0) {
+            return core::Payload();
+        }
+        MORV_LOG(info) << "Retrieved firmware binary. " << size << " bytes.";
+        // A module that claims more than it was offered wrote no more.
+        return size == 0 ? core::Payload() : shelf->keep(std::min(size, offered));
     }
     if (answer != 0) {
         return core::Payload();

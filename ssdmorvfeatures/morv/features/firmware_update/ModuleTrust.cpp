@@ -2,8 +2,10 @@
 
 #include "morv/core/GlobalLogging.h"
 #include "morv/core/Globals.h"
+#include "morv/core/RunScope.h"
 #include "morv/features/firmware_update/FirmwareUpdate.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -166,6 +168,57 @@ bool trustedModuleFile(const std::string& path, std::string& canonical) {
     }
     canonical = resolved;
     return true;
+}
+
+namespace {
+
+std::vector<std::string> listTrustedModuleFiles(const std::vector<std::string>& directories) {
+    std::vector<std::string> modules;
+    for (const std::string& directory : directories) {
+        MORV_LOG(debug) << "Module Directory = " << directory;
+        std::string canonicalDirectory;
+        if (!trustedModuleDirectory(directory, canonicalDirectory)) {
+            continue;
+        }
+        DIR* listing = ::opendir(canonicalDirectory.c_str());
+        if (listing == nullptr) {
+            MORV_LOG(warning) << "Skipping module directory " << directory << ": it cannot be listed.";
+            continue;
+        }
+        std::vector<std::string> paths;
+        while (struct dirent* entry = ::readdir(listing)) {
+            const std::string name = entry->d_name;
+            if (name == "." || name == "..") {
+                continue;
+            }
+            paths.push_back(canonicalDirectory == "/" ? "/" + name : canonicalDirectory + "/" + name);
+        }
+        ::closedir(listing);
+
+        for (const std::string& path : paths) {
+            struct stat status;
+            if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+                continue;
+            }
+            MORV_LOG(debug) << "Firmware Module path: " << path;
+            std::string checkedPath;
+            if (trustedModuleFile(path, checkedPath)) {
+                modules.push_back(checkedPath);
+            }
+        }
+    }
+    return modules;
+}
+
+}  // namespace
+
+std::vector<std::string> trustedModuleFiles(const std::vector<std::string>& directories) {
+    std::string question = "module files";
+    for (const std::string& directory : directories) {
+        question += '\n' + directory;
+    }
+    return core::RunScope::remember<std::vector<std::string>>(
+        question, [&directories]() { return listTrustedModuleFiles(directories); });
 }
 
 }  // namespace firmware_update

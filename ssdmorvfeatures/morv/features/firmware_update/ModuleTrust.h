@@ -31,6 +31,12 @@ bool trustedModuleDirectory(const std::string& directory, std::string& canonical
 // log record, otherwise.
 bool trustedModuleFile(const std::string& path, std::string& canonical);
 
+// The checked paths (as trustedModuleFile gives them) of the regular files in
+// the trusted ones of `directories`, directory by directory in the order each
+// listing gives. Worked out once per run (see core::RunScope): the module
+// search of every drive record of a run reads the same folders.
+std::vector<std::string> trustedModuleFiles(const std::vector<std::string>& directories);
+
 }  // namespace firmware_update
 }  // namespace features
 }  // namespace morv

@@ -4,6 +4,9 @@
 #include "morv/core/DeviceAttributes.h"
 #include "morv/core/Strings.h"
 
+#include <map>
+#include <mutex>
+
 namespace morv {
 namespace features {
 namespace product_identifiers {
@@ -44,6 +47,19 @@ bool holds(const Entry& entry, const Identity& identity) {
     return false;
 }
 
+// The catalog's serial patterns, each compiled the first time a block needs
+// it and kept for the process (the catalog is constant data).
+const core::strings::Pattern& compiledPattern(const char* pattern) {
+    static std::mutex mutex;
+    static std::map<const char*, core::strings::Pattern> compiled;
+    std::lock_guard<std::mutex> lock(mutex);
+    auto found = compiled.find(pattern);
+    if (found == compiled.end()) {
+        found = compiled.emplace(pattern, core::strings::Pattern(pattern)).first;
+    }
+    return found->second;
+}
+
 }  // namespace
 
 Identity readIdentity(const core::PropertyMap& properties) {
@@ -62,7 +78,7 @@ const Block* findMatch(const Detector& detector, const Identity& identity) {
             }
             // A pattern that does not compile or fails while matching is
             // simply no match.
-            if (block.serialPattern && !core::strings::regexMatch(identity.serial, block.serialPattern)) {
+            if (block.serialPattern && !compiledPattern(block.serialPattern).matches(identity.serial)) {
                 continue;
             }
             return &block;
@@ -72,11 +88,15 @@ const Block* findMatch(const Detector& detector, const Identity& identity) {
 }
 
 void runDetector(const Detector& detector, core::Device& device) {
-    core::PropertyMap& properties = device.getProperties();
-    const Block* block = findMatch(detector, readIdentity(properties));
+    runDetector(detector, device, readIdentity(device.getProperties()));
+}
+
+void runDetector(const Detector& detector, core::Device& device, const Identity& identity) {
+    const Block* block = findMatch(detector, identity);
     if (!block) {
         return;
     }
+    core::PropertyMap& properties = device.getProperties();
     const Record& record = block->record;
     setBoolProperty(properties, core::attributes::Vaxel(), true);
     setStringProperty(device, core::attributes::Product(), *detector.product);

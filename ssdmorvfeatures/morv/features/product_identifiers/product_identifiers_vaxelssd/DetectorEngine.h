@@ -33,6 +33,9 @@ const Block* findMatch(const Detector& detector, const Identity& identity);
 // [LSI | MultiComponentDevice], ProductProtocol, [FormFactor]. Without a match
 // nothing is written. Nothing is ever removed or written false.
 void runDetector(const Detector& detector, core::Device& device);
+// The same with the identity already read: a detector writes none of the
+// three texts, so one reading serves every detector run on a device.
+void runDetector(const Detector& detector, core::Device& device, const Identity& identity);
 
 }  // namespace catalog
 }  // namespace vaxel_ssd

@@ -40,8 +40,11 @@ const ProductIdentifier::CatalogCall catalogCalls[] = {MORV_VAXEL_DETECTOR_LIST(
 catalog::List<ProductIdentifier::CatalogCall> ProductIdentifier::catalogOrder() { return catalog::list(catalogCalls); }
 
 void ProductIdentifier::detectFromCatalog(core::Device& device) {
+    // Each call's detect runs its detector on the device; here the identity
+    // is read and folded once for all of them.
+    const catalog::Identity identity = catalog::readIdentity(device.getProperties());
     for (const CatalogCall& call : catalogOrder()) {
-        call.detect(device);
+        catalog::runDetector(*call.detector, device, identity);
     }
 }
 
