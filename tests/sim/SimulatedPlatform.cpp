@@ -33,6 +33,10 @@ void SimulatedPlatform::attach(const std::string& path, std::shared_ptr<SimDevic
     if (canonicalPath(path, canonical) && canonical != path) {
         devicesByPath[canonical] = device;
     }
+    struct stat file {};
+    if (SystemPlatform::stat(path, file) == 0) {
+        devicesByFile[{file.st_dev, file.st_ino}] = {path, device};
+    }
 }
 
 void SimulatedPlatform::answerRun(const std::vector<std::string>& argv, const RunAnswer& answer) {
@@ -96,10 +100,27 @@ std::vector<std::string> SimulatedPlatform::journal() const {
     return events;
 }
 
-std::shared_ptr<SimDevice> SimulatedPlatform::deviceFor(const std::string& path) {
+std::shared_ptr<SimDevice> SimulatedPlatform::deviceFor(const std::string& path, int fd) {
     auto found = devicesByPath.find(path);
     if (found != devicesByPath.end()) {
         return found->second;
+    }
+    // The opened file itself first: resolving the path costs several system
+    // calls for each of the many sysfs files a scan reads.
+    struct stat file {};
+    if (SystemPlatform::fstat(fd, file) == 0) {
+        auto same = devicesByFile.find({file.st_dev, file.st_ino});
+        struct stat attached {};
+        // The attached node must still be that file: a removed node's inode
+        // number can come back for another file.
+        if (same != devicesByFile.end() && SystemPlatform::stat(same->second.first, attached) == 0 &&
+            attached.st_dev == file.st_dev && attached.st_ino == file.st_ino) {
+            return same->second.second;
+        }
+    }
+    // A node made again after it was attached.
+    if (path.compare(0, 5, "/dev/") != 0) {
+        return nullptr;
     }
     std::string canonical;
     if (canonicalPath(path, canonical)) {
@@ -119,7 +140,7 @@ int SimulatedPlatform::open(const std::string& path, int flags, mode_t mode) {
     openCalls.push_back({path, flags, fd});
     events.push_back("open " + path + " " + hex(static_cast<unsigned long>(flags)));
     if (fd >= 0) {
-        std::shared_ptr<SimDevice> device = deviceFor(path);
+        std::shared_ptr<SimDevice> device = deviceFor(path, fd);
         if (device) {
             devicesByDescriptor[fd] = device;
         } else {

@@ -11,6 +11,8 @@
 
 #include <aio.h>
 
+#include <sys/stat.h>
+
 #include <map>
 #include <memory>
 #include <mutex>
@@ -36,7 +38,8 @@ public:
     ~SimulatedPlatform() override;
 
     // Routes ioctls on descriptors opened on `path` (as the caller names it,
-    // or any path that resolves to the same fixture file) to `device`.
+    // any path to the same fixture file, or a path below /dev that resolves
+    // to `path` when the node was made again after attaching) to `device`.
     void attach(const std::string& path, std::shared_ptr<SimDevice> device);
 
     // The answer for a program run with exactly this argv; a program without
@@ -104,13 +107,16 @@ private:
         int cancelAnswer = AIO_NOTCANCELED;
     };
 
-    std::shared_ptr<SimDevice> deviceFor(const std::string& path);
+    // The device attached to the file that `fd` was opened on by `path`.
+    std::shared_ptr<SimDevice> deviceFor(const std::string& path, int fd);
     int submitAio(struct aiocb* request, bool write);
     static void performHeld(HeldAio& held);
 
     mutable std::mutex mutex;
     std::mutex deviceMutex;
     std::map<std::string, std::shared_ptr<SimDevice>> devicesByPath;
+    // The attached paths and devices by their fixture file (device, inode).
+    std::map<std::pair<dev_t, ino_t>, std::pair<std::string, std::shared_ptr<SimDevice>>> devicesByFile;
     std::map<int, std::shared_ptr<SimDevice>> devicesByDescriptor;
     std::map<std::vector<std::string>, RunAnswer> runAnswers;
     std::vector<OpenCall> openCalls;

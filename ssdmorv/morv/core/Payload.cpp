@@ -46,7 +46,19 @@ Payload::BufferImplementation::~BufferImplementation() {
     }
 }
 
-Payload::Payload() : buffer(std::make_shared<BufferImplementation>()) {}
+namespace {
+
+// Every payload without bytes shares one buffer: no operation writes to a
+// buffer of size 0, and giving one bytes always installs a new buffer.
+const std::shared_ptr<Payload::BufferImplementation>& noBytes() {
+    static const std::shared_ptr<Payload::BufferImplementation> empty =
+        std::make_shared<Payload::BufferImplementation>();
+    return empty;
+}
+
+}  // namespace
+
+Payload::Payload() : buffer(noBytes()) {}
 
 Payload::Payload(uint32_t size) : buffer(std::make_shared<BufferImplementation>(size, 4096)) {}
 
@@ -121,9 +133,7 @@ void Payload::append(const Payload& other) {
     append(other.getData(), other.getSize());
 }
 
-void Payload::clear() {
-    buffer = std::make_shared<BufferImplementation>();
-}
+void Payload::clear() { buffer = noBytes(); }
 
 }  // namespace core
 }  // namespace morv

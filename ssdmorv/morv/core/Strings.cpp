@@ -5,8 +5,10 @@
 #include <cstring>
 #include <cwctype>
 #include <iomanip>
+#include <limits>
 #include <locale>
 #include <sstream>
+#include <type_traits>
 
 #include <boost/property_tree/ptree.hpp>
 #include <boost/property_tree/xml_parser.hpp>
@@ -48,6 +50,19 @@ char upperAscii(char c) { return static_cast<char>(std::toupper(static_cast<unsi
 // that cannot continue, 0 when nothing is read, the type's limit on overflow.
 template <typename T>
 T readNumber(const std::string& text, bool hexadecimal) {
+    // Plain decimal digits that cannot overflow, as most texts are, need no
+    // stream: the value is the same.
+    if constexpr (std::is_integral<T>::value) {
+        if (!hexadecimal && !text.empty() && text.size() <= 18 && std::all_of(text.begin(), text.end(), isDigit)) {
+            uint64_t value = 0;
+            for (char c : text) {
+                value = value * 10 + static_cast<uint64_t>(c - '0');
+            }
+            if (value <= static_cast<uint64_t>(std::numeric_limits<T>::max())) {
+                return static_cast<T>(value);
+            }
+        }
+    }
     std::istringstream stream(text);
     stream.imbue(std::locale::classic());
     if (hexadecimal) {

@@ -18,16 +18,17 @@ std::string toXmlText(const XmlElement& element) {
 
 std::unique_ptr<XmlProperty> propertyToXmlProperty(const Property& property) {
     auto element = std::make_unique<XmlProperty>();
-    element->attributes[tags::Category] = categories::Attribute;
-    const std::string description = property.getDescription();
-    if (!description.empty()) {
-        element->attributes[tags::Description] = description;
+    // Inserted in the map's order, each at the end: no search per attribute.
+    auto& attributes = element->attributes;
+    attributes.emplace_hint(attributes.end(), tags::Category, categories::Attribute);
+    if (!property.getDescription().empty()) {
+        attributes.emplace_hint(attributes.end(), tags::Description, property.getDescription());
     }
-    element->attributes[tags::DisplayName] = property.getDisplayName();
-    element->attributes[tags::Name] = property.getKey();
-    element->attributes[tags::Size] = strings::toString(property.getSize());
-    element->attributes[tags::Type] = property.getType();
-    element->attributes[tags::Value] = property.toString();
+    attributes.emplace_hint(attributes.end(), tags::DisplayName, property.getDisplayName());
+    attributes.emplace_hint(attributes.end(), tags::Name, property.getKey());
+    attributes.emplace_hint(attributes.end(), tags::Size, strings::toString(property.getSize()));
+    attributes.emplace_hint(attributes.end(), tags::Type, property.getType());
+    attributes.emplace_hint(attributes.end(), tags::Value, property.toString());
     return element;
 }
 
@@ -49,6 +50,7 @@ std::unique_ptr<XmlProperty> payloadToXmlProperty(const Payload& payload) {
 std::unique_ptr<XmlObject> propertiesToXmlObject(const PropertyMap& properties) {
     auto object = std::make_unique<XmlObject>();
     object->attributes[tags::Category] = categories::AttributeList;
+    object->properties.reserve(properties.size());
     for (const auto& entry : properties) {
         object->properties.push_back(propertyToXmlProperty(entry.second));
     }

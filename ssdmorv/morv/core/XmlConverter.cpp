@@ -188,43 +188,56 @@ void XmlConverter::readListChildren(const ptree& node, XmlList& list) {
 }
 
 std::unique_ptr<Property> xmlPropertyToProperty(const XmlProperty& element) {
-    const std::string name = element.getAttribute(tags::Name);
-    const std::string description = element.getAttribute(tags::Description);
-    const std::string displayName = element.getAttribute(tags::DisplayName);
-    const std::string type = element.getAttribute(tags::Type);
-    const std::string value = element.getAttribute(tags::Value);
+    // The type names, built once rather than for each comparison.
+    static const std::string boolean = property_types::boolean();
+    static const std::string sint16 = property_types::sint16();
+    static const std::string sint32 = property_types::sint32();
+    static const std::string sint64 = property_types::sint64();
+    static const std::string uint8 = property_types::uint8();
+    static const std::string uint16 = property_types::uint16();
+    static const std::string uint32 = property_types::uint32();
+    static const std::string uint64 = property_types::uint64();
+    static const std::string string = property_types::string();
+    static const std::string vectorOfStrings = property_types::vectorOfStrings();
+    static const std::string bytepointer = property_types::bytepointer();
+    static const std::string list_uint64 = property_types::list_uint64();
+    static const std::string hexValue = property_types::hexValue();
+
     if (element.getAttribute(tags::Category) != categories::Attribute) {
         return nullptr;
     }
+    const std::string type = element.getAttribute(tags::Type);
+    const std::string value = element.getAttribute(tags::Value);
 
-    auto property = std::make_unique<Property>(name, displayName, type);
-    if (type == property_types::boolean()) {
+    auto property = std::make_unique<Property>(element.getAttribute(tags::Name),
+                                               element.getAttribute(tags::DisplayName), type);
+    if (type == boolean) {
         property->setBoolean(strings::toBool(value));
-    } else if (type == property_types::sint16()) {
+    } else if (type == sint16) {
         property->setSint16(static_cast<int16_t>(strings::toInt64(value)));
-    } else if (type == property_types::sint32()) {
+    } else if (type == sint32) {
         property->setSint32(static_cast<int32_t>(strings::toInt64(value)));
-    } else if (type == property_types::sint64()) {
+    } else if (type == sint64) {
         property->setSint64(strings::toInt64(value));
-    } else if (type == property_types::uint8()) {
+    } else if (type == uint8) {
         // Unsigned types are read unsigned, so values of 2^63 and more survive.
         property->setUint8(static_cast<uint8_t>(strings::toUint64(value)));
-    } else if (type == property_types::uint16()) {
+    } else if (type == uint16) {
         property->setUint16(static_cast<uint16_t>(strings::toUint64(value)));
-    } else if (type == property_types::uint32()) {
+    } else if (type == uint32) {
         property->setUint32(static_cast<uint32_t>(strings::toUint64(value)));
-    } else if (type == property_types::uint64()) {
+    } else if (type == uint64) {
         property->setUint64(strings::toUint64(value));
-    } else if (type == property_types::string() || type == property_types::vectorOfStrings()) {
+    } else if (type == string || type == vectorOfStrings) {
         property->setString(value);
-    } else if (type == property_types::bytepointer() || type == property_types::list_uint64()) {
+    } else if (type == bytepointer || type == list_uint64) {
         property->setPayload(strings::hexToPayload(value, ""));
-    } else if (type == property_types::hexValue()) {
+    } else if (type == hexValue) {
         property->setPayload(hexValueBytes(value));
     } else {
         return nullptr;
     }
-    property->setDescription(description);
+    property->setDescription(element.getAttribute(tags::Description));
     return property;
 }
 

@@ -4,6 +4,7 @@
 #include "morv/core/DeviceAttributes.h"
 #include "morv/core/Strings.h"
 
+#include <cctype>
 #include <map>
 #include <mutex>
 
@@ -31,7 +32,41 @@ std::string readUpperCase(const core::PropertyMap& properties, const core::Prope
     return text;
 }
 
+char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+
+// Whether the first byte already tells that a whole-text or prefix test
+// fails: most entries differ from the drive's text there, and the full
+// comparison would measure the entry first.
+bool firstByteRules(const Entry& entry, const std::string& text, bool ignoreCase) {
+    const char first = entry.text[0];
+    if (first == '\0') {
+        return false;
+    }
+    const char own = text.c_str()[0];
+    return ignoreCase ? upper(own) != upper(first) : own != first;
+}
+
 bool holds(const Entry& entry, const Identity& identity) {
+    switch (entry.kind) {
+        case TestKind::modelEquals:
+        case TestKind::modelPrefix:
+            if (firstByteRules(entry, identity.model, entry.kind == TestKind::modelPrefix)) {
+                return false;
+            }
+            break;
+        case TestKind::serialPrefix:
+            if (firstByteRules(entry, identity.serial, true)) {
+                return false;
+            }
+            break;
+        case TestKind::firmwarePrefix:
+            if (firstByteRules(entry, identity.firmware, true)) {
+                return false;
+            }
+            break;
+        case TestKind::modelContains:
+            break;
+    }
     switch (entry.kind) {
         case TestKind::modelEquals:
             return identity.model == entry.text;
