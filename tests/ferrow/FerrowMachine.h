@@ -46,6 +46,8 @@ public:
     std::vector<uint8_t> packageBytes() const;
 
     morv::sim::Rig& rig() { return simulated; }
+    // How many times the fake programs (lsb_release, uname) have run.
+    unsigned programRuns() const { return programs.runs(); }
 
 private:
     morv::sim::Rig simulated;

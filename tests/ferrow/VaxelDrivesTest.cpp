@@ -66,6 +66,7 @@ TEST_F(VaxelDrives, ListShowsTheVaxelDrivesWithTheirScanIndexes) {
     const ConsoleRun wrongCase = runFerrowWith({"-drive_List"});
     EXPECT_EQ(wrongCase.out, bannerText() + invalidLines);
     EXPECT_EQ(wrongCase.exitStatus, 1);
+    EXPECT_EQ(machine.programRuns(), 0u) << "listing starts no program";
 }
 
 TEST_F(VaxelDrives, ShowSelectsOneDriveBySerialOrIndex) {
@@ -145,6 +146,9 @@ TEST_F(VaxelDrives, AcceptedUpdateSendsTheImagesAndReportsSuccess) {
     EXPECT_EQ(machine.receivedImage(), machine.packageBytes());
     EXPECT_FALSE(machine.packageBytes().empty());
     EXPECT_EQ(machine.resetRequest(), "1\n");
+    // The operating system is asked at several steps of the update, and
+    // lsb_release runs once for the run.
+    EXPECT_EQ(machine.programRuns(), 1u);
 }
 
 TEST_F(VaxelDrives, FailedUpdateIsReportedAndTheNextDriveStillHandled) {

@@ -22,7 +22,7 @@ std::vector<uint8_t> bytesOf(const Payload& payload) {
 
 TEST(Strings, TextTests) {
     struct Case {
-        bool (*test)(std::string);
+        bool (*test)(const std::string&);
         const char* name;
         std::string text;
         bool expected;
@@ -73,7 +73,7 @@ TEST(Strings, TextTests) {
 
 TEST(Strings, Comparisons) {
     struct Case {
-        bool (*test)(std::string, std::string, bool);
+        bool (*test)(std::string_view, std::string_view, bool);
         const char* name;
         std::string text;
         std::string other;

@@ -1,5 +1,7 @@
 #include "morv/core/System.h"
 
+#include "morv/core/RunScope.h"
+
 #include "support/FakeCommands.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +46,34 @@ TEST(System, KernelVersionIsTheFirstLineUntrimmed) {
     FakeCommands fake;
     fake.add("uname", "\n 6.1.0-test  \nsecond\n");
     EXPECT_EQ(System().getVersion(), " 6.1.0-test  ");
+}
+
+// Within a run the programs run once however often the answers are asked
+// for (each drive of an update asks); outside a run, and in the next run,
+// they run again.
+TEST(System, ProgramsRunOncePerRun) {
+    FakeCommands fake;
+    fake.add("lsb_release", "Distributor ID:\tSUSE\n");
+    fake.add("uname", "6.1.0\n");
+    {
+        morv::core::RunScope run;
+        for (int drive = 0; drive < 3; ++drive) {
+            EXPECT_EQ(System().getOS(), os::SUSE);
+            EXPECT_EQ(System().getVersion(), "6.1.0");
+        }
+        EXPECT_EQ(fake.runs(), 2u);
+        // A scope opened inside the run belongs to it.
+        morv::core::RunScope inner;
+        EXPECT_EQ(System().getOS(), os::SUSE);
+        EXPECT_EQ(fake.runs(), 2u);
+    }
+    EXPECT_EQ(System().getOS(), os::SUSE);
+    EXPECT_EQ(System().getOS(), os::SUSE);
+    EXPECT_EQ(fake.runs(), 4u);
+    fake.add("lsb_release", "Distributor ID:\tUbuntu\n");
+    morv::core::RunScope next;
+    EXPECT_EQ(System().getOS(), os::Ubuntu);
+    EXPECT_EQ(fake.runs(), 5u);
 }
 
 TEST(System, RescanAlwaysSucceeds) {

@@ -9,6 +9,7 @@
 #include "ModuleFixture.h"
 #include "morv/core/DeviceAttributes.h"
 #include "morv/core/DeviceManager.h"
+#include "morv/core/RunScope.h"
 #include "morv/features/FeatureAttributes.h"
 #include "morv/features/FeatureStatus.h"
 #include "morv/features/firmware_update/FirmwareUpdate.h"
@@ -202,6 +203,35 @@ TEST_F(ModuleSearchTest, ImagesComeBackWholeAndAnUnknownKeyKeepsItsPlace) {
     EXPECT_EQ(std::make_pair(uint64_t(5000), true), calls[1]);
     EXPECT_EQ(std::make_pair(uint64_t(1024), true), calls[2]);
     EXPECT_EQ(std::make_pair(uint64_t(1024), true), calls[3]);
+}
+
+// In one run every drive record still asks the module for its mapping and its
+// images; equal images share their bytes, and the module files found for the
+// first record serve the whole run.
+TEST_F(ModuleSearchTest, WithinARunRecordsAskTheModuleAndShareEqualImages) {
+    std::string dir = modules.directory("mods");
+    std::string path = modules.install("updatable", dir);
+    std::unique_ptr<FirmwareUpdate> first;
+    std::unique_ptr<FirmwareUpdate> second;
+    {
+        core::RunScope run;
+        first = search({dir});
+        modules.install("newer", dir);
+        second = search({dir});
+    }
+    EXPECT_EQ("updatable", destination(*second));
+    const auto& a = FirmwareUpdateTestPeer::binaries(*first);
+    const auto& b = FirmwareUpdateTestPeer::binaries(*second);
+    ASSERT_EQ(3u, a.size());
+    ASSERT_EQ(3u, b.size());
+    for (size_t index = 0; index < 3; ++index) {
+        EXPECT_EQ(a[index], b[index]) << index;
+    }
+    EXPECT_EQ(a[0].getData(), b[0].getData());
+    EXPECT_EQ(2u, ModuleFixture::calls(path, 1).size());
+    EXPECT_EQ(8u, ModuleFixture::calls(path, 2).size());
+    // The next run lists the folder again.
+    EXPECT_EQ("newer", destination(*search({dir})));
 }
 
 TEST_F(ModuleSearchTest, ModulesThatOthersCouldHaveWrittenAreNotLoaded) {
