@@ -378,7 +378,7 @@ void Update(benchmark::State& state) {
     totals.report(state, programs);
     state.counters["package_MiB"] = static_cast<double>(size) / (1024.0 * 1024.0);
 }
-BENCHMARK(Update)->Arg(256000)->Arg(2 * 1024 * 1024)->Unit(benchmark::kMillisecond);
+BENCHMARK(Update)->Arg(256000)->Arg(4 * 1024 * 1024)->Unit(benchmark::kMillisecond);
 
 void ToolUpdate(benchmark::State& state) {
     morv::test::FakeCommands programs;

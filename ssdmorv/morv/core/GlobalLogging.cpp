@@ -252,9 +252,21 @@ TraceScope::TraceScope(const std::string& file, int line, const std::string& fun
     }
 }
 
+TraceScope::TraceScope(Place place, int line) : place(place) {
+    if (wouldProduce(severity::debug)) {
+        writeRecord(severity::debug, logSourceFileName(place.sourcePath) + "(" + std::to_string(line) + ") " +
+                                         logFunctionName(place.qualifiedFunction) + ": Entering");
+    }
+}
+
 TraceScope::~TraceScope() {
     if (wouldProduce(severity::debug)) {
-        writeRecord(severity::debug, file + " " + function + ": Exiting");
+        if (place.sourcePath != nullptr) {
+            writeRecord(severity::debug, logSourceFileName(place.sourcePath) + " " +
+                                             logFunctionName(place.qualifiedFunction) + ": Exiting");
+        } else {
+            writeRecord(severity::debug, file + " " + function + ": Exiting");
+        }
     }
 }
 
@@ -273,7 +285,7 @@ void LogStatement::finish() {
     }
     active = false;
     std::string record = logSourceFileName(file) + "(" + std::to_string(line) + ") " +
-                         logFunctionName(function) + ": " + text.str();
+                         logFunctionName(function) + ": " + (text ? text->str() : std::string());
     if (severityLevel >= severity::fatal) {
         std::cerr << "[fatal] " << record << std::flush;
     }

@@ -8,6 +8,7 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -58,7 +59,16 @@ int getSeverityLevel();
 // and "<file> <function>: Exiting" when it closes.
 class TraceScope {
 public:
+    // Where a scope is in the source, as __FILE__ and __func__ give it.
+    struct Place {
+        const char* sourcePath;
+        const char* qualifiedFunction;
+    };
+
     TraceScope(const std::string& file, int line, const std::string& function);
+    // The file and function names are taken from the place only when a
+    // record is written: a scope whose records go nowhere costs no text.
+    TraceScope(Place place, int line);
     ~TraceScope();
 
     TraceScope(const TraceScope&) = delete;
@@ -67,6 +77,7 @@ public:
 private:
     std::string file;
     std::string function;
+    Place place{nullptr, nullptr};
 };
 
 // One log statement: built by MORV_LOG. It formats nothing unless the record
@@ -80,7 +91,12 @@ public:
     LogStatement& operator=(const LogStatement&) = delete;
 
     bool isActive() const { return active; }
-    std::ostream& stream() { return text; }
+    std::ostream& stream() {
+        if (!text) {
+            text.emplace();
+        }
+        return *text;
+    }
     // Writes the record; the statement is inactive afterwards.
     void finish();
 
@@ -90,7 +106,8 @@ private:
     const char* function;
     int severityLevel;
     bool active;
-    std::ostringstream text;
+    // Made on first use: most statements write nothing.
+    std::optional<std::ostringstream> text;
 };
 
 }  // namespace global_logging
@@ -111,5 +128,4 @@ private:
 // Traces entry and exit of the enclosing scope.
 #define MORV_TRACE_SCOPE()                                                                        \
     ::morv::core::global_logging::TraceScope MORV_TRACE_CONCAT(morvTraceScope_, __LINE__)(        \
-        ::morv::core::global_logging::logSourceFileName(__FILE__), __LINE__,                      \
-        ::morv::core::global_logging::logFunctionName(__func__))
+        ::morv::core::global_logging::TraceScope::Place{__FILE__, __func__}, __LINE__)
