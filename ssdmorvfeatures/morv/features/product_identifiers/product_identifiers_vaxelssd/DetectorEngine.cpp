@@ -34,50 +34,41 @@ std::string readUpperCase(const core::PropertyMap& properties, const core::Prope
 
 char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
-// Whether the first byte already tells that a whole-text or prefix test
-// fails: most entries differ from the drive's text there, and the full
-// comparison would measure the entry first.
-bool firstByteRules(const Entry& entry, const std::string& text, bool ignoreCase) {
-    const char first = entry.text[0];
-    if (first == '\0') {
-        return false;
+// The entry's text (up to its NUL) equals the whole text. Walks both at once
+// and stops at the first difference, where most entries part from the drive's
+// text within a few bytes; the entry is never measured first.
+bool wholeTextIs(const std::string& text, const char* entry) {
+    size_t i = 0;
+    for (; entry[i] != '\0'; ++i) {
+        if (i >= text.size() || text[i] != entry[i]) {
+            return false;
+        }
     }
-    const char own = text.c_str()[0];
-    return ignoreCase ? upper(own) != upper(first) : own != first;
+    return i == text.size();
+}
+
+// The text begins with the entry's text (up to its NUL), case ignored.
+bool beginsWith(const std::string& text, const char* entry) {
+    for (size_t i = 0; entry[i] != '\0'; ++i) {
+        if (i >= text.size() || (text[i] != entry[i] && upper(text[i]) != upper(entry[i]))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool holds(const Entry& entry, const Identity& identity) {
     switch (entry.kind) {
         case TestKind::modelEquals:
+            return wholeTextIs(identity.model, entry.text);
         case TestKind::modelPrefix:
-            if (firstByteRules(entry, identity.model, entry.kind == TestKind::modelPrefix)) {
-                return false;
-            }
-            break;
-        case TestKind::serialPrefix:
-            if (firstByteRules(entry, identity.serial, true)) {
-                return false;
-            }
-            break;
-        case TestKind::firmwarePrefix:
-            if (firstByteRules(entry, identity.firmware, true)) {
-                return false;
-            }
-            break;
-        case TestKind::modelContains:
-            break;
-    }
-    switch (entry.kind) {
-        case TestKind::modelEquals:
-            return identity.model == entry.text;
-        case TestKind::modelPrefix:
-            return core::strings::startsWith(identity.model, entry.text, true);
+            return beginsWith(identity.model, entry.text);
         case TestKind::modelContains:
             return core::strings::contains(identity.model, entry.text, true);
         case TestKind::serialPrefix:
-            return core::strings::startsWith(identity.serial, entry.text, true);
+            return beginsWith(identity.serial, entry.text);
         case TestKind::firmwarePrefix:
-            return core::strings::startsWith(identity.firmware, entry.text, true);
+            return beginsWith(identity.firmware, entry.text);
     }
     return false;
 }
