@@ -23,4 +23,11 @@ std::string bannerText();
 // Lines joined with a line break after each.
 std::string lines(const std::vector<std::string>& each);
 
+// Texts the console prints in several flows.
+const std::string rule(70, '-');
+const std::string invalidLines = "\nResult: Invalid parameters specified.\n";
+const std::string notFoundLines = "\nResult: Device not found based on identifier provided.\n";
+const std::string rebootToApply =
+    "Firmware update successful.\n--> Firmware update successful. Please reboot to apply update.\n";
+
 }  // namespace ferrow_test

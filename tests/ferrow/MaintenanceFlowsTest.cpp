@@ -21,10 +21,10 @@ using ferrow_test::bannerText;
 using ferrow_test::ConsoleRun;
 using ferrow_test::lines;
 using ferrow_test::runFerrowWith;
+using ferrow_test::rule;
+using ferrow_test::invalidLines;
+using ferrow_test::notFoundLines;
 
-const std::string rule(70, '-');
-const std::string invalidLines = "\nResult: Invalid parameters specified.\n";
-const std::string notFoundLines = "\nResult: Device not found based on identifier provided.\n";
 const std::string prompt = "WARNING! You have selected to format the drive!\nProceed with the format? (Y|N): ";
 const std::string formatting = "Formatting...(This can take several minutes to complete)\n";
 

@@ -18,8 +18,8 @@ using ferrow_test::bundledImage;
 using ferrow_test::ConsoleRun;
 using ferrow_test::lines;
 using ferrow_test::runFerrowWith;
+using ferrow_test::rule;
 
-const std::string rule(70, '-');
 const std::string model = "VAXEL VFR0480ASD3A1";
 const std::string oldRevision = "QXVX0110";
 const std::string newRevision = "QXVX0300";

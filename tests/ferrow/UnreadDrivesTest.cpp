@@ -16,9 +16,8 @@ using ferrow_test::bannerText;
 using ferrow_test::ConsoleRun;
 using ferrow_test::lines;
 using ferrow_test::runFerrowWith;
-
-const std::string rule(70, '-');
-const std::string notFoundLines = "\nResult: Device not found based on identifier provided.\n";
+using ferrow_test::rule;
+using ferrow_test::notFoundLines;
 
 class UnreadDrives : public ::testing::Test {
 protected:

@@ -31,8 +31,8 @@ using ferrow_test::bundledImage;
 using ferrow_test::ConsoleRun;
 using ferrow_test::lines;
 using ferrow_test::runFerrowWith;
+using ferrow_test::rule;
 
-const std::string rule(70, '-');
 const std::string updating =
     "The firmware update process can take 30 seconds to 2 minutes to complete.\nUpdating firmware...\n\n";
 const std::string succeeded =

@@ -25,6 +25,7 @@ namespace {
 using ferrow_test::bundledImage;
 using ferrow_test::ConsoleRun;
 using ferrow_test::runFerrowWith;
+using ferrow_test::rebootToApply;
 using morv::sim::FakeDriverServer;
 using morv::sim::SimNvmeController;
 using morv::sim::SimSatDrive;
@@ -36,8 +37,6 @@ const std::string newRevision = "QXVX0300";
 
 const std::string updated =
     "Firmware update successful.\n--> Firmware updated successfully. Please reboot the system.\n";
-const std::string rebootToApply =
-    "Firmware update successful.\n--> Firmware update successful. Please reboot to apply update.\n";
 const std::string failed = "--> Firmware update failed.\n";
 const std::string powerCycle =
     "--> Reset failed after successful firmware activate. Attempt a power cycle to apply firmware.\n";

@@ -14,10 +14,10 @@ using ferrow_test::ConsoleRun;
 using ferrow_test::FerrowMachine;
 using ferrow_test::lines;
 using ferrow_test::runFerrowWith;
-
-const std::string rule(70, '-');
-const std::string invalidLines = "\nResult: Invalid parameters specified.\n";
-const std::string notFoundLines = "\nResult: Device not found based on identifier provided.\n";
+using ferrow_test::rule;
+using ferrow_test::invalidLines;
+using ferrow_test::notFoundLines;
+using ferrow_test::rebootToApply;
 
 const std::string updateMessage =
     "This process will update the firmware on your Vaxel SSD.\n"
@@ -180,8 +180,6 @@ protected:
 };
 
 const std::string rebootSystem = "Firmware update successful.\n--> Firmware updated successfully. Please reboot the system.\n";
-const std::string rebootToApply =
-    "Firmware update successful.\n--> Firmware update successful. Please reboot to apply update.\n";
 const std::string updateFailed = "--> Firmware update failed.\n";
 
 const CommitCase commitCases[] = {
