@@ -24,11 +24,7 @@ constexpr Entry modelPrefix(const char* prefix) { return {TestKind::modelPrefix,
 constexpr Entry serialPrefix(const char* prefix) { return {TestKind::serialPrefix, prefix}; }
 
 // Series texts that only this part writes.
-const char segosSeries1[] = "Vaxel SSD SG610 Series";
 const char segosSeries2[] = "Vaxel SSD SG620 Series";
-const char segosSeries3[] = "Vaxel SSD SG630 Series";
-const char mukikSeries1[] = "Vaxel SSD MK410 Series";
-const char mukikSeries2[] = "Vaxel SSD MK420 Series";
 const char mesinSeries[] = "Vaxel SSD MN510 Series";
 const char bulalSeries[] = "Vaxel SSD BU410 Series";
 const char dopinSeries1[] = "Vaxel SSD DO810 Series";
@@ -202,12 +198,12 @@ const Entry segosBlock4[] = {exact("VAXEL VSG1600NUE3A1")};
 const Entry segosBlock5[] = {exact("VAXEL VSG0800NUD4A1W")};
 const Entry segosBlock6[] = {exact("VAXEL VSG1600NUD4A1K")};
 const Block segosBlocks[] = {
-    {list(segosBlock1), nullptr, {segosSeries1, &oems::Generic, nullptr, Flag::none, nullptr}},
-    {list(segosBlock2), nullptr, {segosSeries1, &oems::Laruk, nullptr, Flag::none, nullptr}},
-    {list(segosBlock3), nullptr, {segosSeries1, &oems::Kutis, nullptr, Flag::none, nullptr}},
+    {list(segosBlock1), nullptr, {series_texts::segosFirstSeries, &oems::Generic, nullptr, Flag::none, nullptr}},
+    {list(segosBlock2), nullptr, {series_texts::segosFirstSeries, &oems::Laruk, nullptr, Flag::none, nullptr}},
+    {list(segosBlock3), nullptr, {series_texts::segosFirstSeries, &oems::Kutis, nullptr, Flag::none, nullptr}},
     {list(segosBlock4), nullptr, {segosSeries2, &oems::Generic, nullptr, Flag::none, &form_factor::U_2_15mm}},
-    {list(segosBlock5), nullptr, {segosSeries3, &oems::Laruk, nullptr, Flag::none, nullptr}},
-    {list(segosBlock6), nullptr, {segosSeries3, &oems::Kutis, nullptr, Flag::none, nullptr}},
+    {list(segosBlock5), nullptr, {series_texts::segosThirdSeries, &oems::Laruk, nullptr, Flag::none, nullptr}},
+    {list(segosBlock6), nullptr, {series_texts::segosThirdSeries, &oems::Kutis, nullptr, Flag::none, nullptr}},
 };
 const Detector detectorSegos = {&products::Segos, &protocols::NVME, list(segosBlocks)};
 
@@ -272,8 +268,8 @@ const Entry mukikBlock2[] = {
     exact("VAXEL VMK3840ASC2A1"),
 };
 const Block mukikBlocks[] = {
-    {list(mukikBlock1), nullptr, {mukikSeries1, &oems::Generic, nullptr, Flag::none, nullptr}},
-    {list(mukikBlock2), nullptr, {mukikSeries2, &oems::Generic, nullptr, Flag::none, nullptr}},
+    {list(mukikBlock1), nullptr, {series_texts::mukikFirstSeries, &oems::Generic, nullptr, Flag::none, nullptr}},
+    {list(mukikBlock2), nullptr, {series_texts::mukikSecondSeries, &oems::Generic, nullptr, Flag::none, nullptr}},
 };
 const Detector detectorMukik = {&products::Mukik, &protocols::ATA, list(mukikBlocks)};
 

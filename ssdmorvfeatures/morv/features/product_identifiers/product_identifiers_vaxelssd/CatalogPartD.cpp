@@ -38,9 +38,7 @@ const char vitalSeries2[] = "Vaxel SSD N620 Series";
 const char vitalSeries3[] = "Vaxel SSD N630 Series";
 const char vitalSeries4[] = "Vaxel SSD N640 Series";
 const char golvuSeries[] = "Vaxel SSD G710 Series";
-const char fatanSeries1[] = "Vaxel SSD DF F5310 Series";
 const char fatanSeries2[] = "Vaxel SSD DF F5320 Series";
-const char fatanSeries3[] = "Vaxel SSD DF F5330 Series";
 
 }  // namespace
 
@@ -905,14 +903,14 @@ const Entry fatanBlock8[] = {
     exact("VAXEL VFT1280NZR5A1M"),
 };
 const Block fatanBlocks[] = {
-    {list(fatanBlock1), nullptr, {fatanSeries1, &oems::Generic, nullptr, Flag::none, nullptr}},
-    {list(fatanBlock2), nullptr, {fatanSeries1, &oems::Kutis, nullptr, Flag::none, nullptr}},
-    {list(fatanBlock3), nullptr, {fatanSeries1, &oems::Microsoft, nullptr, Flag::none, nullptr}},
+    {list(fatanBlock1), nullptr, {series_texts::tamosFirstSeries, &oems::Generic, nullptr, Flag::none, nullptr}},
+    {list(fatanBlock2), nullptr, {series_texts::tamosFirstSeries, &oems::Kutis, nullptr, Flag::none, nullptr}},
+    {list(fatanBlock3), nullptr, {series_texts::tamosFirstSeries, &oems::Microsoft, nullptr, Flag::none, nullptr}},
     {list(fatanBlock4), nullptr, {fatanSeries2, &oems::Generic, nullptr, Flag::none, &form_factor::Zarlen}},
     {list(fatanBlock5), nullptr, {fatanSeries2, &oems::Microsoft, nullptr, Flag::none, &form_factor::Zarlen}},
-    {list(fatanBlock6), nullptr, {fatanSeries3, &oems::Generic, nullptr, Flag::none, &form_factor::Zarlen}},
-    {list(fatanBlock7), nullptr, {fatanSeries3, &oems::Kutis, nullptr, Flag::none, nullptr}},
-    {list(fatanBlock8), nullptr, {fatanSeries3, &oems::Microsoft, nullptr, Flag::none, &form_factor::Zarlen}},
+    {list(fatanBlock6), nullptr, {series_texts::tamosSecondSeries, &oems::Generic, nullptr, Flag::none, &form_factor::Zarlen}},
+    {list(fatanBlock7), nullptr, {series_texts::tamosSecondSeries, &oems::Kutis, nullptr, Flag::none, nullptr}},
+    {list(fatanBlock8), nullptr, {series_texts::tamosSecondSeries, &oems::Microsoft, nullptr, Flag::none, &form_factor::Zarlen}},
 };
 const Detector detectorFatan = {&products::Fatan, &protocols::NVME, list(fatanBlocks)};
 

@@ -48,12 +48,8 @@ const char zonunSeries[] = "Vaxel SSD P4420 Series";
 const char lemalSeries[] = "Vaxel SSD L250 Series";
 const char vibanSeries[] = "Vaxel SSD P2230 Series";
 const char zikokSeries[] = "Vaxel SSD P2340 Series";
-const char daturSeries1[] = "Vaxel SSD S3710 Series";
-const char daturSeries2[] = "Vaxel SSD S3720 Series";
 const char daranSeries[] = "Vaxel SSD DC D7520 Series";
 const char vitisSeries[] = "Vaxel SSD DC V5300 Series";
-const char vogakSeries1[] = "Vaxel SSD P5810 Series";
-const char vogakSeries2[] = "Vaxel SSD P5820 Series";
 const char zibukSeries[] = "Vaxel SSD DC F7150 Series";
 const char pososSeries[] = "Vaxel SSD S6510 Series";
 
@@ -618,21 +614,21 @@ const Entry daturBlock15[] = {
     exact("VAXEL VDT7680ASD2A1M"),
 };
 const Block daturBlocks[] = {
-    {list(daturBlock1), nullptr, {daturSeries1, &oems::Taken, nullptr, Flag::none, &form_factor::_2_5in}},
-    {list(daturBlock2), nullptr, {daturSeries1, &oems::Ninul, nullptr, Flag::none, &form_factor::_2_5in}},
-    {list(daturBlock3), nullptr, {daturSeries1, &oems::Namul, nullptr, Flag::none, nullptr}},
-    {list(daturBlock4), nullptr, {daturSeries1, &oems::Generic, nullptr, Flag::none, nullptr}},
-    {list(daturBlock5), nullptr, {daturSeries1, &oems::Liros, nullptr, Flag::none, &form_factor::_2_5in}},
-    {list(daturBlock6), nullptr, {daturSeries1, &oems::Gisor, nullptr, Flag::none, nullptr}},
-    {list(daturBlock7), nullptr, {daturSeries1, &oems::Mever, nullptr, Flag::none, &form_factor::_2_5in}},
-    {list(daturBlock8), nullptr, {daturSeries2, nullptr, nullptr, Flag::none, nullptr}},
-    {list(daturBlock9), nullptr, {daturSeries2, &oems::Taken, nullptr, Flag::none, &form_factor::_2_5in}},
-    {list(daturBlock10), nullptr, {daturSeries2, &oems::Ninul, nullptr, Flag::none, &form_factor::M_2_2080}},
-    {list(daturBlock11), nullptr, {daturSeries2, &oems::Namul, nullptr, Flag::none, nullptr}},
-    {list(daturBlock12), nullptr, {daturSeries2, &oems::Generic, nullptr, Flag::none, &form_factor::_2_5in}},
-    {list(daturBlock13), nullptr, {daturSeries2, &oems::Liros, nullptr, Flag::none, nullptr}},
-    {list(daturBlock14), nullptr, {daturSeries2, &oems::Gisor, nullptr, Flag::none, nullptr}},
-    {list(daturBlock15), nullptr, {daturSeries2, &oems::Mever, nullptr, Flag::none, &form_factor::_2_5in}},
+    {list(daturBlock1), nullptr, {series_texts::mukikFirstSeries, &oems::Taken, nullptr, Flag::none, &form_factor::_2_5in}},
+    {list(daturBlock2), nullptr, {series_texts::mukikFirstSeries, &oems::Ninul, nullptr, Flag::none, &form_factor::_2_5in}},
+    {list(daturBlock3), nullptr, {series_texts::mukikFirstSeries, &oems::Namul, nullptr, Flag::none, nullptr}},
+    {list(daturBlock4), nullptr, {series_texts::mukikFirstSeries, &oems::Generic, nullptr, Flag::none, nullptr}},
+    {list(daturBlock5), nullptr, {series_texts::mukikFirstSeries, &oems::Liros, nullptr, Flag::none, &form_factor::_2_5in}},
+    {list(daturBlock6), nullptr, {series_texts::mukikFirstSeries, &oems::Gisor, nullptr, Flag::none, nullptr}},
+    {list(daturBlock7), nullptr, {series_texts::mukikFirstSeries, &oems::Mever, nullptr, Flag::none, &form_factor::_2_5in}},
+    {list(daturBlock8), nullptr, {series_texts::mukikSecondSeries, nullptr, nullptr, Flag::none, nullptr}},
+    {list(daturBlock9), nullptr, {series_texts::mukikSecondSeries, &oems::Taken, nullptr, Flag::none, &form_factor::_2_5in}},
+    {list(daturBlock10), nullptr, {series_texts::mukikSecondSeries, &oems::Ninul, nullptr, Flag::none, &form_factor::M_2_2080}},
+    {list(daturBlock11), nullptr, {series_texts::mukikSecondSeries, &oems::Namul, nullptr, Flag::none, nullptr}},
+    {list(daturBlock12), nullptr, {series_texts::mukikSecondSeries, &oems::Generic, nullptr, Flag::none, &form_factor::_2_5in}},
+    {list(daturBlock13), nullptr, {series_texts::mukikSecondSeries, &oems::Liros, nullptr, Flag::none, nullptr}},
+    {list(daturBlock14), nullptr, {series_texts::mukikSecondSeries, &oems::Gisor, nullptr, Flag::none, nullptr}},
+    {list(daturBlock15), nullptr, {series_texts::mukikSecondSeries, &oems::Mever, nullptr, Flag::none, &form_factor::_2_5in}},
 };
 
 // Call 96: four series that differ only in their digits.
@@ -2139,16 +2135,16 @@ const Entry vogakBlock10[] = {
     exact("GX4 VVG0128NMC3A1G NVME VAXEL 128G"),
 };
 const Block vogakBlocks[] = {
-    {list(vogakBlock1), nullptr, {vogakSeries1, &oems::Taken, nullptr, Flag::none, nullptr}},
-    {list(vogakBlock2), nullptr, {vogakSeries2, nullptr, nullptr, Flag::none, nullptr}},
-    {list(vogakBlock3), nullptr, {vogakSeries2, &oems::Generic, nullptr, Flag::none, nullptr}},
-    {list(vogakBlock4), nullptr, {vogakSeries2, &oems::Generic, nullptr, Flag::multiComponentDevice, nullptr}},
-    {list(vogakBlock5), nullptr, {vogakSeries2, &oems::Liros, nullptr, Flag::none, nullptr}},
-    {list(vogakBlock6), nullptr, {vogakSeries2, &oems::Liros, nullptr, Flag::multiComponentDevice, nullptr}},
-    {list(vogakBlock7), nullptr, {vogakSeries2, &oems::Taken, nullptr, Flag::none, &form_factor::_2280}},
-    {list(vogakBlock8), nullptr, {vogakSeries2, &oems::Taken, nullptr, Flag::multiComponentDevice, &form_factor::_2280}},
-    {list(vogakBlock9), nullptr, {vogakSeries2, &oems::Gisor, nullptr, Flag::none, nullptr}},
-    {list(vogakBlock10), nullptr, {vogakSeries2, &oems::Gisor, nullptr, Flag::multiComponentDevice, &form_factor::_2280}},
+    {list(vogakBlock1), nullptr, {series_texts::segosThirdSeries, &oems::Taken, nullptr, Flag::none, nullptr}},
+    {list(vogakBlock2), nullptr, {series_texts::segosFirstSeries, nullptr, nullptr, Flag::none, nullptr}},
+    {list(vogakBlock3), nullptr, {series_texts::segosFirstSeries, &oems::Generic, nullptr, Flag::none, nullptr}},
+    {list(vogakBlock4), nullptr, {series_texts::segosFirstSeries, &oems::Generic, nullptr, Flag::multiComponentDevice, nullptr}},
+    {list(vogakBlock5), nullptr, {series_texts::segosFirstSeries, &oems::Liros, nullptr, Flag::none, nullptr}},
+    {list(vogakBlock6), nullptr, {series_texts::segosFirstSeries, &oems::Liros, nullptr, Flag::multiComponentDevice, nullptr}},
+    {list(vogakBlock7), nullptr, {series_texts::segosFirstSeries, &oems::Taken, nullptr, Flag::none, &form_factor::_2280}},
+    {list(vogakBlock8), nullptr, {series_texts::segosFirstSeries, &oems::Taken, nullptr, Flag::multiComponentDevice, &form_factor::_2280}},
+    {list(vogakBlock9), nullptr, {series_texts::segosFirstSeries, &oems::Gisor, nullptr, Flag::none, nullptr}},
+    {list(vogakBlock10), nullptr, {series_texts::segosFirstSeries, &oems::Gisor, nullptr, Flag::multiComponentDevice, &form_factor::_2280}},
 };
 
 // Call 115: the line's own drives in 7 mm and three customers' letters.

@@ -16,8 +16,12 @@ const char nuvinSeries[] = "Vaxel SSD S350 Series";
 
 const char sovikSeries[] = "Vaxel SSD T550 Series";
 const char mutesSeries[] = "Vaxel SSD C640 Series";
-const char tamosFirstSeries[] = "Vaxel SSD P840 Series";
-const char tamosSecondSeries[] = "Vaxel SSD P850 Series";
+const char tamosFirstSeries[] = "Vaxel SSD DF F5310 Series";
+const char tamosSecondSeries[] = "Vaxel SSD DF F5330 Series";
+const char segosFirstSeries[] = "Vaxel SSD SG610 Series";
+const char segosThirdSeries[] = "Vaxel SSD SG630 Series";
+const char mukikFirstSeries[] = "Vaxel SSD MK410 Series";
+const char mukikSecondSeries[] = "Vaxel SSD MK420 Series";
 const char futesFirstSeries[] = "Vaxel SSD FU210 Series";
 // A designation that ends in a letter and four digits, as Fenin's series.
 const char futesSecondSeries[] = "Vaxel SSD DC F7130 Series";

@@ -21,9 +21,13 @@ extern const char nuvinSeries[];
 
 // Series that detectors of several product lines write.
 extern const char sovikSeries[];        // Sovik, Tazir and Laror
-extern const char mutesSeries[];        // Mutes and one later line
-extern const char tamosFirstSeries[];   // Tamos and one later line
-extern const char tamosSecondSeries[];  // Tamos and one later line
+extern const char mutesSeries[];        // Mutes and Dabon
+extern const char tamosFirstSeries[];   // Tamos's first and Fatan's first
+extern const char tamosSecondSeries[];  // Tamos's second and Fatan's third
+extern const char segosFirstSeries[];   // Segos's first and Vogak's second
+extern const char segosThirdSeries[];   // Segos's third and Vogak's first
+extern const char mukikFirstSeries[];   // Mukik's first and Datur's first
+extern const char mukikSecondSeries[];  // Mukik's second and Datur's second
 extern const char futesFirstSeries[];   // Futes's first and Zibuk's first
 extern const char futesSecondSeries[];  // Futes's second, Zibuk's second and Fenin's third
 extern const char falonSeries[];        // Falon and the second of Vitis's

@@ -111,13 +111,16 @@ void checkBlockShape(const Detector& detector, size_t index, const BlockShape& s
         int found = 0;
         for (const Entry& entry : block.entries) {
             const int length = entry.text ? static_cast<int>(std::strlen(entry.text)) : 0;
-            if (entry.kind == group.kind && length >= group.minLength && length <= group.maxLength) {
+            const bool makerWord = entry.text && std::strncmp(entry.text, "VAXEL ", 6) == 0;
+            if (entry.kind == group.kind && length >= group.minLength && length <= group.maxLength &&
+                !(makerWord && group.makerWord == MakerWord::absent)) {
                 ++found;
             }
         }
         if (found != group.count) {
             problems.push_back(place + ": " + std::to_string(found) + " entries of a kind with length " +
                                std::to_string(group.minLength) + "-" + std::to_string(group.maxLength) +
+                               (group.makerWord == MakerWord::absent ? " without the maker's word" : "") +
                                ", expected " + std::to_string(group.count));
         }
         covered += group.count;
@@ -652,6 +655,54 @@ Problems checkBuiltOnEntries(const Detectors& detectors, const std::vector<Built
             if (!held.count(rule.prefix + std::string(entry.text))) {
                 problems.push_back(what + ": \"" + rule.prefix + entry.text + "\" is missing");
             }
+        }
+    }
+    return problems;
+}
+
+Problems checkSeriesTextsHeldOnce(const Detectors& detectors) {
+    Problems problems;
+    std::map<std::string, std::pair<const char*, std::string>> first;  // text -> array, where
+    for (const Detector* detector : detectors) {
+        for (size_t b = 0; b < detector->blocks.size(); ++b) {
+            const char* family = detector->blocks.begin()[b].record.family;
+            if (!family) {
+                continue;
+            }
+            const auto known = first.emplace(family, std::make_pair(family, where(*detector, b)));
+            if (known.first->second.first != family) {
+                problems.push_back(where(*detector, b) + ": \"" + family + "\" is held apart from the text of " +
+                                   known.first->second.second);
+            }
+        }
+    }
+    return problems;
+}
+
+Problems checkDecodedSeries(const Detectors& detectors, const std::vector<DecodedSeries>& rows,
+                            const FamilyOfSerial& decode, Notes& skipped) {
+    Problems problems;
+    for (const DecodedSeries& row : rows) {
+        const std::string what = nameOf(row.line) + " series " + std::to_string(row.series);
+        if (!allFilled(detectors, {row.line}, what + " is decoded from serial numbers", skipped)) {
+            continue;
+        }
+        std::vector<std::string> series;
+        for (const Block& block : detectorOf(detectors, row.line)->blocks) {
+            const std::string family = block.record.family;
+            if (family != series_texts::genericFamily &&
+                std::find(series.begin(), series.end(), family) == series.end()) {
+                series.push_back(family);
+            }
+        }
+        if (row.series < 1 || row.series > static_cast<int>(series.size())) {
+            problems.push_back(what + ": no block writes it");
+            continue;
+        }
+        const std::string decoded = decode(row.serialNumber);
+        if (decoded != series[row.series - 1]) {
+            problems.push_back(what + " is \"" + series[row.series - 1] + "\", the serial-number decoder writes \"" +
+                               decoded + "\" for " + row.serialNumber);
         }
     }
     return problems;

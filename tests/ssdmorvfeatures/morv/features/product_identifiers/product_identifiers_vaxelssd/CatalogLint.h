@@ -20,14 +20,19 @@ using catalog::Detector;
 using catalog::Flag;
 using catalog::TestKind;
 
+// Whether a group's entries may begin with the maker's word ("VAXEL ").
+enum class MakerWord { either, absent };
+
 // `count` entries of `kind` whose length lies in [minLength, maxLength]. Within
 // one block, give entries of one kind either one group or groups whose length
-// ranges do not overlap.
+// ranges do not overlap. With MakerWord::absent only entries that do not begin
+// with the maker's word count.
 struct EntryShape {
     TestKind kind;
     int count;
     int minLength;
     int maxLength;
+    MakerWord makerWord = MakerWord::either;
 };
 
 struct BlockShape {
@@ -143,6 +148,24 @@ Problems checkSeriesOverlaps(const Detectors& detectors, const std::vector<Serie
 Problems checkGenericFamilies(const Detectors& detectors, const std::vector<GenericFamilyBlock>& blocks,
                               Notes& skipped);
 Problems checkBuiltOnEntries(const Detectors& detectors, const std::vector<BuiltOnEntries>& rules, Notes& skipped);
+
+// A series text that several blocks write is one array: two family texts that
+// are equal and held apart could drift apart unnoticed.
+Problems checkSeriesTextsHeldOnce(const Detectors& detectors);
+
+// A line's series text N (numbered by first use, the generic family text not
+// counted) that the serial-number decoder also writes for this serial number.
+struct DecodedSeries {
+    const std::string* line;
+    int series;
+    const char* serialNumber;
+};
+
+// The family text that the serial-number decoder writes for a serial number.
+using FamilyOfSerial = std::function<std::string(const std::string& serial)>;
+
+Problems checkDecodedSeries(const Detectors& detectors, const std::vector<DecodedSeries>& rows,
+                            const FamilyOfSerial& decode, Notes& skipped);
 
 }  // namespace lint
 }  // namespace vaxel_ssd

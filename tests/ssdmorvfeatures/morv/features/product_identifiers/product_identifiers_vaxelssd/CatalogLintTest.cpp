@@ -57,7 +57,14 @@ private:
     std::deque<catalog::Detector> detectorStore;
 };
 
-Record plainRecord(const char* family = "Vaxel Test Series") {
+// Family texts of the fixtures, each one array; the twin is an equal text held
+// apart.
+const char testSeries[] = "Vaxel Test Series";
+const char decodedSeriesText[] = "Vaxel Decoded Series";
+const char twinSeries[] = "Vaxel Twin Series";
+const char twinSeriesCopy[] = "Vaxel Twin Series";
+
+Record plainRecord(const char* family = testSeries) {
     return {family, &oems::Generic, nullptr, Flag::none, nullptr};
 }
 
@@ -235,6 +242,24 @@ TEST(CatalogLintTest, ShapesRejectEachMismatch) {
         const Problems problems = checkShapes(fixture.detectors, {{&products::Kakar, c.blocks, 0}});
         EXPECT_EQ(std::string(c.fault) == "none", problems.empty()) << c.fault << "\n" << joined(problems);
     }
+
+    // A group without the maker's word counts no entry that begins with it.
+    const EntryShape bareFields = {TestKind::modelEquals, 2, 12, 12, MakerWord::absent};
+    const struct {
+        const char* fault;
+        const char* second;
+    } words[] = {
+        {"none", "K2 FIELD TKN"},
+        {"maker's word", "VAXEL K2 TKN"},
+    };
+    for (const auto& c : words) {
+        Fixture fixture;
+        fixture.add(products::Kakar, protocols::NVME, {equalsBlock({"K1 FIELD TKN", c.second})});
+        const Problems problems = checkShapes(
+            fixture.detectors,
+            {{&products::Kakar, {{{bareFields}, false, 1, &oems::Generic, false, Flag::none, nullptr}}, 0}});
+        EXPECT_EQ(std::string(c.fault) == "none", problems.empty()) << c.fault << "\n" << joined(problems);
+    }
 }
 
 TEST(CatalogLintTest, ExactModelsBelongToOneDetector) {
@@ -371,6 +396,13 @@ std::vector<std::string> wholeCatalogRecord(const std::string& model, const std:
     return catalog_records::record(device);
 }
 
+// The family that the serial-number decoder writes, or "" when it writes none.
+std::string decodedFamily(const std::string& serial) {
+    core::Device device = catalog_records::deviceWith("", serial);
+    ProductIdentifier::detectSerialNumber(device);
+    return catalog_records::record(device)[2];
+}
+
 TEST(CatalogLintTest, CatalogWideIntegrity) {
     const Detectors detectors = realCatalog();
     Notes skipped;
@@ -379,6 +411,8 @@ TEST(CatalogLintTest, CatalogWideIntegrity) {
     EXPECT_EQ("", joined(checkSeriesOverlaps(detectors, seriesOverlaps(), skipped)));
     EXPECT_EQ("", joined(checkGenericFamilies(detectors, genericFamilyBlocks(), skipped)));
     EXPECT_EQ("", joined(checkBuiltOnEntries(detectors, builtOnEntries(), skipped)));
+    EXPECT_EQ("", joined(checkSeriesTextsHeldOnce(detectors)));
+    EXPECT_EQ("", joined(checkDecodedSeries(detectors, decodedSeries(), decodedFamily, skipped)));
     // Checks of lines whose tables are still empty did not run.
     for (const std::string& note : skipped) {
         std::cout << "[ SKIPPED  ] " << note << "\n";
@@ -397,7 +431,7 @@ RecordOf fixtureRecord(const Detectors& detectors) {
 }
 
 TEST(CatalogLintTest, IntegrityChecksRejectEachFault) {
-    const Record liros = {"Vaxel Test Series", &oems::Liros, nullptr, Flag::none, nullptr};
+    const Record liros = {testSeries, &oems::Liros, nullptr, Flag::none, nullptr};
     const struct {
         const char* fault;
         std::function<void(Fixture&)> build;
@@ -409,6 +443,21 @@ TEST(CatalogLintTest, IntegrityChecksRejectEachFault) {
              f.add(products::Tibin, protocols::ATA, {equalsBlock({"VAXEL D1", "VAXEL D2", "VAXEL T1"})});
              f.add(products::Dikik, protocols::ATA,
                    {equalsBlock({"D1", "D2"}, {generic, &oems::Generic, nullptr, Flag::none, nullptr})});
+             f.add(products::Nuvin, protocols::ATA, {equalsBlock({"VAXEL N1"}, plainRecord(decodedSeriesText))});
+             f.add(products::Kumuk, protocols::NVME, {equalsBlock({"VAXEL K1"}, plainRecord(twinSeries))});
+             f.add(products::Lovul, protocols::NVME, {equalsBlock({"VAXEL L1"}, plainRecord(twinSeries))});
+         }},
+        {"one series text held twice",
+         [&](Fixture& f) {
+             f.add(products::Kumuk, protocols::NVME, {equalsBlock({"VAXEL K1"}, plainRecord(twinSeries))});
+             f.add(products::Lovul, protocols::NVME, {equalsBlock({"VAXEL L1"}, plainRecord(twinSeriesCopy))});
+         }},
+        {"decoder writes another series text",
+         [&](Fixture& f) { f.add(products::Nuvin, protocols::ATA, {equalsBlock({"VAXEL N1"})}); }},
+        {"decoded series number not written",
+         [&](Fixture& f) {
+             f.add(products::Nuvin, protocols::ATA,
+                   {equalsBlock({"VAXEL N1"}, {generic, &oems::Generic, nullptr, Flag::none, nullptr})});
          }},
         {"shared string outside the listed block",
          [&](Fixture& f) {
@@ -447,6 +496,10 @@ TEST(CatalogLintTest, IntegrityChecksRejectEachFault) {
     const std::vector<SeriesOverlap> series = {{&products::Fotek, &products::Ropur, 1}};
     const std::vector<GenericFamilyBlock> generics = {{&products::Sogur, 0}};
     const std::vector<BuiltOnEntries> builtOn = {{&products::Tibin, 1, "VAXEL ", &products::Dikik, 1}};
+    const std::vector<DecodedSeries> decoded = {{&products::Nuvin, 1, "QV1"}};
+    const FamilyOfSerial decode = [](const std::string& serial) {
+        return serial == "QV1" ? std::string(decodedSeriesText) : std::string();
+    };
     for (const auto& c : cases) {
         Fixture fixture;
         c.build(fixture);
@@ -456,7 +509,9 @@ TEST(CatalogLintTest, IntegrityChecksRejectEachFault) {
              {checkEntriesReachTheirRecords(fixture.detectors, fixtureRecord(fixture.detectors)),
               checkSeriesOverlaps(fixture.detectors, series, skipped),
               checkGenericFamilies(fixture.detectors, generics, skipped),
-              checkBuiltOnEntries(fixture.detectors, builtOn, skipped)}) {
+              checkBuiltOnEntries(fixture.detectors, builtOn, skipped),
+              checkSeriesTextsHeldOnce(fixture.detectors),
+              checkDecodedSeries(fixture.detectors, decoded, decode, skipped)}) {
             problems.insert(problems.end(), more.begin(), more.end());
         }
         EXPECT_EQ(std::string(c.fault) == "none", problems.empty()) << c.fault << "\n" << joined(problems);

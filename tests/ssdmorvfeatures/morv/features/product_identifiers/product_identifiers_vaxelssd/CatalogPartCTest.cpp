@@ -257,7 +257,7 @@ TEST(CatalogPartCTest, KumukBlocksDifferInTheOemOnly) {
 TEST(CatalogPartCTest, DabonAndNitonCases) {
     const Detector& dabon = catalog::detectorDabon;
     const Detector& niton = catalog::detectorNiton;
-    const std::string dabonSeries = "Vaxel SSD D660 Series";
+    const std::string dabonSeries = "Vaxel SSD C640 Series";
     const std::string fifth = "Vaxel SSD N740 Series";
     const std::vector<std::string> nitonGisor = {"True", "Niton", fifth, "Gisor", "12345", A, A, "NVME", "_2_5"};
     std::vector<Case> cases = {

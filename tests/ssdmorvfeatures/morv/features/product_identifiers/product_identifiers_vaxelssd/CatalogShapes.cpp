@@ -41,6 +41,13 @@ std::vector<SharedSeries> sharedSeriesTexts() {
         {{{&products::Funir, 2}, {&products::Fiven, 2}}},
         {{{&products::Gukes, 1}, {&products::Zomal, 1}, {&products::Bifon, 1}}},
         {{{&products::Fodir, 1}, {&products::Pikin, 1}}},
+        {{{&products::Mutes, 1}, {&products::Dabon, 1}}},
+        {{{&products::Tamos, 1}, {&products::Fatan, 1}}},
+        {{{&products::Tamos, 2}, {&products::Fatan, 3}}},
+        {{{&products::Segos, 1}, {&products::Vogak, 2}}},
+        {{{&products::Segos, 3}, {&products::Vogak, 1}}},
+        {{{&products::Mukik, 1}, {&products::Datur, 1}}},
+        {{{&products::Mukik, 2}, {&products::Datur, 2}}},
     };
 }
 
@@ -80,6 +87,11 @@ std::vector<SeriesOverlap> seriesOverlaps() {
         // and Futes's second among Fenin's.
         {&products::Fiven, &products::Funir, 2}, {&products::Futes, &products::Zibuk, 2},
         {&products::Futes, &products::Fenin, 1},
+        // Mutes's one series is Dabon's; Tamos's two are Fatan's first and
+        // third; Segos's first and third are Vogak's two; Mukik's two are
+        // Datur's.
+        {&products::Mutes, &products::Dabon, 1}, {&products::Tamos, &products::Fatan, 2},
+        {&products::Segos, &products::Vogak, 2}, {&products::Mukik, &products::Datur, 2},
     };
 }
 
@@ -87,6 +99,16 @@ std::vector<GenericFamilyBlock> genericFamilyBlocks() {
     return {
         {&products::Raful, 0}, {&products::Vebak, 0}, {&products::Vivok, 0}, {&products::Zemra, 0},
         {&products::Tibin, 1}, {&products::Niton, 1}, {&products::Sogur, 0}, {&products::Retal, 0},
+    };
+}
+
+std::vector<DecodedSeries> decodedSeries() {
+    // A serial number whose product code (third and fourth characters) the
+    // decoder knows.
+    return {
+        {&products::Nobis, 1, "__QX________512A__"}, {&products::Putel, 1, "__JZ________512A__"},
+        {&products::Todek, 1, "__ZQ________512A__"}, {&products::Mopol, 2, "__QJ________512A__"},
+        {&products::Nuvin, 1, "__QV________512A__"},
     };
 }
 

@@ -27,6 +27,11 @@ inline EntryShape exact(int count, int minLength, int maxLength) {
 }
 inline EntryShape prefix(int count, int length) { return {TestKind::modelPrefix, count, length, length}; }
 inline EntryShape serial(int count, int length) { return {TestKind::serialPrefix, count, length, length}; }
+// The same group, counting only entries without the maker's word.
+inline EntryShape bare(EntryShape group) {
+    group.makerWord = MakerWord::absent;
+    return group;
+}
 
 // Records: generic family (0) or series N, the OEM (null: none), and the
 // optional ConfigID, LSI mark and form factor.
@@ -58,12 +63,14 @@ std::vector<SharedModels> sharedExactModels();
 std::vector<SharedSeries> sharedSeriesTexts();
 
 // Catalog-wide integrity: model strings two lines share and where, series
-// texts they share, blocks that write the generic family text, and blocks
-// built on another line's entries.
+// texts they share, blocks that write the generic family text, blocks built
+// on another line's entries, and series texts the serial-number decoder also
+// writes.
 std::vector<Overlap> catalogOverlaps();
 std::vector<SeriesOverlap> seriesOverlaps();
 std::vector<GenericFamilyBlock> genericFamilyBlocks();
 std::vector<BuiltOnEntries> builtOnEntries();
+std::vector<DecodedSeries> decodedSeries();
 
 }  // namespace lint
 }  // namespace vaxel_ssd

@@ -132,9 +132,10 @@ std::vector<DetectorShape> wholeModelLines() {
           plain({exact(1, 13), exact(8, 14)}, 2, &oems::Gisor), plain({exact(7, 14)}, 2, &oems::Neden),
           plain({exact(7, 20)}, 2, &oems::Mever), plain({exact(7, 13), exact(1, 19)}, 3, generic)},
          0},
+        // Block 3: OEM model fields, none with the maker's word.
         {&products::Vuxol,
          {plain({exact(5, 19, 20)}, 1, generic), plain({exact(9, 11)}, 1, &oems::Liros),
-          plain({exact(27, 39), exact(3, 40)}, 1, &oems::Taken), plain({exact(7, 14), exact(7, 20)}, 1, &oems::Gisor),
+          plain({bare(exact(27, 39)), bare(exact(3, 40))}, 1, &oems::Taken), plain({exact(7, 14), exact(7, 20)}, 1, &oems::Gisor),
           plain({exact(4, 20)}, 1, &oems::Mever)},
          0},
     };
