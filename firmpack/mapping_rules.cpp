@@ -117,7 +117,7 @@ bool holdsMarker(const Rule& rule, const Drive& drive) {
     return containsIgnoreCase(drive.firmware, rule.marker);
 }
 
-void runA(const Rule& rule, const Drive& drive, Decision& decision) {
+void decidePreProductionAndNewest(const Rule& rule, const Drive& drive, Decision& decision) {
     decision.source = drive.firmware;
     if (!holdsMarker(rule, drive)) {
         return;
@@ -131,7 +131,7 @@ void runA(const Rule& rule, const Drive& drive, Decision& decision) {
     }
 }
 
-void runB(const Rule& rule, const Drive& drive, Decision& decision) {
+void decideUpdateAndSupportLists(const Rule& rule, const Drive& drive, Decision& decision) {
     decision.source = drive.firmware;
     if (!holdsMarker(rule, drive)) {
         return;
@@ -147,7 +147,7 @@ void runB(const Rule& rule, const Drive& drive, Decision& decision) {
     }
 }
 
-void runC(const Rule& rule, const Drive& drive, Decision& decision) {
+void decidePreProductionAndUpdateLists(const Rule& rule, const Drive& drive, Decision& decision) {
     decision.source = drive.firmware;
     if (!holdsMarker(rule, drive)) {
         return;
@@ -164,7 +164,7 @@ void runC(const Rule& rule, const Drive& drive, Decision& decision) {
 }
 
 // On these lines an older revision still counts as current.
-void runD(const Rule& rule, const Drive& drive, Decision& decision) {
+void decideOlderCountsAsCurrent(const Rule& rule, const Drive& drive, Decision& decision) {
     decision.source = drive.firmware;
     if (!holdsMarker(rule, drive)) {
         return;
@@ -172,7 +172,7 @@ void runD(const Rule& rule, const Drive& drive, Decision& decision) {
     decision.status = newerThan(drive.firmware, rule.newest) ? unsupported() : upToDate();
 }
 
-void runE(const Rule& rule, const Drive& drive, Decision& decision) {
+void decideOemSpecificUpdate(const Rule& rule, const Drive& drive, Decision& decision) {
     decision.source = drive.firmware;
     if (!holdsMarker(rule, drive)) {
         return;
@@ -192,7 +192,7 @@ void runE(const Rule& rule, const Drive& drive, Decision& decision) {
 
 // The steps are independent: a model holding both fragments can get both
 // images, in step order.
-void runF(const Rule& rule, const Drive& drive, Decision& decision) {
+void decideImagesByModel(const Rule& rule, const Drive& drive, Decision& decision) {
     decision.source = drive.firmware;
     for (const ImageStep& step : rule.steps) {
         if (containsIgnoreCase(drive.model, step.match) && isOneOf(drive.firmware, step.firmware)) {
@@ -201,7 +201,7 @@ void runF(const Rule& rule, const Drive& drive, Decision& decision) {
     }
 }
 
-void runG(const Rule& rule, const Drive& drive, Decision& decision) {
+void decideUpdateListBehindOemGate(const Rule& rule, const Drive& drive, Decision& decision) {
     if (!rule.sourceNever) {
         decision.source = drive.firmware;
     }
@@ -210,7 +210,7 @@ void runG(const Rule& rule, const Drive& drive, Decision& decision) {
     }
 }
 
-void runH(const Rule& rule, const Drive& drive, Decision& decision) {
+void decideUpdateListAndPreProductionFloor(const Rule& rule, const Drive& drive, Decision& decision) {
     decision.source = drive.firmware;
     if (!oemGatePasses(drive.oem)) {
         return;
@@ -222,7 +222,7 @@ void runH(const Rule& rule, const Drive& drive, Decision& decision) {
     }
 }
 
-void runI(const Rule& rule, const Drive& drive, Decision& decision) {
+void decideImagesByConfiguration(const Rule& rule, const Drive& drive, Decision& decision) {
     decision.source = drive.firmware;
     if (!oemGatePasses(drive.oem)) {
         return;
@@ -234,7 +234,7 @@ void runI(const Rule& rule, const Drive& drive, Decision& decision) {
     }
 }
 
-void runJ(const Rule& rule, const Drive& drive, Decision& decision) {
+void decideImagesByFirmwareAndConfiguration(const Rule& rule, const Drive& drive, Decision& decision) {
     decision.source = drive.firmware;
     if (!oemGatePasses(drive.oem)) {
         return;
@@ -253,7 +253,7 @@ void runJ(const Rule& rule, const Drive& drive, Decision& decision) {
     }
 }
 
-void runK(const Rule& rule, const Drive& drive, Decision& decision) {
+void decideDataCenterToolWithBootloader(const Rule& rule, const Drive& drive, Decision& decision) {
     if (!oemGatePasses(drive.oem)) {
         return;
     }
@@ -268,7 +268,7 @@ void runK(const Rule& rule, const Drive& drive, Decision& decision) {
     }
 }
 
-void runL(const Rule& rule, const Drive& drive, Decision& decision) {
+void decideDataCenterToolByRevision(const Rule& rule, const Drive& drive, Decision& decision) {
     decision.source = drive.firmware;
     if (!oemGatePasses(drive.oem)) {
         return;
@@ -280,7 +280,7 @@ void runL(const Rule& rule, const Drive& drive, Decision& decision) {
     }
 }
 
-void runM(const Rule& rule, const Drive& drive, Decision& decision) {
+void decideDataCenterToolByModel(const Rule& rule, const Drive& drive, Decision& decision) {
     if (oemGatePasses(drive.oem) && containsIgnoreCase(drive.model, rule.fragment) &&
         isOneOf(drive.firmware, rule.revisions)) {
         decision.status = dataCenterTool();
@@ -289,19 +289,20 @@ void runM(const Rule& rule, const Drive& drive, Decision& decision) {
 
 void runRule(const Rule& rule, const Drive& drive, Decision& decision) {
     switch (rule.kind) {
-        case Kind::A: return runA(rule, drive, decision);
-        case Kind::B: return runB(rule, drive, decision);
-        case Kind::C: return runC(rule, drive, decision);
-        case Kind::D: return runD(rule, drive, decision);
-        case Kind::E: return runE(rule, drive, decision);
-        case Kind::F: return runF(rule, drive, decision);
-        case Kind::G: return runG(rule, drive, decision);
-        case Kind::H: return runH(rule, drive, decision);
-        case Kind::I: return runI(rule, drive, decision);
-        case Kind::J: return runJ(rule, drive, decision);
-        case Kind::K: return runK(rule, drive, decision);
-        case Kind::L: return runL(rule, drive, decision);
-        case Kind::M: return runM(rule, drive, decision);
+        case Kind::PreProductionAndNewest: return decidePreProductionAndNewest(rule, drive, decision);
+        case Kind::UpdateAndSupportLists: return decideUpdateAndSupportLists(rule, drive, decision);
+        case Kind::PreProductionAndUpdateLists: return decidePreProductionAndUpdateLists(rule, drive, decision);
+        case Kind::OlderCountsAsCurrent: return decideOlderCountsAsCurrent(rule, drive, decision);
+        case Kind::OemSpecificUpdate: return decideOemSpecificUpdate(rule, drive, decision);
+        case Kind::ImagesByModel: return decideImagesByModel(rule, drive, decision);
+        case Kind::UpdateListBehindOemGate: return decideUpdateListBehindOemGate(rule, drive, decision);
+        case Kind::UpdateListAndPreProductionFloor: return decideUpdateListAndPreProductionFloor(rule, drive, decision);
+        case Kind::ImagesByConfiguration: return decideImagesByConfiguration(rule, drive, decision);
+        case Kind::ImagesByFirmwareAndConfiguration:
+            return decideImagesByFirmwareAndConfiguration(rule, drive, decision);
+        case Kind::DataCenterToolWithBootloader: return decideDataCenterToolWithBootloader(rule, drive, decision);
+        case Kind::DataCenterToolByRevision: return decideDataCenterToolByRevision(rule, drive, decision);
+        case Kind::DataCenterToolByModel: return decideDataCenterToolByModel(rule, drive, decision);
     }
 }
 

@@ -5,24 +5,25 @@
 // Every value below is invented for this module and is no real drive's
 // firmware: revisions are a four-character family marker beginning "QX" and a
 // four-digit number, and images sit under four-character codes beginning "Q".
-// Model fragments are parts of the catalog's model numbers for the row's
-// line, so that the drives the catalog names as that line can meet them; a
-// fragment is only tested once the drive is known to be of the line. Markers
-// matter most: a kind E line offers an update for any firmware in a range
+// Model fragments are parts of the catalog's model numbers for the row's line,
+// so that the drives the catalog names as that line can meet them; a fragment
+// is only tested once the drive is known to be of the line. Markers matter
+// most: an OemSpecificUpdate line offers an update for any firmware in a range
 // that holds its marker, so a marker must never occur in a real drive's
 // revision.
 //
-// Floors. Kinds H, K and L call a revision older than the lowest of their list
-// pre-production, and kind K does the same for a bootloader older than the
-// shared threshold. Revisions compare byte by byte, so an invented "QX..."
-// floor would put nearly every real drive below it. Each such list therefore
-// holds one floor, as its last entry, and the threshold is one: a space, the
-// family marker and "000" (" QXVX000"). The identifiers trim the spaces around
-// every text a drive reports, so no drive reports a floor (it is never
-// offered, never sent to the data-center tool) and every non-empty revision a
-// drive reports sorts above it. A revision outside the module's own families
-// thus ends with status 64 under every kind; only an empty text is below a
-// floor. Dolis, whose rule has no pre-production step, needs none.
+// Floors. UpdateListAndPreProductionFloor, DataCenterToolWithBootloader and
+// DataCenterToolByRevision call a revision older than the lowest of their list
+// pre-production, and DataCenterToolWithBootloader does the same for a
+// bootloader older than the shared threshold. Revisions compare byte by byte,
+// so an invented "QX..." floor would put nearly every real drive below it. Each
+// such list therefore holds one floor, as its last entry, and the threshold is
+// one: a space, the family marker and "000" (" QXVX000"). The identifiers trim
+// the spaces around every text a drive reports, so no drive reports a floor (it
+// is never offered, never sent to the data-center tool) and every non-empty
+// revision a drive reports sorts above it. A revision outside the module's own
+// families thus ends with status 64 under every kind; only an empty text is
+// below a floor. Dolis, whose rule has no pre-production step, needs none.
 
 namespace firmpack {
 namespace rules {
@@ -175,35 +176,35 @@ const char* const vitalRevisions[] = {"QXVT0101", "QXVT0102", "QXVT0103",
                                       "QXVT0104", "QXVT0105", "QXVT0106"};
 
 const Rule table[] = {
-    kindA(list(nobisLines), "QXNB", list(nobisPreProduction), "QXNB1200"),
-    kindA(list(bofanLines), "QXNB", list(bofanPreProduction), "QXNB2500"),
-    kindB(list(nakolLines), "QXNK", list(nakolAccepted), list(nakolSupport), "QXNK0450", "QXNK0400"),
-    kindC(list(zegulLines), "QXNK", list(zegulPreProduction), list(zegulAccepted), "QXNK0400"),
-    kindD(list(lobosLines), "QXNK", "QXNK0600"),
-    kindD(list(todekLines), "QXNK", "QXNK0700"),
-    kindE(list(togokLines), "QXTG", list(togokOemRevisions), "QXTG0590", "QXTG0300", "QXTG0800"),
-    kindF(list(putelLines), list(putelSteps)),
-    kindG(list(mesinLines), list(mesinAccepted), "QXMS0200"),
-    kindG(list(kodasLines), list(kodasAccepted), "QXKD0200"),
-    kindH(list(vuxolLines), list(vuxolAccepted), "QXVX0300"),
-    kindH(list(larorLines), list(larorAccepted), "QXLR0400"),
-    kindI(list(sikurLines), list(sikurPairs)),
-    kindJ(list(zomalLines), list(zomalChoices)),
-    kindJ(list(basasLines), list(basasChoices)),
-    kindJ(list(mifasLines), list(mifasChoices)),
-    kindK(list(daranLines), list(daranRevisions)),
-    kindK(list(tazebLines), list(tazebRevisions)),
-    kindG(list(zezenLines), list(zezenAccepted), "QXZZ0200"),
-    kindK(list(vupinLines), list(vupinRevisions)),
-    kindL(list(dolisLines), list(dolisRevisions), false),
-    kindL(list(bilekLines), list(bilekRevisions), true),
-    kindG(list(funirLines), list(funirAccepted), "QXFN0200"),
-    kindG(list(fivenLines), list(fivenAccepted), "QXFN0200"),
-    kindG(list(resirLines), list(resirAccepted), "QXRS0200", true),
-    kindL(list(kakarLines), list(kakarRevisions), true),
-    kindL(list(zonunLines), list(zonunRevisions), true),
-    kindL(list(feninLines), list(feninRevisions), true),
-    kindM(list(vitalLines), "QZVT", list(vitalRevisions)),
+    preProductionAndNewest(list(nobisLines), "QXNB", list(nobisPreProduction), "QXNB1200"),
+    preProductionAndNewest(list(bofanLines), "QXNB", list(bofanPreProduction), "QXNB2500"),
+    updateAndSupportLists(list(nakolLines), "QXNK", list(nakolAccepted), list(nakolSupport), "QXNK0450", "QXNK0400"),
+    preProductionAndUpdateLists(list(zegulLines), "QXNK", list(zegulPreProduction), list(zegulAccepted), "QXNK0400"),
+    olderCountsAsCurrent(list(lobosLines), "QXNK", "QXNK0600"),
+    olderCountsAsCurrent(list(todekLines), "QXNK", "QXNK0700"),
+    oemSpecificUpdate(list(togokLines), "QXTG", list(togokOemRevisions), "QXTG0590", "QXTG0300", "QXTG0800"),
+    imagesByModel(list(putelLines), list(putelSteps)),
+    updateListBehindOemGate(list(mesinLines), list(mesinAccepted), "QXMS0200"),
+    updateListBehindOemGate(list(kodasLines), list(kodasAccepted), "QXKD0200"),
+    updateListAndPreProductionFloor(list(vuxolLines), list(vuxolAccepted), "QXVX0300"),
+    updateListAndPreProductionFloor(list(larorLines), list(larorAccepted), "QXLR0400"),
+    imagesByConfiguration(list(sikurLines), list(sikurPairs)),
+    imagesByFirmwareAndConfiguration(list(zomalLines), list(zomalChoices)),
+    imagesByFirmwareAndConfiguration(list(basasLines), list(basasChoices)),
+    imagesByFirmwareAndConfiguration(list(mifasLines), list(mifasChoices)),
+    dataCenterToolWithBootloader(list(daranLines), list(daranRevisions)),
+    dataCenterToolWithBootloader(list(tazebLines), list(tazebRevisions)),
+    updateListBehindOemGate(list(zezenLines), list(zezenAccepted), "QXZZ0200"),
+    dataCenterToolWithBootloader(list(vupinLines), list(vupinRevisions)),
+    dataCenterToolByRevision(list(dolisLines), list(dolisRevisions), false),
+    dataCenterToolByRevision(list(bilekLines), list(bilekRevisions), true),
+    updateListBehindOemGate(list(funirLines), list(funirAccepted), "QXFN0200"),
+    updateListBehindOemGate(list(fivenLines), list(fivenAccepted), "QXFN0200"),
+    updateListBehindOemGate(list(resirLines), list(resirAccepted), "QXRS0200", true),
+    dataCenterToolByRevision(list(kakarLines), list(kakarRevisions), true),
+    dataCenterToolByRevision(list(zonunLines), list(zonunRevisions), true),
+    dataCenterToolByRevision(list(feninLines), list(feninRevisions), true),
+    dataCenterToolByModel(list(vitalLines), "QZVT", list(vitalRevisions)),
 };
 
 }  // namespace

@@ -5,64 +5,54 @@
 // its drives and the values that rule works on. The rows are constant data,
 // built before main and read by the engines of mapping_rules.cpp.
 
-#include <cstddef>
 #include <string>
+
+#include "morv/core/List.h"
 
 namespace firmpack {
 namespace rules {
 
-// A view of a constant array.
-template <typename T>
-struct List {
-    const T* items = nullptr;
-    std::size_t count = 0;
-
-    constexpr const T* begin() const { return items; }
-    constexpr const T* end() const { return items + count; }
-    constexpr bool empty() const { return count == 0; }
-    constexpr const T& operator[](std::size_t index) const { return items[index]; }
-};
-
-template <typename T, std::size_t N>
-constexpr List<T> list(const T (&items)[N]) {
-    return List<T>{items, N};
-}
+using morv::core::List;
+using morv::core::list;
 
 using Texts = List<const char*>;
 
-// How a row decides; each kind has one engine.
+// How a row decides; each kind has one engine. The first five look for the
+// line's family marker in the firmware revision.
 enum class Kind {
-    A,  // pre-production list and newest revision
-    B,  // update list and support list
-    C,  // pre-production list and update list
-    D,  // newest only, a newer revision is unsupported
-    E,  // OEM-specific update
-    F,  // model-specific images
-    G,  // update list behind the OEM gate
-    H,  // update list and pre-production floor
-    I,  // configuration-specific images
-    J,  // firmware value with a configuration list
-    K,  // data-center tool, with bootloader
-    L,  // data-center tool
-    M,  // data-center tool by model
+    PreProductionAndNewest,            // pre-production list, newest revision, no update
+    UpdateAndSupportLists,             // revisions updated to the newest, revisions for support
+    PreProductionAndUpdateLists,       // pre-production list, revisions updated to the newest
+    OlderCountsAsCurrent,              // up to the newest is current, a newer revision unsupported
+    OemSpecificUpdate,                 // the OEM's revisions get the OEM's update, others a range
+    ImagesByModel,                     // an image per model fragment and firmware
+    UpdateListBehindOemGate,           // listed revisions of generic drives get the target
+    UpdateListAndPreProductionFloor,   // the same, older than the list is pre-production
+    ImagesByConfiguration,             // an image per configuration identifier and firmware
+    ImagesByFirmwareAndConfiguration,  // per firmware value, an image per configuration
+    DataCenterToolWithBootloader,      // listed revisions go to the data-center tool, bootloader checked
+    DataCenterToolByRevision,          // listed revisions go to the data-center tool
+    DataCenterToolByModel,             // listed revisions of a model fragment go to the data-center tool
 };
 
-// An image offered when the drive's model holds a fragment (kind F) or its
-// configuration identifier equals one (kind I) and its firmware is one of the
-// values.
+// An image offered when the drive's model holds a fragment (ImagesByModel) or
+// its configuration identifier equals one (ImagesByConfiguration) and its
+// firmware is one of the values.
 struct ImageStep {
     const char* match = nullptr;
     Texts firmware;
     const char* image = nullptr;
 };
 
-// A configuration identifier and the image a drive with it gets (kind J).
+// A configuration identifier and the image a drive with it gets
+// (ImagesByFirmwareAndConfiguration).
 struct ConfigImage {
     const char* configId = nullptr;
     const char* image = nullptr;
 };
 
-// A firmware value and, by configuration identifier, its images (kind J).
+// A firmware value and, by configuration identifier, its images
+// (ImagesByFirmwareAndConfiguration).
 struct FirmwareChoice {
     const char* firmware = nullptr;
     List<ConfigImage> configs;
@@ -71,31 +61,31 @@ struct FirmwareChoice {
 // One row. A kind reads only its own fields (see the constructors below);
 // the others stay empty.
 struct Rule {
-    Kind kind = Kind::A;
+    Kind kind = Kind::PreProductionAndNewest;
     List<const std::string*> lines;
 
-    const char* marker = nullptr;       // A-E: family marker searched in the firmware
-    Texts preProduction;                // A, C
-    Texts accepted;                     // B, C, G, H: revisions that get the update
-    Texts support;                      // B: revisions for customer support
-    const char* unsupported = nullptr;  // B: the one listed unsupported revision
-    const char* newest = nullptr;       // A-E
-    Texts oemRevisions;                 // E: revisions updated on the OEM's drives
-    const char* oemTarget = nullptr;    // E: the OEM's update
-    const char* lowerBound = nullptr;   // E: below it, pre-production
-    const char* target = nullptr;       // G, H
-    bool sourceNever = false;           // G: the rule reports no source
-    List<ImageStep> steps;              // F (by model fragment), I (by configuration)
-    List<FirmwareChoice> choices;       // J
-    Texts revisions;                    // K, L, M: revisions for the data-center tool
-    bool olderIsPreProduction = false;  // L: older than the lowest revision is pre-production
-    const char* fragment = nullptr;     // M: model fragment
+    const char* marker = nullptr;       // family marker searched in the firmware (the first five kinds)
+    Texts preProduction;                // pre-production revisions
+    Texts accepted;                     // revisions that get the update
+    Texts support;                      // revisions for customer support
+    const char* unsupported = nullptr;  // the one listed unsupported revision
+    const char* newest = nullptr;       // the line's newest revision
+    Texts oemRevisions;                 // revisions updated on the OEM's drives
+    const char* oemTarget = nullptr;    // the OEM's update
+    const char* lowerBound = nullptr;   // below it, pre-production
+    const char* target = nullptr;       // the update of the listed revisions
+    bool sourceNever = false;           // the rule reports no source
+    List<ImageStep> steps;              // images by model fragment or by configuration
+    List<FirmwareChoice> choices;       // images by firmware value and configuration
+    Texts revisions;                    // revisions for the data-center tool
+    bool olderIsPreProduction = false;  // older than the lowest revision is pre-production
+    const char* fragment = nullptr;     // model fragment
 };
 
-constexpr Rule kindA(List<const std::string*> lines, const char* marker, Texts preProduction,
+constexpr Rule preProductionAndNewest(List<const std::string*> lines, const char* marker, Texts preProduction,
                      const char* newest) {
     Rule rule;
-    rule.kind = Kind::A;
+    rule.kind = Kind::PreProductionAndNewest;
     rule.lines = lines;
     rule.marker = marker;
     rule.preProduction = preProduction;
@@ -103,10 +93,10 @@ constexpr Rule kindA(List<const std::string*> lines, const char* marker, Texts p
     return rule;
 }
 
-constexpr Rule kindB(List<const std::string*> lines, const char* marker, Texts accepted, Texts support,
+constexpr Rule updateAndSupportLists(List<const std::string*> lines, const char* marker, Texts accepted, Texts support,
                      const char* unsupported, const char* newest) {
     Rule rule;
-    rule.kind = Kind::B;
+    rule.kind = Kind::UpdateAndSupportLists;
     rule.lines = lines;
     rule.marker = marker;
     rule.accepted = accepted;
@@ -116,10 +106,10 @@ constexpr Rule kindB(List<const std::string*> lines, const char* marker, Texts a
     return rule;
 }
 
-constexpr Rule kindC(List<const std::string*> lines, const char* marker, Texts preProduction,
+constexpr Rule preProductionAndUpdateLists(List<const std::string*> lines, const char* marker, Texts preProduction,
                      Texts accepted, const char* newest) {
     Rule rule;
-    rule.kind = Kind::C;
+    rule.kind = Kind::PreProductionAndUpdateLists;
     rule.lines = lines;
     rule.marker = marker;
     rule.preProduction = preProduction;
@@ -128,19 +118,19 @@ constexpr Rule kindC(List<const std::string*> lines, const char* marker, Texts p
     return rule;
 }
 
-constexpr Rule kindD(List<const std::string*> lines, const char* marker, const char* newest) {
+constexpr Rule olderCountsAsCurrent(List<const std::string*> lines, const char* marker, const char* newest) {
     Rule rule;
-    rule.kind = Kind::D;
+    rule.kind = Kind::OlderCountsAsCurrent;
     rule.lines = lines;
     rule.marker = marker;
     rule.newest = newest;
     return rule;
 }
 
-constexpr Rule kindE(List<const std::string*> lines, const char* marker, Texts oemRevisions,
+constexpr Rule oemSpecificUpdate(List<const std::string*> lines, const char* marker, Texts oemRevisions,
                      const char* oemTarget, const char* lowerBound, const char* newest) {
     Rule rule;
-    rule.kind = Kind::E;
+    rule.kind = Kind::OemSpecificUpdate;
     rule.lines = lines;
     rule.marker = marker;
     rule.oemRevisions = oemRevisions;
@@ -150,18 +140,18 @@ constexpr Rule kindE(List<const std::string*> lines, const char* marker, Texts o
     return rule;
 }
 
-constexpr Rule kindF(List<const std::string*> lines, List<ImageStep> steps) {
+constexpr Rule imagesByModel(List<const std::string*> lines, List<ImageStep> steps) {
     Rule rule;
-    rule.kind = Kind::F;
+    rule.kind = Kind::ImagesByModel;
     rule.lines = lines;
     rule.steps = steps;
     return rule;
 }
 
-constexpr Rule kindG(List<const std::string*> lines, Texts accepted, const char* target,
+constexpr Rule updateListBehindOemGate(List<const std::string*> lines, Texts accepted, const char* target,
                      bool sourceNever = false) {
     Rule rule;
-    rule.kind = Kind::G;
+    rule.kind = Kind::UpdateListBehindOemGate;
     rule.lines = lines;
     rule.accepted = accepted;
     rule.target = target;
@@ -169,51 +159,51 @@ constexpr Rule kindG(List<const std::string*> lines, Texts accepted, const char*
     return rule;
 }
 
-constexpr Rule kindH(List<const std::string*> lines, Texts accepted, const char* target) {
+constexpr Rule updateListAndPreProductionFloor(List<const std::string*> lines, Texts accepted, const char* target) {
     Rule rule;
-    rule.kind = Kind::H;
+    rule.kind = Kind::UpdateListAndPreProductionFloor;
     rule.lines = lines;
     rule.accepted = accepted;
     rule.target = target;
     return rule;
 }
 
-constexpr Rule kindI(List<const std::string*> lines, List<ImageStep> pairs) {
+constexpr Rule imagesByConfiguration(List<const std::string*> lines, List<ImageStep> pairs) {
     Rule rule;
-    rule.kind = Kind::I;
+    rule.kind = Kind::ImagesByConfiguration;
     rule.lines = lines;
     rule.steps = pairs;
     return rule;
 }
 
-constexpr Rule kindJ(List<const std::string*> lines, List<FirmwareChoice> choices) {
+constexpr Rule imagesByFirmwareAndConfiguration(List<const std::string*> lines, List<FirmwareChoice> choices) {
     Rule rule;
-    rule.kind = Kind::J;
+    rule.kind = Kind::ImagesByFirmwareAndConfiguration;
     rule.lines = lines;
     rule.choices = choices;
     return rule;
 }
 
-constexpr Rule kindK(List<const std::string*> lines, Texts revisions) {
+constexpr Rule dataCenterToolWithBootloader(List<const std::string*> lines, Texts revisions) {
     Rule rule;
-    rule.kind = Kind::K;
+    rule.kind = Kind::DataCenterToolWithBootloader;
     rule.lines = lines;
     rule.revisions = revisions;
     return rule;
 }
 
-constexpr Rule kindL(List<const std::string*> lines, Texts revisions, bool olderIsPreProduction) {
+constexpr Rule dataCenterToolByRevision(List<const std::string*> lines, Texts revisions, bool olderIsPreProduction) {
     Rule rule;
-    rule.kind = Kind::L;
+    rule.kind = Kind::DataCenterToolByRevision;
     rule.lines = lines;
     rule.revisions = revisions;
     rule.olderIsPreProduction = olderIsPreProduction;
     return rule;
 }
 
-constexpr Rule kindM(List<const std::string*> lines, const char* fragment, Texts revisions) {
+constexpr Rule dataCenterToolByModel(List<const std::string*> lines, const char* fragment, Texts revisions) {
     Rule rule;
-    rule.kind = Kind::M;
+    rule.kind = Kind::DataCenterToolByModel;
     rule.lines = lines;
     rule.fragment = fragment;
     rule.revisions = revisions;
@@ -223,8 +213,8 @@ constexpr Rule kindM(List<const std::string*> lines, const char* fragment, Texts
 // The rows in the order in which a drive's product line is tested.
 List<Rule> ruleTable();
 
-// The bootloader revision below which every kind K line reports
-// pre-production firmware.
+// The bootloader revision below which every DataCenterToolWithBootloader line
+// reports pre-production firmware.
 const char* bootloaderThreshold();
 
 }  // namespace rules

@@ -139,23 +139,24 @@ protected:
     }
 };
 
-TEST_F(CatalogAgreement, PartCLinesGetTheirRulesOffer) {
+TEST_F(CatalogAgreement, SikurToNitonLinesGetTheirRulesOffer) {
     check({
-        // Kind G: an accepted revision on a generic drive.
+        // UpdateListBehindOemGate: an accepted revision on a generic drive.
         {"Kodas", "Kodas", &catalog::detectorKodas, 4, 0, [](const Rule& r) { return r.accepted[0]; },
          [](const Rule& r) { return offer(r.target); }},
         {"Funir", "Funir", &catalog::detectorFunir, 5, 0, [](const Rule& r) { return r.accepted[1]; },
          [](const Rule& r) { return offer(r.target); }},
-        // Kind E: a generic drive between the lower bound and the newest.
+        // OemSpecificUpdate: a generic drive between the lower bound and the newest.
         {"Togok", "Togok", &catalog::detectorTogok, 3, 0, [](const Rule& r) { return r.lowerBound; },
          [](const Rule& r) { return offer(r.newest); }},
-        // Kind H.
+        // UpdateListAndPreProductionFloor.
         {"Vuxol", "Vuxol", &catalog::detectorVuxol, 1, 0, [](const Rule& r) { return r.accepted[0]; },
          [](const Rule& r) { return offer(r.target); }},
-        // Kinds K and L: a listed revision on a generic drive goes to the
-        // data-center tool (the boot loader is at the kind K threshold). The
-        // Kumuk revisions carry Daran's firmware prefix, so the catalog ends
-        // with Daran, which shares Kumuk's rule.
+        // The data-center tool kinds: a listed revision on a generic drive
+        // goes to the data-center tool (the boot loader is at the threshold of
+        // DataCenterToolWithBootloader). The Kumuk revisions carry Daran's
+        // firmware prefix, so the catalog ends with Daran, which shares
+        // Kumuk's rule.
         {"Kumuk", "Daran", &catalog::detectorKumuk, 4, 0, [](const Rule& r) { return r.revisions[0]; },
          [](const Rule&) { return dataCenterTool(); }},
         {"Kakar", "Kakar", &catalog::detectorKakar, 13, 0, [](const Rule& r) { return r.revisions[2]; },
@@ -163,8 +164,8 @@ TEST_F(CatalogAgreement, PartCLinesGetTheirRulesOffer) {
     });
 }
 
-// Kind I: each configuration that the rule lists is a Sikur base model's, and
-// that generic drive with the pair's firmware value gets the pair's image.
+// ImagesByConfiguration: each configuration that the rule lists is a Sikur
+// base model's, and that generic drive with the pair's firmware value gets the pair's image.
 TEST_F(CatalogAgreement, SikurConfigurationsGetTheirImages) {
     const Rule& rule = ruleOf("Sikur");
     ASSERT_FALSE(rule.steps.empty());
@@ -190,7 +191,7 @@ TEST_F(CatalogAgreement, SikurConfigurationsGetTheirImages) {
 uint64_t code(const morv::core::Status& status) { return static_cast<uint64_t>(status.getCode()); }
 
 // Zegul's rule goes by the firmware's family marker.
-TEST_F(CatalogAgreement, PartDLinesGetTheirRulesOffer) {
+TEST_F(CatalogAgreement, ZegulToRetalLinesGetTheirRulesOffer) {
     check({
         {"Zegul", "Zegul", &catalog::detectorZegul, 1, 0, [](const Rule& r) { return r.accepted[0]; },
          [](const Rule& r) { return offer(r.newest); }},

@@ -39,7 +39,8 @@ const Rule* rowOf(const std::string& line) {
 }
 
 // The firmware a drive of the row reports to be offered something, and what
-// it is offered. Kinds K and L send the drive to the data-center tool.
+// it is offered. DataCenterToolWithBootloader and DataCenterToolByRevision
+// send the drive to the data-center tool.
 struct Offer {
     std::string firmware;
     std::string destination;
@@ -49,12 +50,12 @@ struct Offer {
 Offer offerOf(const Rule& rule, const std::string& configId) {
     const uint64_t available = static_cast<uint64_t>(status::firmwareUpdateAvailable().getCode());
     switch (rule.kind) {
-        case Kind::B:
+        case Kind::UpdateAndSupportLists:
             return {rule.accepted[0], rule.newest, available};
-        case Kind::G:
-        case Kind::H:
+        case Kind::UpdateListBehindOemGate:
+        case Kind::UpdateListAndPreProductionFloor:
             return {rule.accepted[0], rule.target, available};
-        case Kind::J:
+        case Kind::ImagesByFirmwareAndConfiguration:
             for (const auto& choice : rule.choices) {
                 for (const auto& config : choice.configs) {
                     if (configId == config.configId) {
@@ -63,8 +64,8 @@ Offer offerOf(const Rule& rule, const std::string& configId) {
                 }
             }
             return {};
-        case Kind::K:
-        case Kind::L:
+        case Kind::DataCenterToolWithBootloader:
+        case Kind::DataCenterToolByRevision:
             return {rule.revisions[0], "", static_cast<uint64_t>(status::firmwareUpdateNeedsTarrox().getCode())};
         default:
             return {};

@@ -45,13 +45,13 @@ uint64_t code(const core::Status& s) { return static_cast<uint64_t>(s.getCode())
 // What a row's drive is made to show.
 enum class Branch {
     offer,          // a generic drive on a revision the row updates
-    oemOffer,       // kind E: a drive of OEM Taken on one of the OEM's revisions
-    steps,          // kind F: a model holding exactly the fragments of the steps in `index` (a bit mask)
-    pair,           // kind I: the generic model of pair `index`'s configuration
-    choice,         // kind J: firmware value index / 100, its configuration index % 100
-    dataCenter,     // kinds K, L and M: a revision for the data-center tool
-    preProduction,  // kind A: a pre-production revision
-    newer,          // kind D: a revision of the family just above the newest
+    oemOffer,       // OemSpecificUpdate: a drive of OEM Taken on one of the OEM's revisions
+    steps,          // ImagesByModel: a model holding exactly the fragments of the steps in `index` (a bit mask)
+    pair,           // ImagesByConfiguration: the generic model of pair `index`'s configuration
+    choice,         // ImagesByFirmwareAndConfiguration: firmware value index / 100, its configuration index % 100
+    dataCenter,     // the data-center tool kinds: a revision for the data-center tool
+    preProduction,  // PreProductionAndNewest: a pre-production revision
+    newer,          // OlderCountsAsCurrent: a revision of the family just above the newest
 };
 
 struct Row {
@@ -65,8 +65,8 @@ struct Row {
 };
 
 const char* const noImageForKind[] = {
-    "kind A names no update: pre-production, current or unsupported only",
-    "kind D names no update: current or unsupported only",
+    "PreProductionAndNewest names no update: pre-production, current or unsupported only",
+    "OlderCountsAsCurrent names no update: current or unsupported only",
     "the data-center tool updates these drives: the row names no image",
 };
 const char* const takenOffer =
@@ -236,8 +236,8 @@ Case caseOf(const Row& row) {
     switch (row.branch) {
         case Branch::offer: {
             c.drive = findDrive(*row.line, generic);
-            const bool toNewest = rule.kind == Kind::B || rule.kind == Kind::C || rule.kind == Kind::E;
-            c.firmware = {rule.kind == Kind::E ? rule.lowerBound : rule.accepted[0]};
+            const bool toNewest = rule.kind == Kind::UpdateAndSupportLists || rule.kind == Kind::PreProductionAndUpdateLists || rule.kind == Kind::OemSpecificUpdate;
+            c.firmware = {rule.kind == Kind::OemSpecificUpdate ? rule.lowerBound : rule.accepted[0]};
             c.package = {toNewest ? rule.newest : rule.target};
             c.status = available;
             break;
@@ -471,10 +471,10 @@ TEST_F(RuleReachability, TableCoversEveryRowAndBranch) {
         const Rule& rule = rules[i];
         const int order = static_cast<int>(i) + 1;
         ASSERT_TRUE(lines.count(order)) << order;
-        const bool offers = rule.kind == Kind::B || rule.kind == Kind::C || rule.kind == Kind::E ||
-                            rule.kind == Kind::F || rule.kind == Kind::G || rule.kind == Kind::H ||
-                            rule.kind == Kind::I || rule.kind == Kind::J;
-        if (offers || rule.kind == Kind::L) {
+        const bool offers = rule.kind == Kind::UpdateAndSupportLists || rule.kind == Kind::PreProductionAndUpdateLists || rule.kind == Kind::OemSpecificUpdate ||
+                            rule.kind == Kind::ImagesByModel || rule.kind == Kind::UpdateListBehindOemGate || rule.kind == Kind::UpdateListAndPreProductionFloor ||
+                            rule.kind == Kind::ImagesByConfiguration || rule.kind == Kind::ImagesByFirmwareAndConfiguration;
+        if (offers || rule.kind == Kind::DataCenterToolByRevision) {
             std::set<std::string> named;
             for (const std::string* line : rule.lines) {
                 named.insert(*line);
@@ -482,9 +482,9 @@ TEST_F(RuleReachability, TableCoversEveryRowAndBranch) {
             EXPECT_EQ(lines[order], named) << order;
         }
         std::size_t expected = 0;
-        if (rule.kind == Kind::F) {
+        if (rule.kind == Kind::ImagesByModel) {
             expected = (std::size_t{1} << rule.steps.count) - 1;
-        } else if (rule.kind == Kind::I) {
+        } else if (rule.kind == Kind::ImagesByConfiguration) {
             expected = rule.steps.count;
         }
         for (const auto& choice : rule.choices) {

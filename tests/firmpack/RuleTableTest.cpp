@@ -38,15 +38,24 @@ const Rule& rowOf(const std::string& line) {
     throw std::runtime_error("no row for " + line);
 }
 
-char kindLetter(Kind kind) {
-    return static_cast<char>('A' + static_cast<int>(kind));
+const char* kindName(Kind kind) {
+    static const char* const names[] = {
+        "PreProductionAndNewest",          "UpdateAndSupportLists",
+        "PreProductionAndUpdateLists",     "OlderCountsAsCurrent",
+        "OemSpecificUpdate",               "ImagesByModel",
+        "UpdateListBehindOemGate",         "UpdateListAndPreProductionFloor",
+        "ImagesByConfiguration",           "ImagesByFirmwareAndConfiguration",
+        "DataCenterToolWithBootloader",    "DataCenterToolByRevision",
+        "DataCenterToolByModel",
+    };
+    return names[static_cast<int>(kind)];
 }
 
 // A row's lines, kind and the number of values in each field it fills, in one
 // line of text so that a row reads like the catalog's description of it.
 std::string shape(const Rule& rule) {
     std::ostringstream out;
-    out << kindLetter(rule.kind);
+    out << kindName(rule.kind);
     for (const std::string* line : rule.lines) {
         out << ' ' << *line;
     }
@@ -96,35 +105,35 @@ std::string shape(const Rule& rule) {
 
 TEST(RuleTable, RowsInTestOrderWithTheirCounts) {
     const char* const expected[] = {
-        "A Nobis | marker pre=4 newest",
-        "A Bofan | marker pre=4 newest",
-        "B Nakol | marker accepted=7 support=2 unsupported newest",
-        "C Zegul | marker pre=11 accepted=2 newest",
-        "D Lobos | marker newest",
-        "D Todek | marker newest",
-        "E Togok | marker oem=3 oemTarget lowerBound newest",
-        "F Putel | steps=5,1",
-        "G Mesin | accepted=3 target",
-        "G Kodas | accepted=3 target",
-        "H Vuxol Forel | accepted=6 target",
-        "H Laror Sovik Letus Tugul | accepted=5 target",
-        "I Sikur | steps=1,1,2,1,1,1,2,1,1,1,1",
-        "J Zomal | choices=5,4",
-        "J Basas | choices=3",
-        "J Mifas | choices=5",
-        "K Daran Kumuk | revisions=18",
-        "K Tazeb | revisions=8",
-        "G Zezen | accepted=4 target",
-        "K Vupin | revisions=6",
-        "L Dolis | revisions=3",
-        "L Bilek | revisions=1 olderIsPreProduction",
-        "G Funir | accepted=2 target",
-        "G Fiven | accepted=2 target",
-        "G Resir | accepted=5 target sourceNever",
-        "L Kakar | revisions=7 olderIsPreProduction",
-        "L Zonun | revisions=1 olderIsPreProduction",
-        "L Fenin Zibuk Futes Zozal | revisions=11 olderIsPreProduction",
-        "M Vital | revisions=6 fragment",
+        "PreProductionAndNewest Nobis | marker pre=4 newest",
+        "PreProductionAndNewest Bofan | marker pre=4 newest",
+        "UpdateAndSupportLists Nakol | marker accepted=7 support=2 unsupported newest",
+        "PreProductionAndUpdateLists Zegul | marker pre=11 accepted=2 newest",
+        "OlderCountsAsCurrent Lobos | marker newest",
+        "OlderCountsAsCurrent Todek | marker newest",
+        "OemSpecificUpdate Togok | marker oem=3 oemTarget lowerBound newest",
+        "ImagesByModel Putel | steps=5,1",
+        "UpdateListBehindOemGate Mesin | accepted=3 target",
+        "UpdateListBehindOemGate Kodas | accepted=3 target",
+        "UpdateListAndPreProductionFloor Vuxol Forel | accepted=6 target",
+        "UpdateListAndPreProductionFloor Laror Sovik Letus Tugul | accepted=5 target",
+        "ImagesByConfiguration Sikur | steps=1,1,2,1,1,1,2,1,1,1,1",
+        "ImagesByFirmwareAndConfiguration Zomal | choices=5,4",
+        "ImagesByFirmwareAndConfiguration Basas | choices=3",
+        "ImagesByFirmwareAndConfiguration Mifas | choices=5",
+        "DataCenterToolWithBootloader Daran Kumuk | revisions=18",
+        "DataCenterToolWithBootloader Tazeb | revisions=8",
+        "UpdateListBehindOemGate Zezen | accepted=4 target",
+        "DataCenterToolWithBootloader Vupin | revisions=6",
+        "DataCenterToolByRevision Dolis | revisions=3",
+        "DataCenterToolByRevision Bilek | revisions=1 olderIsPreProduction",
+        "UpdateListBehindOemGate Funir | accepted=2 target",
+        "UpdateListBehindOemGate Fiven | accepted=2 target",
+        "UpdateListBehindOemGate Resir | accepted=5 target sourceNever",
+        "DataCenterToolByRevision Kakar | revisions=7 olderIsPreProduction",
+        "DataCenterToolByRevision Zonun | revisions=1 olderIsPreProduction",
+        "DataCenterToolByRevision Fenin Zibuk Futes Zozal | revisions=11 olderIsPreProduction",
+        "DataCenterToolByModel Vital | revisions=6 fragment",
     };
     const auto table = rows();
     ASSERT_EQ(table.size(), std::size(expected));
@@ -225,8 +234,8 @@ TEST(RuleTable, ValuesHaveTheirShapes) {
         for (const std::string* line : rule.lines) {
             EXPECT_TRUE(lines.insert(*line).second) << *line << " in two rows";
         }
-        const bool markerKind = rule.kind <= Kind::E;
-        EXPECT_EQ(rule.marker != nullptr, markerKind) << kindLetter(rule.kind);
+        const bool markerKind = rule.kind <= Kind::OemSpecificUpdate;
+        EXPECT_EQ(rule.marker != nullptr, markerKind) << kindName(rule.kind);
         if (rule.marker) {
             EXPECT_EQ(std::string(rule.marker).size(), 4u) << rule.marker;
             EXPECT_TRUE(alphanumeric(rule.marker) && rule.marker[0] == 'Q') << rule.marker;
@@ -244,7 +253,7 @@ TEST(RuleTable, ValuesHaveTheirShapes) {
         }
         std::set<std::string> matches;
         for (const ImageStep& step : rule.steps) {
-            EXPECT_TRUE(rule.kind == Kind::F ? isFragment(step.match) : isConfigId(step.match));
+            EXPECT_TRUE(rule.kind == Kind::ImagesByModel ? isFragment(step.match) : isConfigId(step.match));
             EXPECT_TRUE(matches.insert(step.match).second) << step.match << " twice";
             EXPECT_TRUE(isImageKey(step.image));
             for (const char* value : step.firmware) {
@@ -272,9 +281,9 @@ TEST(RuleTable, ValuesHaveTheirShapes) {
 // The lists whose lowest entry makes older revisions pre-production.
 const Texts* floorList(const Rule& rule) {
     switch (rule.kind) {
-        case Kind::H: return &rule.accepted;
-        case Kind::K: return &rule.revisions;
-        case Kind::L: return rule.olderIsPreProduction ? &rule.revisions : nullptr;
+        case Kind::UpdateListAndPreProductionFloor: return &rule.accepted;
+        case Kind::DataCenterToolWithBootloader: return &rule.revisions;
+        case Kind::DataCenterToolByRevision: return rule.olderIsPreProduction ? &rule.revisions : nullptr;
         default: return nullptr;
     }
 }
@@ -369,7 +378,7 @@ std::vector<morv::core::PropertyMap> drivesOf(const Rule& rule, const std::strin
     std::vector<std::string> configs = {""};
     std::string model = "VAXEL";
     for (const ImageStep& step : rule.steps) {
-        if (rule.kind == Kind::F) {
+        if (rule.kind == Kind::ImagesByModel) {
             model += " " + std::string(step.match);
         } else {
             configs.push_back(step.match);

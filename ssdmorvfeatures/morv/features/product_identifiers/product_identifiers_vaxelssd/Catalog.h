@@ -1,7 +1,8 @@
 #pragma once
 
-#include <cstddef>
 #include <string>
+
+#include "morv/core/List.h"
 
 // The product catalog as data: one detector per product line, each an ordered
 // list of match blocks, each block an ordered list of entries and the product
@@ -13,21 +14,8 @@ namespace product_identifiers {
 namespace vaxel_ssd {
 namespace catalog {
 
-// A fixed-size view of a constant array.
-template <typename T>
-struct List {
-    const T* items;
-    std::size_t count;
-
-    const T* begin() const { return items; }
-    const T* end() const { return items + count; }
-    std::size_t size() const { return count; }
-};
-
-template <typename T, std::size_t N>
-constexpr List<T> list(const T (&items)[N]) {
-    return List<T>{items, N};
-}
+using core::List;
+using core::list;
 
 // How an entry is tested. All tests run on the upper-cased identity; prefix and
 // contains tests also ignore case. A "*" in an entry is a literal character.

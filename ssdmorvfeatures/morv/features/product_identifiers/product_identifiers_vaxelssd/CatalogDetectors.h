@@ -4,7 +4,7 @@
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/DetectorList.h"
 
 // The data of every catalog detector, one object per product line (for example
-// catalog::detectorKidas), defined in the catalog part files.
+// catalog::detectorKidas), defined in the files of catalog/.
 namespace morv {
 namespace features {
 namespace product_identifiers {

@@ -10,7 +10,7 @@ namespace lint {
 
 std::vector<DetectorShape> catalogShapes() {
     std::vector<DetectorShape> shapes;
-    for (const auto& part : {shapesPartA(), shapesPartB(), shapesPartC(), shapesPartD(), shapesPartE()}) {
+    for (const auto& part : {shapesFirstAndSmallLines(), shapesZomalToNakol(), shapesSikurToNiton(), shapesZegulToRetal(), shapesZososToPosos()}) {
         shapes.insert(shapes.end(), part.begin(), part.end());
     }
     return shapes;
@@ -25,7 +25,7 @@ std::vector<SharedModels> sharedExactModels() {
 }
 
 std::vector<SharedSeries> sharedSeriesTexts() {
-    // Each catalog part adds the groups its lines share.
+    // One group per series text that several lines write.
     return {
         {{{&products::Sovik, 1}, {&products::Tazir, 1}, {&products::Laror, 1}}},
         {{{&products::Futes, 1}, {&products::Zibuk, 1}}},

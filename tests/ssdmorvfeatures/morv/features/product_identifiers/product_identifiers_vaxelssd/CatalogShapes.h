@@ -7,7 +7,7 @@
 #include "ssdmorvfeatures/morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogLint.h"
 
 // The expected shape of the catalog data, one row per detector that has data,
-// as the product-line descriptions give it. Each catalog part fills its own
+// as the product-line descriptions give it. Each test file of the catalog fills its own
 // list; a detector whose data is filled in needs its row here. A row reads,
 // for example:
 //   {&products::Kokuk,
@@ -47,11 +47,11 @@ inline BlockShape withFormFactor(std::vector<EntryShape> entries, int series, co
     return {std::move(entries), false, series, oem, configId, Flag::none, formFactor};
 }
 
-std::vector<DetectorShape> shapesPartA();
-std::vector<DetectorShape> shapesPartB();
-std::vector<DetectorShape> shapesPartC();
-std::vector<DetectorShape> shapesPartD();
-std::vector<DetectorShape> shapesPartE();
+std::vector<DetectorShape> shapesFirstAndSmallLines();
+std::vector<DetectorShape> shapesZomalToNakol();
+std::vector<DetectorShape> shapesSikurToNiton();
+std::vector<DetectorShape> shapesZegulToRetal();
+std::vector<DetectorShape> shapesZososToPosos();
 
 // All parts together.
 std::vector<DetectorShape> catalogShapes();

@@ -9,7 +9,7 @@
 #include "morv/core/DeviceAttributes.h"
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogDetectors.h"
 
-// Catalog part A lines after the identifier's rules: the flags that the
+// The first and small lines after the identifier's rules: the flags that the
 // product-line lists give them.
 namespace morv {
 namespace features {
@@ -38,7 +38,7 @@ const char* firstModel(const catalog::Detector& detector) {
     return detector.blocks.begin()->entries.begin()->text;
 }
 
-TEST(CatalogPartAIdentifyTest, LinesGetTheFlagsOfTheirLists) {
+TEST(CatalogFirstAndSmallLinesIdentifyTest, LinesGetTheFlagsOfTheirLists) {
     const struct {
         const catalog::Detector* detector;
         const char* gen3Sata;
@@ -76,7 +76,7 @@ TEST(CatalogPartAIdentifyTest, LinesGetTheFlagsOfTheirLists) {
     }
 }
 
-TEST(CatalogPartAIdentifyTest, LimukNeedsAnEightCharacterSerial) {
+TEST(CatalogFirstAndSmallLinesIdentifyTest, LimukNeedsAnEightCharacterSerial) {
     for (const catalog::Entry& entry : catalog::detectorLimuk.blocks.begin()->entries) {
         core::Device eight = identified("", std::string(entry.text) + "123456");
         EXPECT_EQ("Limuk", text(eight, "Product"));

@@ -16,7 +16,7 @@
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogDetectors.h"
 #include "ssdmorvfeatures/morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogRecords.h"
 
-// Catalog part D on devices without connections, through the whole catalog, so
+// Lines Zegul to Retal (calls 68 to 86) on devices without connections, through the whole catalog, so
 // that a later detector taking one of these drives shows up here too.
 namespace morv {
 namespace features {
@@ -183,7 +183,7 @@ std::vector<Case> modelAndSerialCases() {
     };
 }
 
-TEST(CatalogPartDTest, ModelAndSerialLines) { runCases(modelAndSerialCases()); }
+TEST(CatalogZegulToRetalTest, ModelAndSerialLines) { runCases(modelAndSerialCases()); }
 
 // Serial numbers that Mifas's patterns admit: "T" third, one of S, T and U
 // fourth, and for patterns 2 and 3 a 16th character in the pattern's range.
@@ -267,11 +267,11 @@ std::vector<Case> mifasAndLaterCases() {
     };
 }
 
-TEST(CatalogPartDTest, MifasAndLaterLines) { runCases(mifasAndLaterCases()); }
+TEST(CatalogZegulToRetalTest, MifasAndLaterLines) { runCases(mifasAndLaterCases()); }
 
 // The ConfigID of a Mifas block follows from its part number and pattern; the
 // OEM blocks of a part number write its generic block's value.
-TEST(CatalogPartDTest, MifasConfigIdsFollowPartNumberAndPattern) {
+TEST(CatalogZegulToRetalTest, MifasConfigIdsFollowPartNumberAndPattern) {
     const Detector& mifas = catalog::detectorMifas;
     ASSERT_EQ(68u, mifas.blocks.size());
     std::map<std::pair<std::string, std::string>, std::string> byPartAndPattern;
@@ -294,7 +294,7 @@ TEST(CatalogPartDTest, MifasConfigIdsFollowPartNumberAndPattern) {
     EXPECT_EQ(20u, byPartAndPattern.size());
 }
 
-TEST(CatalogPartDTest, GolvuWritesGenericAndTheBlocksConfigId) {
+TEST(CatalogZegulToRetalTest, GolvuWritesGenericAndTheBlocksConfigId) {
     std::set<std::string> configIds;
     for (const Block& block : catalog::detectorGolvu.blocks) {
         const auto fields = catalogRecord(block.entries.begin()->text);
@@ -307,7 +307,7 @@ TEST(CatalogPartDTest, GolvuWritesGenericAndTheBlocksConfigId) {
     EXPECT_EQ(1u, configIds.size());
 }
 
-TEST(CatalogPartDTest, DistinctSeriesWhereTheLinesGiveThem) {
+TEST(CatalogZegulToRetalTest, DistinctSeriesWhereTheLinesGiveThem) {
     const Detector& vital = catalog::detectorVital;
     EXPECT_NE(familyOf(vital, 1), familyOf(vital, 7));
     EXPECT_EQ(4u, std::set<std::string>({familyOf(vital, 1), familyOf(vital, 2), familyOf(vital, 3),
@@ -320,7 +320,7 @@ TEST(CatalogPartDTest, DistinctSeriesWhereTheLinesGiveThem) {
 }
 
 // The two codes of each Vital block that lists them both ways give one record.
-TEST(CatalogPartDTest, VitalCodesWithAndWithoutTheMakersWord) {
+TEST(CatalogZegulToRetalTest, VitalCodesWithAndWithoutTheMakersWord) {
     int pairs = 0;
     for (size_t block = 1; block <= catalog::detectorVital.blocks.size(); ++block) {
         std::set<std::string> entries;
@@ -338,7 +338,7 @@ TEST(CatalogPartDTest, VitalCodesWithAndWithoutTheMakersWord) {
     EXPECT_EQ(3 + 5 + 3, pairs);
 }
 
-TEST(CatalogPartDTest, RopurWritesItsOwnConfigIdAndOneFormFactor) {
+TEST(CatalogZegulToRetalTest, RopurWritesItsOwnConfigIdAndOneFormFactor) {
     std::set<std::string> configIds;
     std::set<std::string> codesBy[2];
     for (const Block& block : catalog::detectorRopur.blocks) {
@@ -363,7 +363,7 @@ TEST(CatalogPartDTest, RopurWritesItsOwnConfigIdAndOneFormFactor) {
     EXPECT_NE(*codesBy[0].begin(), *codesBy[1].begin());
 }
 
-TEST(CatalogPartDTest, KinikConfigIdsKeepTheirLowerCaseLetter) {
+TEST(CatalogZegulToRetalTest, KinikConfigIdsKeepTheirLowerCaseLetter) {
     std::set<std::string> codes;
     for (size_t block = 2; block <= 10; ++block) {
         const std::string written = catalogRecord(entryOf(catalog::detectorKinik, block, 0))[4];
@@ -378,7 +378,7 @@ TEST(CatalogPartDTest, KinikConfigIdsKeepTheirLowerCaseLetter) {
 
 // Zugun's first list: one digit, then each of 14 characters (12 letters, then
 // 2 digits) with each of 4 consecutive letters, grouped in that order.
-TEST(CatalogPartDTest, ZugunPrefixesFormTheirGrid) {
+TEST(CatalogZegulToRetalTest, ZugunPrefixesFormTheirGrid) {
     const Block& list1 = blockOf(catalog::detectorZugun, 1);
     ASSERT_EQ(56u, list1.entries.size());
     std::vector<char> seconds;
@@ -416,7 +416,7 @@ TEST(CatalogPartDTest, ZugunPrefixesFormTheirGrid) {
 
 // Limuk runs later and tests two-character serial prefixes: none of them may
 // begin a Zugun prefix, or Limuk would take Zugun's drives.
-TEST(CatalogPartDTest, LimukTakesNoZugunDrive) {
+TEST(CatalogZegulToRetalTest, LimukTakesNoZugunDrive) {
     for (const Block& block : catalog::detectorZugun.blocks) {
         for (const auto& entry : block.entries) {
             for (const auto& limuk : blockOf(catalog::detectorLimuk, 1).entries) {

@@ -17,7 +17,7 @@
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogSharedEntries.h"
 #include "ssdmorvfeatures/morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogRecords.h"
 
-// Catalog part E run through the whole catalog on devices without
+// Lines Zosos to Posos (calls 87 to 116) run through the whole catalog on devices without
 // connections: each case picks its model from the tables by detector, rule and
 // index, so the cases keep testing what the tables hold.
 namespace morv {
@@ -146,7 +146,7 @@ const Detector& posos = catalog::detectorPosos;
 // A serial number that Basas's pattern admits: T third, R fourth, 16 long.
 const std::string basasSerial = "ABTR000000000000";
 
-TEST(CatalogPartETest, ExactLinesRecordTheirRules) {
+TEST(CatalogZososToPososTest, ExactLinesRecordTheirRules) {
     const Attributes gapal = {{"OEM", "Gapal"}, {"FormFactor", "_2280"}};
     const Attributes keptFormFactor = {{"FormFactor", "_2280"}};
     const Attributes taken = {{"OEM", "Taken"}};
@@ -216,7 +216,7 @@ TEST(CatalogPartETest, ExactLinesRecordTheirRules) {
     });
 }
 
-TEST(CatalogPartETest, OemLetterLinesRecordTheirRules) {
+TEST(CatalogZososToPososTest, OemLetterLinesRecordTheirRules) {
     const Attributes taken = {{"OEM", "Taken"}};
     const Attributes keptFormFactor = {{"FormFactor", "_2280"}};
     const std::string resirIdentity = entryOf(resir, 9, 1);
@@ -279,7 +279,7 @@ TEST(CatalogPartETest, OemLetterLinesRecordTheirRules) {
     });
 }
 
-TEST(CatalogPartETest, LemalAndPitunFieldsAsTheLinesDescribeThem) {
+TEST(CatalogZososToPososTest, LemalAndPitunFieldsAsTheLinesDescribeThem) {
     const auto rule1 = afterCatalog({{"ModelNumber", entryOf(lemal, 1, 0)}});
     EXPECT_EQ("Vaxel SSD", rule1[2]);
     const auto module = afterCatalog({{"ModelNumber", entryOf(lemal, 2, 0)}});
@@ -314,7 +314,7 @@ TEST(CatalogPartETest, LemalAndPitunFieldsAsTheLinesDescribeThem) {
 }
 
 
-TEST(CatalogPartETest, FirmwareSubstringAndSerialRulesRecordTheirRules) {
+TEST(CatalogZososToPososTest, FirmwareSubstringAndSerialRulesRecordTheirRules) {
     const std::string bofanFirmware = entryOf(bofan, 2, 0);
     const std::string daranFirmware = entryOf(daran, 1, 0);
     const std::string bofanRule1 = entryOf(bofan, 1, 1);
@@ -420,7 +420,7 @@ TEST(CatalogPartETest, FirmwareSubstringAndSerialRulesRecordTheirRules) {
               afterCatalog({{"ModelNumber", entryOf(lemal, 2, 0)}, {"Firmware", daranFirmware + "0101"}}));
 }
 
-TEST(CatalogPartETest, BasasVariantsOfOneBaseModelDifferOnlyInTheOem) {
+TEST(CatalogZososToPososTest, BasasVariantsOfOneBaseModelDifferOnlyInTheOem) {
     std::set<std::string> configIds;
     for (size_t base = 1; base <= 10; ++base) {
         std::vector<std::string> first;
@@ -443,7 +443,7 @@ TEST(CatalogPartETest, BasasVariantsOfOneBaseModelDifferOnlyInTheOem) {
     EXPECT_EQ(10u, configIds.size());
 }
 
-TEST(CatalogPartETest, FirmwarePrefixesHaveTheirForms) {
+TEST(CatalogZososToPososTest, FirmwarePrefixesHaveTheirForms) {
     const std::string bofanFirmware = entryOf(bofan, 2, 0);
     const std::string daranFirmware = entryOf(daran, 1, 0);
     EXPECT_EQ(2u, bofanFirmware.size());
@@ -454,7 +454,7 @@ TEST(CatalogPartETest, FirmwarePrefixesHaveTheirForms) {
     }
 }
 
-TEST(CatalogPartETest, DaturSubstringsAreFoundOnlyInTheirOwnRules) {
+TEST(CatalogZososToPososTest, DaturSubstringsAreFoundOnlyInTheirOwnRules) {
     // No substring entry of rule 1 or 9 occurs in an entry of a later rule, so
     // every later rule still decides for its own entries.
     for (size_t rule : {1u, 9u}) {
@@ -473,7 +473,7 @@ TEST(CatalogPartETest, DaturSubstringsAreFoundOnlyInTheirOwnRules) {
 }
 
 
-TEST(CatalogPartETest, LastLinesRecordTheirRules) {
+TEST(CatalogZososToPososTest, LastLinesRecordTheirRules) {
     const Attributes taken = {{"OEM", "Taken"}};
     const Attributes kept = {{"FormFactor", "_2280"}, {"MultiComponentDevice", "True"}};
     const std::string vitisKutis = entryOf(vitis, 6, 0);
@@ -532,7 +532,7 @@ TEST(CatalogPartETest, LastLinesRecordTheirRules) {
 }
 
 // Each retail model's forms carry its ConfigID, whatever their OEM.
-TEST(CatalogPartETest, PososFormsOfOneModelShareItsConfigId) {
+TEST(CatalogZososToPososTest, PososFormsOfOneModelShareItsConfigId) {
     std::map<std::string, std::set<std::string>> oemsByConfig;
     for (size_t rule = 2; rule <= posos.blocks.size(); ++rule) {
         for (const Entry& entry : ruleOf(posos, rule).entries) {
@@ -553,7 +553,7 @@ TEST(CatalogPartETest, PososFormsOfOneModelShareItsConfigId) {
 // Fenin's four series read "Vaxel " + a designation ending in a letter and
 // four digits + " Series", and differ only in those digits; Zibuk shares two
 // of its texts with Futes.
-TEST(CatalogPartETest, FeninSeriesDifferOnlyInTheirDigits) {
+TEST(CatalogZososToPososTest, FeninSeriesDifferOnlyInTheirDigits) {
     std::set<std::string> texts;
     for (size_t rule = 1; rule <= fenin.blocks.size(); ++rule) {
         texts.insert(ruleOf(fenin, rule).record.family);
@@ -578,7 +578,7 @@ TEST(CatalogPartETest, FeninSeriesDifferOnlyInTheirDigits) {
 
 // Models that an earlier line lists too: the later line decides, and what it
 // does not write stays; for Mifas's models the serial number decides.
-TEST(CatalogPartETest, SharedModelsEndAsTheLaterLineOrByTheSerial) {
+TEST(CatalogZososToPososTest, SharedModelsEndAsTheLaterLineOrByTheSerial) {
     EXPECT_EQ(std::vector<std::string>({"True", "Resir", ruleOf(resir, 10).record.family, "Generic", absent, absent,
                                         "True", "NVME", absent}),
               afterCatalog(model(MORV_VAXEL_VEPAN_RESIR_MODEL)));
@@ -600,7 +600,7 @@ TEST(CatalogPartETest, SharedModelsEndAsTheLaterLineOrByTheSerial) {
     EXPECT_EQ(20, shared);
 }
 
-TEST(CatalogPartETest, GovalTakenModelsAreNeverTheirGenericRule) {
+TEST(CatalogZososToPososTest, GovalTakenModelsAreNeverTheirGenericRule) {
     std::set<std::pair<std::string, std::string>> codes;  // (OEM + form factor, code)
     std::set<std::string> configIds;
     int takenWithGenericBase = 0;
@@ -635,7 +635,7 @@ TEST(CatalogPartETest, GovalTakenModelsAreNeverTheirGenericRule) {
     EXPECT_EQ(6, takenWithGenericBase);
 }
 
-TEST(CatalogPartETest, OneModelLinesWriteTheirOwnConfigIds) {
+TEST(CatalogZososToPososTest, OneModelLinesWriteTheirOwnConfigIds) {
     for (const Detector* detector : {&nevun, &zunen, &meges, &viban, &zikok}) {
         std::set<std::string> configIds;
         std::set<std::string> codes;
@@ -649,12 +649,12 @@ TEST(CatalogPartETest, OneModelLinesWriteTheirOwnConfigIds) {
     }
 }
 
-// Every entry of part E's filled detectors reaches its own rule's record
+// Every entry of these lines' detectors reaches its own rule's record
 // through the whole catalog, so that no earlier rule or later detector takes
 // it: an exact entry as the model number (with a serial number that fits the
 // rule's pattern), a prefix followed by more, a substring inside a customer
 // string, a firmware prefix followed by a revision number.
-TEST(CatalogPartETest, EveryEntryIsReachedThroughTheWholeCatalog) {
+TEST(CatalogZososToPososTest, EveryEntryIsReachedThroughTheWholeCatalog) {
     size_t entries = 0;
     for (const auto& call : ProductIdentifier::catalogOrder()) {
         if (call.position < 87 || call.position == 91 || call.position == 95 || call.position == 101 ||

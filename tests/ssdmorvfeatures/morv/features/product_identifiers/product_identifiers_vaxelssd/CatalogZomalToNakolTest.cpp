@@ -14,7 +14,7 @@
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogDetectors.h"
 #include "ssdmorvfeatures/morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogTestSupport.h"
 
-// The data of catalog part B, on devices without connections: one detector
+// The data of lines Zomal to Nakol (calls 25 to 52), on devices without connections: one detector
 // alone, or the whole catalog so that a string that a later detector would
 // take shows up here.
 namespace morv {
@@ -30,8 +30,8 @@ using catalog::Detector;
 using catalog::Entry;
 using catalog::TestKind;
 
-// Calls of the catalog whose data this part holds.
-const std::set<int> partBPositions = {25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37,
+// Calls of the catalog whose data this file tests.
+const std::set<int> zomalToNakolPositions = {25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37,
                                       38, 39, 40, 41, 42, 43, 45, 46, 47, 48, 49, 51, 52};
 
 const std::string serial = "S1234567";
@@ -55,16 +55,16 @@ std::string configIdOf(const Detector& detector, std::size_t block) { return blo
 
 std::string withoutLast(const std::string& text) { return text.substr(0, text.size() - 1); }
 
-// A record with the fields that the lines of this part write.
+// A record with the fields that these lines write.
 std::vector<std::string> expected(const std::string& product, const std::string& family, const std::string& oem,
                                   const std::string& protocol, const std::string& configId = absent,
                                   const std::string& lsi = absent, const std::string& formFactor = absent) {
     return {"True", product, family, oem, configId, lsi, absent, protocol, formFactor};
 }
 
-TEST(CatalogPartBTest, EveryEntryIsReachedThroughTheWholeCatalog) {
-    const auto checked = expectEveryEntryGivesItsBlock(partBPositions);
-    EXPECT_EQ(partBPositions.size(), checked.first);
+TEST(CatalogZomalToNakolTest, EveryEntryIsReachedThroughTheWholeCatalog) {
+    const auto checked = expectEveryEntryGivesItsBlock(zomalToNakolPositions);
+    EXPECT_EQ(zomalToNakolPositions.size(), checked.first);
     // Falon's engineering sample that Vitis also lists is left to Vitis.
     const std::size_t calls25To32 = 51 + 49 + 55 + 92 + 41 + 12 + 51 + 135;
     const std::size_t calls33To46 = 54 + 4 + 31 + 16 + 53 + 10 + 37 + 7 + 44 + 12 + 15 + 22 + 4;
@@ -73,7 +73,7 @@ TEST(CatalogPartBTest, EveryEntryIsReachedThroughTheWholeCatalog) {
     EXPECT_LE(checked.second, calls25To32 + calls33To46 + calls47To52);
 }
 
-TEST(CatalogPartBTest, RecordsOfSingleCases) {
+TEST(CatalogZomalToNakolTest, RecordsOfSingleCases) {
     using catalog::detectorDopin;
     using catalog::detectorFalon;
     using catalog::detectorLaror;
@@ -259,7 +259,7 @@ TEST(CatalogPartBTest, RecordsOfSingleCases) {
 
 // Fotek and Voves: one model per block, each with a ConfigID of its own made
 // of the form factor's code, "_" and the model's capacity in GB.
-TEST(CatalogPartBTest, FotekAndVovesConfigIdsFollowModelAndFormFactor) {
+TEST(CatalogZomalToNakolTest, FotekAndVovesConfigIdsFollowModelAndFormFactor) {
     const struct {
         const Detector* detector;
         bool threeDigits;
@@ -292,7 +292,7 @@ TEST(CatalogPartBTest, FotekAndVovesConfigIdsFollowModelAndFormFactor) {
     EXPECT_GT(entryOf(fotek, 2, 0).substr(9, 4), entryOf(fotek, 1, 0).substr(9, 4));
 }
 
-TEST(CatalogPartBTest, VovesAndFodirKeepAPresetLsi) {
+TEST(CatalogZomalToNakolTest, VovesAndFodirKeepAPresetLsi) {
     std::vector<const Block*> blocks;
     for (const Detector* detector : {&catalog::detectorVoves, &catalog::detectorFodir}) {
         for (const Block& block : detector->blocks) {
@@ -313,7 +313,7 @@ TEST(CatalogPartBTest, VovesAndFodirKeepAPresetLsi) {
 
 // Fiven knows block 1's models with and without the maker's name, block 4's
 // only without it, and its OEM builds by their appended letter.
-TEST(CatalogPartBTest, FivenModelsWithAndWithoutTheMakersName) {
+TEST(CatalogZomalToNakolTest, FivenModelsWithAndWithoutTheMakersName) {
     const Detector& fiven = catalog::detectorFiven;
     for (std::size_t i = 0; i < 7; ++i) {
         const std::string prefixed = entryOf(fiven, 0, i);
@@ -342,7 +342,7 @@ struct Code {
 
 Code codeOf(const std::string& configId) { return {configId[0], configId[1], configId[2], configId[3]}; }
 
-TEST(CatalogPartBTest, FodirPakweAndPikinCodesAgree) {
+TEST(CatalogZomalToNakolTest, FodirPakweAndPikinCodesAgree) {
     // Fodir: the self-encrypting variant is the one whose Liros string carries
     // the suffix.
     const Detector& fodir = catalog::detectorFodir;
@@ -428,7 +428,7 @@ TEST(CatalogPartBTest, FodirPakweAndPikinCodesAgree) {
     }
 }
 
-TEST(CatalogPartBTest, BifonConfigIdFollowsTheCapacity) {
+TEST(CatalogZomalToNakolTest, BifonConfigIdFollowsTheCapacity) {
     const Detector& bifon = catalog::detectorBifon;
     const std::string a = configIdOf(bifon, 0);
     const std::string b = configIdOf(bifon, 1);
@@ -441,7 +441,7 @@ TEST(CatalogPartBTest, BifonConfigIdFollowsTheCapacity) {
     EXPECT_GT(entryOf(bifon, 0, 0).substr(9, 4), entryOf(bifon, 1, 0).substr(9, 4));
 }
 
-TEST(CatalogPartBTest, DopinSeriesDifferBetweenBlocksOneAndTwo) {
+TEST(CatalogZomalToNakolTest, DopinSeriesDifferBetweenBlocksOneAndTwo) {
     EXPECT_NE(familyOf(catalog::detectorDopin, 0), familyOf(catalog::detectorDopin, 1));
     for (std::size_t block = 1; block < 5; ++block) {
         EXPECT_EQ(familyOf(catalog::detectorDopin, 1), familyOf(catalog::detectorDopin, block));
@@ -451,7 +451,7 @@ TEST(CatalogPartBTest, DopinSeriesDifferBetweenBlocksOneAndTwo) {
 // Zomal's OEM blocks are built on its Generic model numbers and carry their
 // ConfigIDs: ten ConfigIDs are written by five blocks each, one only by its
 // Generic block.
-TEST(CatalogPartBTest, ZomalOemBlocksRepeatTheirGenericConfigId) {
+TEST(CatalogZomalToNakolTest, ZomalOemBlocksRepeatTheirGenericConfigId) {
     const Detector& zomal = catalog::detectorZomal;
     std::map<std::string, std::string> genericConfig;  // model number -> ConfigID
     std::map<std::string, std::string> byCapacity;     // "0400" -> ConfigID
@@ -487,7 +487,7 @@ TEST(CatalogPartBTest, ZomalOemBlocksRepeatTheirGenericConfigId) {
     EXPECT_EQ(std::multiset<int>({1, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}), counts);
 }
 
-TEST(CatalogPartBTest, MesinPrefixesStandAlone) {
+TEST(CatalogZomalToNakolTest, MesinPrefixesStandAlone) {
     const Block& sazir = blockOf(catalog::detectorMesin, 2);
     for (const Entry& prefix : sazir.entries) {
         ASSERT_EQ(TestKind::modelPrefix, prefix.kind);
@@ -509,7 +509,7 @@ TEST(CatalogPartBTest, MesinPrefixesStandAlone) {
     }
 }
 
-TEST(CatalogPartBTest, LarorOemStringsNeedEveryBlank) {
+TEST(CatalogZomalToNakolTest, LarorOemStringsNeedEveryBlank) {
     int checked = 0;
     for (std::size_t b : {0u, 2u}) {
         for (const Entry& entry : blockOf(catalog::detectorLaror, b).entries) {
@@ -529,7 +529,7 @@ TEST(CatalogPartBTest, LarorOemStringsNeedEveryBlank) {
     EXPECT_EQ(63 + 7 + 7, checked);
 }
 
-TEST(CatalogPartBTest, MukikJoinedModelsAreComparedWhole) {
+TEST(CatalogZomalToNakolTest, MukikJoinedModelsAreComparedWhole) {
     const Block& joined = blockOf(catalog::detectorMukik, 1);
     int pairs = 0;
     for (const Entry& entry : joined.entries) {

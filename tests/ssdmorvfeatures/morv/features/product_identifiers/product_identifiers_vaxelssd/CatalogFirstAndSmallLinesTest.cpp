@@ -17,7 +17,8 @@
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogDetectors.h"
 #include "ssdmorvfeatures/morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogRecords.h"
 
-// The data of catalog part A run through the whole catalog, so that a string
+// The data of the first lines (calls 1 to 24) and of the small lines among
+// later calls, run through the whole catalog, so that a string
 // that another block or a later detector would take shows up here.
 namespace morv {
 namespace features {
@@ -33,8 +34,8 @@ using catalog::TestKind;
 
 using namespace catalog_records;
 
-// Calls of the catalog whose data this part holds.
-const std::set<int> partAPositions = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,  13,  14,  15,  16,  17,  18,  19, 20,
+// Calls of the catalog whose data this file tests.
+const std::set<int> firstAndSmallLinePositions = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,  13,  14,  15,  16,  17,  18,  19, 20,
                                       21, 22, 23, 24, 44, 50, 56, 57, 73, 74, 79, 81, 84, 91, 95, 101, 109, 111, 117};
 
 // One entry of each block, with the record written out as the product lines
@@ -154,7 +155,7 @@ const Representative representatives[] = {
         {"VAXEL LORIAN MESA", nullptr, "Lorok", "Vaxel SSD P880 Series", "Generic", nullptr, false, "NVME", nullptr},
 };
 
-TEST(CatalogPartATest, OneEntryOfEachBlockGivesTheBlocksRecord) {
+TEST(CatalogFirstAndSmallLinesTest, OneEntryOfEachBlockGivesTheBlocksRecord) {
     EXPECT_EQ(100u, sizeof(representatives) / sizeof(representatives[0]));
     for (const Representative& r : representatives) {
         const std::string model = r.model ? r.model : "";
@@ -178,11 +179,11 @@ TEST(CatalogPartATest, OneEntryOfEachBlockGivesTheBlocksRecord) {
     }
 }
 
-TEST(CatalogPartATest, EveryEntryIsReachedThroughTheWholeCatalog) {
+TEST(CatalogFirstAndSmallLinesTest, EveryEntryIsReachedThroughTheWholeCatalog) {
     size_t detectors = 0;
     size_t entries = 0;
     for (const auto& call : ProductIdentifier::catalogOrder()) {
-        if (!partAPositions.count(call.position)) {
+        if (!firstAndSmallLinePositions.count(call.position)) {
             continue;
         }
         ++detectors;
@@ -199,9 +200,9 @@ TEST(CatalogPartATest, EveryEntryIsReachedThroughTheWholeCatalog) {
     EXPECT_EQ(115u + 123u + 357u, entries);
 }
 
-// ---- Group 1 ----
+// Small lines: one list each.
 
-TEST(CatalogPartATest, DikikTakesOnlyTheBarePartNumber) {
+TEST(CatalogFirstAndSmallLinesTest, DikikTakesOnlyTheBarePartNumber) {
     for (const Entry& entry : blockOf(catalog::detectorDikik, 0).entries) {
         EXPECT_EQ(std::vector<std::string>({"True", "Dikik", "Vaxel SSD", "Generic", absent, absent, absent, "ATA", "M_2"}),
                   catalogRecord(entry.text));
@@ -209,7 +210,7 @@ TEST(CatalogPartATest, DikikTakesOnlyTheBarePartNumber) {
     }
 }
 
-TEST(CatalogPartATest, MinosAndRunusLeaveTheOemAsItWas) {
+TEST(CatalogFirstAndSmallLinesTest, MinosAndRunusLeaveTheOemAsItWas) {
     for (const Detector* detector : {&catalog::detectorMinos, &catalog::detectorRunus}) {
         for (const Entry& entry : blockOf(*detector, 0).entries) {
             core::Device taken = deviceWith(entry.text);
@@ -222,7 +223,7 @@ TEST(CatalogPartATest, MinosAndRunusLeaveTheOemAsItWas) {
     }
 }
 
-TEST(CatalogPartATest, BilekBlocksDifferOnlyInTheirSeries) {
+TEST(CatalogFirstAndSmallLinesTest, BilekBlocksDifferOnlyInTheirSeries) {
     const auto first = catalogRecord(blockOf(catalog::detectorBilek, 0).entries.begin()->text);
     const auto second = catalogRecord(blockOf(catalog::detectorBilek, 1).entries.begin()->text);
     EXPECT_NE(first[2], second[2]);
@@ -233,9 +234,9 @@ TEST(CatalogPartATest, BilekBlocksDifferOnlyInTheirSeries) {
     EXPECT_EQ(firstRest, secondRest);
 }
 
-// ---- Group 2 ----
+// Lines with prefixes, serial numbers or several series among the first calls.
 
-TEST(CatalogPartATest, KidasPrefixesNeedAllFourteenCharacters) {
+TEST(CatalogFirstAndSmallLinesTest, KidasPrefixesNeedAllFourteenCharacters) {
     int prefixes = 0;
     for (const Entry& entry : blockOf(catalog::detectorKidas, 0).entries) {
         if (entry.kind != TestKind::modelPrefix) {
@@ -251,7 +252,7 @@ TEST(CatalogPartATest, KidasPrefixesNeedAllFourteenCharacters) {
     EXPECT_EQ(34, prefixes);
 }
 
-TEST(CatalogPartATest, KidasSecondBlockLeavesTheOem) {
+TEST(CatalogFirstAndSmallLinesTest, KidasSecondBlockLeavesTheOem) {
     const char* name = blockOf(catalog::detectorKidas, 1).entries.begin()->text;
     core::Device device = deviceWith(name);
     setText(device, attributes::OEM(), oems::Taken);
@@ -262,7 +263,7 @@ TEST(CatalogPartATest, KidasSecondBlockLeavesTheOem) {
     EXPECT_EQ(absent, catalogRecord(name)[3]);
 }
 
-TEST(CatalogPartATest, LimukGoesBySerialAloneAndKeepsWhatItDoesNotWrite) {
+TEST(CatalogFirstAndSmallLinesTest, LimukGoesBySerialAloneAndKeepsWhatItDoesNotWrite) {
     const std::vector<std::string> limuk = {"True", "Limuk", "Vaxel SSD", absent, absent, absent, absent, "SCSI", absent};
     // A Kunek Gisor model writes OEM, ConfigID and LSI before Limuk runs.
     const char* kunekGisor = blockOf(catalog::detectorKunek, 2).entries.begin()->text;
@@ -280,7 +281,7 @@ TEST(CatalogPartATest, LimukGoesBySerialAloneAndKeepsWhatItDoesNotWrite) {
     }
 }
 
-TEST(CatalogPartATest, NobisModelsAreTestedAsPrefixes) {
+TEST(CatalogFirstAndSmallLinesTest, NobisModelsAreTestedAsPrefixes) {
     for (const Entry& entry : blockOf(catalog::detectorNobis, 0).entries) {
         const std::string model = entry.text;
         EXPECT_EQ("Nobis", catalogRecord(model + "XYZ")[1]);
@@ -290,7 +291,7 @@ TEST(CatalogPartATest, NobisModelsAreTestedAsPrefixes) {
     }
 }
 
-TEST(CatalogPartATest, DevalTagsTellItsBlocksApart) {
+TEST(CatalogFirstAndSmallLinesTest, DevalTagsTellItsBlocksApart) {
     const std::string bare = blockOf(catalog::detectorDeval, 1).entries.begin()->text;
     EXPECT_EQ(std::vector<std::string>({"True", "Deval", "Vaxel SSD", "Generic", absent, absent, absent, "UART", absent}),
               catalogRecord(bare));
@@ -307,7 +308,7 @@ TEST(CatalogPartATest, DevalTagsTellItsBlocksApart) {
     }
 }
 
-TEST(CatalogPartATest, KunekGenericAndGisorFormsDifferOnlyInTheOem) {
+TEST(CatalogFirstAndSmallLinesTest, KunekGenericAndGisorFormsDifferOnlyInTheOem) {
     std::set<std::string> configIds;
     for (size_t generic : {0u, 1u}) {
         const std::string model = blockOf(catalog::detectorKunek, generic).entries.begin()->text;
@@ -339,7 +340,7 @@ std::vector<std::pair<std::string, std::string>> seriesAndOems(const Detector& d
     return records;
 }
 
-TEST(CatalogPartATest, MopolGivesEightSeriesAndOemRecords) {
+TEST(CatalogFirstAndSmallLinesTest, MopolGivesEightSeriesAndOemRecords) {
     const auto records = seriesAndOems(catalog::detectorMopol);
     ASSERT_EQ(8u, records.size());
     const std::vector<std::string> oemOrder = {"Generic", "Liros", "Taken", "Gisor"};
@@ -350,9 +351,9 @@ TEST(CatalogPartATest, MopolGivesEightSeriesAndOemRecords) {
     EXPECT_NE(records[0].first, records[4].first);
 }
 
-// ---- Group 3 ----
+// Calls 10 to 24: lines with OEM variants.
 
-TEST(CatalogPartATest, ButonFirstBlockLeavesOemAndFormFactor) {
+TEST(CatalogFirstAndSmallLinesTest, ButonFirstBlockLeavesOemAndFormFactor) {
     for (const Entry& entry : blockOf(catalog::detectorButon, 0).entries) {
         core::Device device = deviceWith(entry.text);
         setText(device, attributes::OEM(), oems::Taken);
@@ -372,7 +373,7 @@ TEST(CatalogPartATest, ButonFirstBlockLeavesOemAndFormFactor) {
     }
 }
 
-TEST(CatalogPartATest, BukarBuildTaggedNamesLeaveTheOem) {
+TEST(CatalogFirstAndSmallLinesTest, BukarBuildTaggedNamesLeaveTheOem) {
     for (const Entry& entry : blockOf(catalog::detectorBukar, 0).entries) {
         core::Device device = deviceWith(entry.text);
         setText(device, attributes::OEM(), oems::Liros);
@@ -383,7 +384,7 @@ TEST(CatalogPartATest, BukarBuildTaggedNamesLeaveTheOem) {
     }
 }
 
-TEST(CatalogPartATest, NuvinTakenBlocksDifferOnlyInTheConfigId) {
+TEST(CatalogFirstAndSmallLinesTest, NuvinTakenBlocksDifferOnlyInTheConfigId) {
     const char* first = blockOf(catalog::detectorNuvin, 0).entries.begin()->text;
     const char* second = blockOf(catalog::detectorNuvin, 1).entries.begin()->text;
     const char* third = blockOf(catalog::detectorNuvin, 2).entries.begin()->text;
@@ -405,7 +406,7 @@ TEST(CatalogPartATest, NuvinTakenBlocksDifferOnlyInTheConfigId) {
     EXPECT_EQ("Taken", one[3]);
 }
 
-TEST(CatalogPartATest, NuvinControllerDefaultIsTheGenericBlock) {
+TEST(CatalogFirstAndSmallLinesTest, NuvinControllerDefaultIsTheGenericBlock) {
     const Block& generic = blockOf(catalog::detectorNuvin, 4);
     const Entry& controllerDefault = generic.entries.begin()[generic.entries.size() - 1];
     EXPECT_NE(0, std::strncmp(controllerDefault.text, "VAXEL ", 6));
@@ -416,7 +417,7 @@ TEST(CatalogPartATest, NuvinControllerDefaultIsTheGenericBlock) {
 
 // Each Mutes and Mupus model number has a ConfigID of its own: a configuration
 // code, "_" and the model's capacity in GB; one code per run of blocks.
-TEST(CatalogPartATest, MutesAndMupusConfigIdsFollowTheirModels) {
+TEST(CatalogFirstAndSmallLinesTest, MutesAndMupusConfigIdsFollowTheirModels) {
     const struct {
         const Detector* detector;
         size_t firstOfSecondCode;
@@ -453,7 +454,7 @@ TEST(CatalogPartATest, MutesAndMupusConfigIdsFollowTheirModels) {
     }
 }
 
-TEST(CatalogPartATest, FullFieldStringsNeedEveryInnerBlank) {
+TEST(CatalogFirstAndSmallLinesTest, FullFieldStringsNeedEveryInnerBlank) {
     int checked = 0;
     for (const Detector* detector : {&catalog::detectorTazeb, &catalog::detectorGakuk, &catalog::detectorForel}) {
         for (const Block& block : detector->blocks) {
@@ -478,7 +479,7 @@ TEST(CatalogPartATest, FullFieldStringsNeedEveryInnerBlank) {
     EXPECT_EQ(2 + 1 + 7, checked);
 }
 
-TEST(CatalogPartATest, VomusAndTamosSeriesEachComeWithGenericAndOneOem) {
+TEST(CatalogFirstAndSmallLinesTest, VomusAndTamosSeriesEachComeWithGenericAndOneOem) {
     const struct {
         const Detector* detector;
         const char* oem;

@@ -254,8 +254,8 @@ std::vector<DetectorShape> calls47To52() {
 
 }  // namespace
 
-// Catalog part B.
-std::vector<DetectorShape> shapesPartB() {
+// Lines Zomal to Nakol (calls 25 to 52).
+std::vector<DetectorShape> shapesZomalToNakol() {
     std::vector<DetectorShape> shapes;
     for (const auto& group : {calls25To32(), calls33To46(), calls47To52()}) {
         shapes.insert(shapes.end(), group.begin(), group.end());

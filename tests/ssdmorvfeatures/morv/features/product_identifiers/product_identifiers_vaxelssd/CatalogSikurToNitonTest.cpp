@@ -16,7 +16,7 @@
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/SeriesTexts.h"
 #include "ssdmorvfeatures/morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogRecords.h"
 
-// The data of catalog part C run through the whole catalog, and the cases that
+// The data of lines Sikur to Niton (calls 53 to 67) run through the whole catalog, and the cases that
 // its product lines single out.
 namespace morv {
 namespace features {
@@ -31,18 +31,18 @@ using catalog::Entry;
 
 using namespace catalog_records;
 
-// Calls of the catalog whose data this part holds.
-const std::set<int> partCPositions = {53, 54, 55, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67};
+// Calls of the catalog whose data this file tests.
+const std::set<int> sikurToNitonPositions = {53, 54, 55, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67};
 
 // Entry `index` (from 0) of block `block` (from 1), as the tables list it.
 std::string pick(const Detector& detector, size_t block, size_t index) {
     return blockOf(detector, block - 1).entries.begin()[index].text;
 }
 
-TEST(CatalogPartCTest, EveryEntryIsReachedThroughTheWholeCatalog) {
+TEST(CatalogSikurToNitonTest, EveryEntryIsReachedThroughTheWholeCatalog) {
     std::map<std::string, size_t> entries;
     for (const auto& call : ProductIdentifier::catalogOrder()) {
-        if (!partCPositions.count(call.position)) {
+        if (!sikurToNitonPositions.count(call.position)) {
             continue;
         }
         for (const Block& block : call.detector->blocks) {
@@ -92,7 +92,7 @@ void runCases(const std::vector<Case>& cases) {
 
 const std::string A = absent;
 
-TEST(CatalogPartCTest, KodasTogokAndRolokCases) {
+TEST(CatalogSikurToNitonTest, KodasTogokAndRolokCases) {
     const Detector& kodas = catalog::detectorKodas;
     const Detector& togok = catalog::detectorTogok;
     const Detector& rolok = catalog::detectorRolok;
@@ -137,7 +137,7 @@ TEST(CatalogPartCTest, KodasTogokAndRolokCases) {
     });
 }
 
-TEST(CatalogPartCTest, TibinFunirAndVuxolCases) {
+TEST(CatalogSikurToNitonTest, TibinFunirAndVuxolCases) {
     const Detector& tibin = catalog::detectorTibin;
     const Detector& funir = catalog::detectorFunir;
     const Detector& vuxol = catalog::detectorVuxol;
@@ -191,7 +191,7 @@ TEST(CatalogPartCTest, TibinFunirAndVuxolCases) {
     ASSERT_EQ("XXXX", vuxolLettered.substr(vuxolLettered.size() - 4));
 }
 
-TEST(CatalogPartCTest, KakarLovulAndGukesCases) {
+TEST(CatalogSikurToNitonTest, KakarLovulAndGukesCases) {
     const Detector& kakar = catalog::detectorKakar;
     const Detector& lovul = catalog::detectorLovul;
     // The fragments are the last 16 characters of the first entries of
@@ -238,7 +238,7 @@ TEST(CatalogPartCTest, KakarLovulAndGukesCases) {
 }
 
 // Kumuk's blocks all write the same record but for the OEM.
-TEST(CatalogPartCTest, KumukBlocksDifferInTheOemOnly) {
+TEST(CatalogSikurToNitonTest, KumukBlocksDifferInTheOemOnly) {
     std::set<std::vector<std::string>> records;
     std::set<std::string> oems;
     for (const Block& block : catalog::detectorKumuk.blocks) {
@@ -254,7 +254,7 @@ TEST(CatalogPartCTest, KumukBlocksDifferInTheOemOnly) {
     EXPECT_EQ(8u, oems.size());
 }
 
-TEST(CatalogPartCTest, DabonAndNitonCases) {
+TEST(CatalogSikurToNitonTest, DabonAndNitonCases) {
     const Detector& dabon = catalog::detectorDabon;
     const Detector& niton = catalog::detectorNiton;
     const std::string dabonSeries = "Vaxel SSD C640 Series";
@@ -294,7 +294,7 @@ TEST(CatalogPartCTest, DabonAndNitonCases) {
 // Dabon's and Niton's ConfigIDs: a letter, the OEM's character, two capitals,
 // "_" and the capacity in GB that the block's code names; Microsoft's four
 // characters are capitals.
-TEST(CatalogPartCTest, DabonAndNitonConfigIdsFollowOemAndCapacity) {
+TEST(CatalogSikurToNitonTest, DabonAndNitonConfigIdsFollowOemAndCapacity) {
     const struct {
         const Detector* detector;
         const char* code;
@@ -343,7 +343,7 @@ TEST(CatalogPartCTest, DabonAndNitonConfigIdsFollowOemAndCapacity) {
     EXPECT_STREQ(blockOf(catalog::detectorNiton, 4).record.configId, blockOf(catalog::detectorNiton, 13).record.configId);
 }
 
-TEST(CatalogPartCTest, SikurCases) {
+TEST(CatalogSikurToNitonTest, SikurCases) {
     const Detector& sikur = catalog::detectorSikur;
     const std::string series = "Vaxel SSD S740 Series";
     // Blocks 1 to 27 are the base models; block 28 + n is the Neser variant
@@ -368,7 +368,7 @@ TEST(CatalogPartCTest, SikurCases) {
 
 // Every Sikur variant begins with its base model number and repeats the base's
 // ConfigID, but for the one Neser model that carries a 28th value.
-TEST(CatalogPartCTest, SikurVariantsRepeatTheirBasesConfigId) {
+TEST(CatalogSikurToNitonTest, SikurVariantsRepeatTheirBasesConfigId) {
     const Detector& sikur = catalog::detectorSikur;
     std::map<std::string, std::string> baseConfig;
     std::set<std::string> values;
@@ -398,7 +398,7 @@ TEST(CatalogPartCTest, SikurVariantsRepeatTheirBasesConfigId) {
 
 // Tibin's block 1 takes Dikik's part numbers after the maker's word; Dikik
 // takes them bare.
-TEST(CatalogPartCTest, TibinAndDikikShareThePartNumbers) {
+TEST(CatalogSikurToNitonTest, TibinAndDikikShareThePartNumbers) {
     const Block& dikik = blockOf(catalog::detectorDikik, 0);
     ASSERT_EQ(6u, dikik.entries.size());
     size_t found = 0;
@@ -417,7 +417,7 @@ TEST(CatalogPartCTest, TibinAndDikikShareThePartNumbers) {
 
 // A Tibin ConfigID: the line's letter, the OEM's letter, a third letter, the
 // form factor's digit, "_" and the capacity in GB that the model number names.
-TEST(CatalogPartCTest, TibinConfigIdsFollowOemFormFactorAndCapacity) {
+TEST(CatalogSikurToNitonTest, TibinConfigIdsFollowOemFormFactorAndCapacity) {
     const std::regex form("[A-Z]{3}[0-9]_[1-9][0-9]{2,3}");
     std::set<std::string> values;
     std::map<std::string, std::set<char>> oemLetters;
@@ -451,7 +451,7 @@ TEST(CatalogPartCTest, TibinConfigIdsFollowOemFormFactorAndCapacity) {
 
 // OEM model fields keep the OEM's columns: the part number in columns 22 to
 // 28 and the OEM's name or mark at the end of the field.
-TEST(CatalogPartCTest, OemFieldsKeepTheirColumns) {
+TEST(CatalogSikurToNitonTest, OemFieldsKeepTheirColumns) {
     const struct {
         const Detector* detector;
         size_t block;

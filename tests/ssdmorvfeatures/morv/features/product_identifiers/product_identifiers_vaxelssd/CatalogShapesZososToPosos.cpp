@@ -8,11 +8,11 @@ namespace product_identifiers {
 namespace vaxel_ssd {
 namespace lint {
 
-// Named, so that these helpers never meet another part's in one translation
+// Named, so that these helpers never meet another file's in one translation
 // unit.
-namespace part_e_shapes {
+namespace zosos_to_posos_shapes {
 
-// Lengths of the model strings of this part: "VAXEL " + a 13-character part
+// Lengths of the model strings of these lines: "VAXEL " + a 13-character part
 // number is 19, with an OEM letter 20; customer forms are a 14-character part
 // number, seven blanks and an 18-character customer number (39).
 EntryShape exact(int count, int length) { return {TestKind::modelEquals, count, length, length}; }
@@ -310,14 +310,14 @@ std::vector<DetectorShape> lastLines() {
     };
 }
 
-}  // namespace part_e_shapes
+}  // namespace zosos_to_posos_shapes
 
-// Catalog part E.
-std::vector<DetectorShape> shapesPartE() {
+// Lines Zosos to Posos (calls 87 to 116).
+std::vector<DetectorShape> shapesZososToPosos() {
     std::vector<DetectorShape> shapes;
-    for (const auto& group : {part_e_shapes::exactLines(), part_e_shapes::oemLetterLines(),
-                              part_e_shapes::specialTestLines(),
-                              part_e_shapes::lastLines()}) {
+    for (const auto& group : {zosos_to_posos_shapes::exactLines(), zosos_to_posos_shapes::oemLetterLines(),
+                              zosos_to_posos_shapes::specialTestLines(),
+                              zosos_to_posos_shapes::lastLines()}) {
         shapes.insert(shapes.end(), group.begin(), group.end());
     }
     return shapes;

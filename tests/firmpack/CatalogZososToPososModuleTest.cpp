@@ -1,4 +1,4 @@
-// Drives of catalog part E, recognised by the tool's catalog, reach a rule of
+// Drives of lines Zosos to Posos, recognised by the tool's catalog, reach a rule of
 // the built module through its exported mapping function: the catalog's
 // invented values and the module's rule table must agree for that.
 #include <dlfcn.h>
@@ -87,12 +87,12 @@ struct Case {
     Decision expected;
 };
 
-class CatalogPartEModule : public ::testing::TestWithParam<Case> {
+class CatalogZososToPososModule : public ::testing::TestWithParam<Case> {
 protected:
     static void SetUpTestSuite() { core::global_logging::initGlobalLogging(); }
 };
 
-TEST_P(CatalogPartEModule, CatalogIdentityGetsItsRulesDecision) {
+TEST_P(CatalogZososToPososModule, CatalogIdentityGetsItsRulesDecision) {
     ASSERT_NE(nullptr, moduleMapping());
     EXPECT_EQ(GetParam().expected, decide(GetParam().identity));
 }
@@ -159,7 +159,7 @@ const Case cases[] = {
      {{"ModelNumber", entryOf(catalog::detectorZonun, 1, 4)}, {"Firmware", " QXZN000"}},
      {"Zonun", " QXZN000", {}, dataCenterTool}},
 };
-INSTANTIATE_TEST_SUITE_P(Lines, CatalogPartEModule, ::testing::ValuesIn(cases),
+INSTANTIATE_TEST_SUITE_P(Lines, CatalogZososToPososModule, ::testing::ValuesIn(cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Every firmware value that a row of the module names, with the row's lines.
@@ -191,7 +191,7 @@ bool namesLine(const firmpack::rules::Rule& rule, const std::string& line) {
 // A firmware prefix records every drive whose revision begins with it, over
 // the lines before it in the catalog: no other line's revision may begin with
 // Bofan's, and only the lines of Daran's own row may begin with Daran's.
-TEST(CatalogPartEModuleRevisions, FirmwarePrefixesTakeNoOtherRowsRevisions) {
+TEST(CatalogZososToPososModuleRevisions, FirmwarePrefixesTakeNoOtherRowsRevisions) {
     const std::string bofan = entryOf(catalog::detectorBofan, 2, 0);
     const std::string daran = entryOf(catalog::detectorDaran, 1, 0);
     int daranRevisions = 0;

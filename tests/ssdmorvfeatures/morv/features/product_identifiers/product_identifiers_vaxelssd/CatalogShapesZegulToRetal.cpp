@@ -149,8 +149,8 @@ std::vector<DetectorShape> modelAndSerialLines() {
 
 }  // namespace
 
-// Catalog part D.
-std::vector<DetectorShape> shapesPartD() {
+// Lines Zegul to Retal (calls 68 to 86).
+std::vector<DetectorShape> shapesZegulToRetal() {
     std::vector<DetectorShape> shapes = modelAndSerialLines();
     for (const DetectorShape& shape : mifasAndLaterLines()) {
         shapes.push_back(shape);

@@ -234,8 +234,8 @@ std::vector<DetectorShape> nvmeAndGukes() {
 
 }  // namespace
 
-// Catalog part C.
-std::vector<DetectorShape> shapesPartC() {
+// Lines Sikur to Niton (calls 53 to 67).
+std::vector<DetectorShape> shapesSikurToNiton() {
     std::vector<DetectorShape> shapes;
     for (const auto& group : {atAndNearThePrefixes(), wholeModelLines(), nvmeAndGukes()}) {
         shapes.insert(shapes.end(), group.begin(), group.end());

@@ -16,7 +16,7 @@ EntryShape suffixed(int count) { return exact(count, 20, 24); }
 const std::string* const generic = &oems::Generic;
 const std::string* const none = nullptr;
 
-std::vector<DetectorShape> group1() {
+std::vector<DetectorShape> smallLines() {
     return {
         {&products::Zosor, {plain({exact(1, 12)}, 0, generic)}, 0},
         // Four engineering names (26 to 37) and the 35-character branded name;
@@ -48,7 +48,7 @@ std::vector<DetectorShape> group1() {
     };
 }
 
-std::vector<DetectorShape> group2() {
+std::vector<DetectorShape> firstCallsAndPrefixLines() {
     return {
         // Block 1: 34 bare prefixes, the 15-character and three 16-character
         // bare models, the codename alone and with a boot-loader tag.
@@ -77,7 +77,7 @@ std::vector<DetectorShape> group2() {
     };
 }
 
-std::vector<DetectorShape> group3() {
+std::vector<DetectorShape> callsTenTo24() {
     // One block per model number, each with its own ConfigID.
     std::vector<BlockShape> mutes(6, withFormFactor({exact(1, 19)}, 1, generic, true, &form_factor::M_2));
     mutes.insert(mutes.end(), 4, withFormFactor({suffixed(1)}, 1, &oems::Taken, true, &form_factor::M_2));
@@ -140,10 +140,10 @@ std::vector<DetectorShape> group3() {
 
 }  // namespace
 
-// Catalog part A.
-std::vector<DetectorShape> shapesPartA() {
+// The first lines (calls 1 to 24) and the small lines among later calls.
+std::vector<DetectorShape> shapesFirstAndSmallLines() {
     std::vector<DetectorShape> shapes;
-    for (const auto& group : {group1(), group2(), group3()}) {
+    for (const auto& group : {smallLines(), firstCallsAndPrefixLines(), callsTenTo24()}) {
         shapes.insert(shapes.end(), group.begin(), group.end());
     }
     return shapes;
