@@ -10,27 +10,11 @@ namespace lint {
 
 namespace {
 
-// Entry groups: exact model strings and model prefixes of a length or a
-// length range.
-EntryShape exact(int count, int length) { return {TestKind::modelEquals, count, length, length}; }
-EntryShape exact(int count, int minLength, int maxLength) {
-    return {TestKind::modelEquals, count, minLength, maxLength};
-}
-EntryShape prefix(int count, int length) { return {TestKind::modelPrefix, count, length, length}; }
+// Model-contains entries of a length.
 EntryShape fragment(int count, int length) { return {TestKind::modelContains, count, length, length}; }
 
-BlockShape plain(std::vector<EntryShape> entries, int series, const std::string* oem) {
-    return {std::move(entries), false, series, oem, false, Flag::none, nullptr};
-}
-BlockShape withLsi(std::vector<EntryShape> entries, int series, const std::string* oem) {
-    return {std::move(entries), false, series, oem, false, Flag::lsi, nullptr};
-}
 BlockShape withMultiComponent(std::vector<EntryShape> entries, int series, const std::string* oem) {
     return {std::move(entries), false, series, oem, false, Flag::multiComponentDevice, nullptr};
-}
-BlockShape withFormFactor(std::vector<EntryShape> entries, int series, const std::string* oem, bool configId,
-                          const std::string* formFactor) {
-    return {std::move(entries), false, series, oem, configId, Flag::none, formFactor};
 }
 
 const std::string* const generic = &oems::Generic;

@@ -10,14 +10,6 @@ namespace lint {
 
 namespace {
 
-// Entry groups: exact model strings and serial prefixes of a length or a
-// length range.
-EntryShape exact(int count, int length) { return {TestKind::modelEquals, count, length, length}; }
-EntryShape exact(int count, int minLength, int maxLength) {
-    return {TestKind::modelEquals, count, minLength, maxLength};
-}
-EntryShape serial(int count, int length) { return {TestKind::serialPrefix, count, length, length}; }
-
 // A record of series N (0: the generic family text), the OEM, and the optional
 // ConfigID, flag and form factor.
 BlockShape record(std::vector<EntryShape> entries, int series, const std::string* oem, bool configId = false,

@@ -15,12 +15,8 @@ namespace zosos_to_posos_shapes {
 // Lengths of the model strings of these lines: "VAXEL " + a 13-character part
 // number is 19, with an OEM letter 20; customer forms are a 14-character part
 // number, seven blanks and an 18-character customer number (39).
-EntryShape exact(int count, int length) { return {TestKind::modelEquals, count, length, length}; }
-EntryShape exact(int count, int minLength, int maxLength) {
-    return {TestKind::modelEquals, count, minLength, maxLength};
-}
 
-EntryShape prefix(int count, int length) { return {TestKind::modelPrefix, count, length, length}; }
+// Model-contains and firmware-prefix entries of a length.
 EntryShape contains(int count, int length) { return {TestKind::modelContains, count, length, length}; }
 EntryShape firmware(int count, int length) { return {TestKind::firmwarePrefix, count, length, length}; }
 
@@ -37,7 +33,7 @@ std::vector<BlockShape> oneModelEach(int rules, const std::string* formFactor) {
     return std::vector<BlockShape>(rules, block({exact(1, 19)}, 1, generic, formFactor, true));
 }
 
-// Lines of the first data issue: Zosos, Nevun, Vozik, Dapul, Zunen, Fenin,
+// Lines of exact lists only: Zosos, Nevun, Vozik, Dapul, Zunen, Fenin,
 // Fazos, Goval.
 std::vector<DetectorShape> exactLines() {
     const std::string* const in25 = &form_factor::_2_5in;
@@ -118,7 +114,7 @@ std::vector<DetectorShape> exactLines() {
 }
 
 
-// Lines of the second data issue: Zezen, Resir, Meges, Zonun, Lemal, Pitun,
+// Lines whose OEM variants carry a letter: Zezen, Resir, Meges, Zonun, Lemal, Pitun,
 // Viban, Zikok.
 std::vector<DetectorShape> oemLetterLines() {
     const std::string* const m2 = &form_factor::M_2;
@@ -187,8 +183,7 @@ std::vector<DetectorShape> oemLetterLines() {
     };
 }
 
-// Lines of the data issue with firmware prefixes, substrings and the serial
-// pattern: Bofan, Daran, Valus, Basas, Datur.
+// Lines with firmware prefixes, substrings or the serial pattern: Bofan, Daran, Valus, Basas, Datur.
 std::vector<DetectorShape> specialTestLines() {
     const std::string* const in25 = &form_factor::_2_5in;
     std::vector<BlockShape> basas;
@@ -246,7 +241,7 @@ std::vector<DetectorShape> specialTestLines() {
     };
 }
 
-// Lines of the last data issue: Vitis, Vogak, Zibuk, Posos.
+// The last lines of the catalog: Vitis, Vogak, Zibuk, Posos.
 std::vector<DetectorShape> lastLines() {
     const std::string* const m2280 = &form_factor::_2280;
     const std::string* const mm7 = &form_factor::_7mm;
