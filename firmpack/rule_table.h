@@ -83,7 +83,7 @@ struct Rule {
 };
 
 constexpr Rule preProductionAndNewest(List<const std::string*> lines, const char* marker, Texts preProduction,
-                     const char* newest) {
+                                      const char* newest) {
     Rule rule;
     rule.kind = Kind::PreProductionAndNewest;
     rule.lines = lines;
@@ -94,7 +94,7 @@ constexpr Rule preProductionAndNewest(List<const std::string*> lines, const char
 }
 
 constexpr Rule updateAndSupportLists(List<const std::string*> lines, const char* marker, Texts accepted, Texts support,
-                     const char* unsupported, const char* newest) {
+                                     const char* unsupported, const char* newest) {
     Rule rule;
     rule.kind = Kind::UpdateAndSupportLists;
     rule.lines = lines;
@@ -107,7 +107,7 @@ constexpr Rule updateAndSupportLists(List<const std::string*> lines, const char*
 }
 
 constexpr Rule preProductionAndUpdateLists(List<const std::string*> lines, const char* marker, Texts preProduction,
-                     Texts accepted, const char* newest) {
+                                           Texts accepted, const char* newest) {
     Rule rule;
     rule.kind = Kind::PreProductionAndUpdateLists;
     rule.lines = lines;
@@ -128,7 +128,7 @@ constexpr Rule olderCountsAsCurrent(List<const std::string*> lines, const char* 
 }
 
 constexpr Rule oemSpecificUpdate(List<const std::string*> lines, const char* marker, Texts oemRevisions,
-                     const char* oemTarget, const char* lowerBound, const char* newest) {
+                                 const char* oemTarget, const char* lowerBound, const char* newest) {
     Rule rule;
     rule.kind = Kind::OemSpecificUpdate;
     rule.lines = lines;
@@ -149,7 +149,7 @@ constexpr Rule imagesByModel(List<const std::string*> lines, List<ImageStep> ste
 }
 
 constexpr Rule updateListBehindOemGate(List<const std::string*> lines, Texts accepted, const char* target,
-                     bool sourceNever = false) {
+                                       bool sourceNever = false) {
     Rule rule;
     rule.kind = Kind::UpdateListBehindOemGate;
     rule.lines = lines;
