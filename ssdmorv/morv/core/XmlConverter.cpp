@@ -67,17 +67,19 @@ Payload hexValueBytes(std::string text) {
     return strings::hexToPayload(text, "");
 }
 
+// The position just past the first `terminator` from `from` on, or the end.
+std::size_t pastTerminator(const std::string& text, std::size_t from, const char* terminator) {
+    const std::size_t found = text.find(terminator, from);
+    return found == std::string::npos ? text.size() : found + std::char_traits<char>::length(terminator);
+}
+
 }  // namespace
 
 bool xmlNestingWithin(const std::string& text, unsigned limit) {
     unsigned depth = 0;
     const std::size_t end = text.size();
     std::size_t at = 0;
-    // The position just past `terminator` from `from` on, or the end.
-    auto after = [&](std::size_t from, const char* terminator) {
-        const std::size_t found = text.find(terminator, from);
-        return found == std::string::npos ? end : found + std::char_traits<char>::length(terminator);
-    };
+    auto after = [&text](std::size_t from, const char* terminator) { return pastTerminator(text, from, terminator); };
     while ((at = text.find('<', at)) != std::string::npos) {
         const char next = at + 1 < end ? text[at + 1] : '\0';
         if (text.compare(at, 4, "<!--") == 0) {
@@ -117,10 +119,67 @@ bool xmlNestingWithin(const std::string& text, unsigned limit) {
     return true;
 }
 
+bool xmlCharactersAllowed(const std::string& text) {
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 && !isXmlCharacter(byte)) {
+            return false;
+        }
+    }
+    const std::size_t end = text.size();
+    std::size_t at = 0;
+    auto after = [&text](std::size_t from, const char* terminator) { return pastTerminator(text, from, terminator); };
+    while (at < end) {
+        if (text.compare(at, 4, "<!--") == 0) {
+            at = after(at + 4, "-->");
+        } else if (text.compare(at, 9, "<![CDATA[") == 0) {
+            at = after(at + 9, "]]>");
+        } else if (text.compare(at, 2, "<?") == 0) {
+            at = after(at + 2, "?>");
+        } else if (text.compare(at, 2, "<!") == 0) {
+            at = after(at + 2, ">");
+        } else if (text.compare(at, 2, "&#") == 0) {
+            at += 2;
+            const bool hexadecimal = at < end && text[at] == 'x';
+            at += hexadecimal ? 1 : 0;
+            const unsigned base = hexadecimal ? 16 : 10;
+            uint32_t code = 0;
+            std::size_t digits = 0;
+            for (; at < end; ++at, ++digits) {
+                const char c = text[at];
+                unsigned digit = base;
+                if (c >= '0' && c <= '9') {
+                    digit = static_cast<unsigned>(c - '0');
+                } else if (hexadecimal && c >= 'a' && c <= 'f') {
+                    digit = static_cast<unsigned>(c - 'a' + 10);
+                } else if (hexadecimal && c >= 'A' && c <= 'F') {
+                    digit = static_cast<unsigned>(c - 'A' + 10);
+                }
+                if (digit >= base) {
+                    break;
+                }
+                // Past 10FFFF nothing is a character; stop counting before
+                // the number overflows.
+                code = code > 0x10FFFF ? code : code * base + digit;
+            }
+            if (digits == 0 || at >= end || text[at] != ';' || !isXmlCharacter(code)) {
+                return false;
+            }
+            ++at;
+        } else {
+            ++at;
+        }
+    }
+    return true;
+}
+
 std::unique_ptr<XmlElement> XmlConverter::toXml(const std::string& text) {
     try {
         if (!xmlNestingWithin(text)) {
             throw std::runtime_error("elements nest too deep");
+        }
+        if (!xmlCharactersAllowed(text)) {
+            throw std::runtime_error("a character XML does not allow");
         }
         std::istringstream stream(text);
         ptree tree;

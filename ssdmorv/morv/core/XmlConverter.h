@@ -47,6 +47,14 @@ constexpr unsigned maximumXmlNesting = 256;
 // level it does not open).
 bool xmlNestingWithin(const std::string& text, unsigned limit = maximumXmlNesting);
 
+// Whether `text` holds only characters XML 1.0 allows (`isXmlCharacter`):
+// no raw control byte other than tab, line feed and carriage return, and every
+// character reference outside comments, CDATA sections, declarations and
+// processing instructions well formed ("&#" decimal digits ";" or "&#x" hex
+// digits ";") and naming an allowed character. The reader refuses any other
+// text as malformed.
+bool xmlCharactersAllowed(const std::string& text);
+
 // The property an attribute Property element describes; null for another
 // category or a type the reader does not know.
 std::unique_ptr<Property> xmlPropertyToProperty(const XmlProperty& element);

@@ -62,10 +62,16 @@ const std::string SerialNumber = "SerialNumber";
 
 namespace {
 
-// Each special character becomes its entity exactly once; every other byte
-// (control characters and bytes above 127 included) is written as it is.
+// Each special character becomes its entity exactly once; a control
+// character XML does not allow is left out (raw or as a reference, it would
+// make the text unreadable); every other byte (bytes above 127 included) is
+// written as it is.
 void appendEscaped(const std::string& value, std::string& text) {
     for (char c : value) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 && !isXmlCharacter(byte)) {
+            continue;
+        }
         switch (c) {
             case '&': text += "&amp;"; break;
             case '<': text += "&lt;"; break;
@@ -78,6 +84,13 @@ void appendEscaped(const std::string& value, std::string& text) {
 }
 
 }  // namespace
+
+bool isXmlCharacter(uint32_t code) {
+    if (code < 0x20) {
+        return code == '\t' || code == '\n' || code == '\r';
+    }
+    return (code < 0xD800 || code > 0xDFFF) && code != 0xFFFE && code != 0xFFFF && code <= 0x10FFFF;
+}
 
 XmlElement::XmlElement(const std::string& type) : type(type) {}
 

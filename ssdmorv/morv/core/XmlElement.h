@@ -68,6 +68,13 @@ extern const std::string Path;
 extern const std::string SerialNumber;
 }  // namespace identifiers
 
+// Whether XML 1.0 allows `code` as a character of a document: tab, line feed,
+// carriage return, and everything from the space up to 10FFFF except the
+// surrogates, FFFE and FFFF. The writer leaves any other character out of the
+// values it writes (no form of it would be read back); the reader refuses a
+// document that holds one.
+bool isXmlCharacter(uint32_t code);
+
 // The root of the toolkit's small XML model: typed elements that carry named
 // text attributes and, for the containers, owned children of fixed kinds. No
 // element carries text content.

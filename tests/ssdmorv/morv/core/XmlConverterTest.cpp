@@ -292,6 +292,60 @@ TEST(XmlConverter, AttributeListRoundTrip) {
     }
 }
 
+// The characters XML 1.0 does not allow: read neither raw nor as a reference,
+// and never written, so whatever the writer gives, the reader takes back.
+TEST(XmlConverter, ForbiddenCharactersAreRefusedAndNeverWritten) {
+    struct Case {
+        std::string text;
+        bool read;
+    };
+    const Case cases[] = {
+        {"<List Y=\"&#;\"/>", false},
+        {"<List Y=\"&#x;\"/>", false},
+        {"<List Y=\"&#0;\"/>", false},
+        {"<List Y=\"&#x0;\"/>", false},
+        {"<List Y=\"&#000;\"/>", false},
+        {"<List Y=\"&#abc;\"/>", false},
+        {"<List Y=\"&#X41;\"/>", false},
+        {"<List Y=\"&#65\"/>", false},
+        {"<List Y=\"&#xD800;\"/>", false},
+        {"<List Y=\"&#xDFFF;\"/>", false},
+        {"<List Y=\"&#xFFFE;\"/>", false},
+        {"<List Y=\"&#xFFFF;\"/>", false},
+        {"<List Y=\"&#x110000;\"/>", false},
+        {"<List Y=\"&#4294967361;\"/>", false},
+        {"<List>&#1;</List>", false},
+        {std::string("<List Y=\"a\x01b\"/>"), false},
+        {std::string("<List Y=\"a\0b\"/>", 15), false},
+        {"<List Y=\"&#9;&#10;&#13;&#x20;&#65;&#x41;&#xd7ff;&#xE000;&#xFFFD;&#x10000;&#1114111;\"/>", true},
+        {"<List Y=\"\t\n\r\x7F\"/>", true},
+        {"<List><!-- &#0; --><![CDATA[&#;]]></List>", true},
+        {"<?xml version=\"1.0\"?><?note &#0;?><List/>", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(xmlCharactersAllowed(c.text), c.read) << c.text;
+        EXPECT_EQ(XmlConverter::toXml(c.text) != nullptr, c.read) << c.text;
+    }
+
+    // One row per control byte: as a reference it is refused; in a value the
+    // writer leaves it out, and what it writes reads back.
+    for (unsigned byte = 0; byte < 0x20; ++byte) {
+        const bool allowed = byte == '\t' || byte == '\n' || byte == '\r';
+        const std::string reference = "<List Y=\"a&#" + std::to_string(byte) + ";b\"/>";
+        EXPECT_EQ(XmlConverter::toXml(reference) != nullptr, allowed) << reference;
+
+        XmlList list;
+        list.attributes["Y"] = std::string("a") + static_cast<char>(byte) + "b";
+        std::string written;
+        list.writeXml(written);
+        const std::string expected = allowed ? list.attributes["Y"] : "ab";
+        EXPECT_EQ(written, "<List Y=\"" + expected + "\"></List>") << byte;
+        std::unique_ptr<XmlElement> back = XmlConverter::toXml(written);
+        ASSERT_NE(back, nullptr) << byte;
+        EXPECT_EQ(back->getAttribute("Y"), expected) << byte;
+    }
+}
+
 TEST(XmlConverter, ElementTreeRoundTrip) {
     XmlMessage message;
     message.attributes["category"] = "Output";
