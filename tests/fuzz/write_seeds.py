@@ -233,7 +233,17 @@ write("StructureDescription", "nested", '<telemetry><telemetry_struct token="1">
 write("StructureDescription", "too-deep", '<telemetry><telemetry_struct token="1">' + '<field type="eStruct">' * 300
       + '</field>' * 300 + '</telemetry_struct></telemetry>')
 for name, text in [("arithmetic", "a*2+b^2^3-(-a)%4/7"), ("functions", "max(v, a, w) + avg(v) + pow(a, 2) + log2(8)"),
-                   ("items", "v[a-1] + v[0]*w[1]"), ("big", "big + 1"), ("nested", "(" * 30 + "1" + ")" * 30)]:
+                   ("items", "v[a-1] + v[0]*w[1]"), ("big", "big + 1"), ("nested", "(" * 30 + "1" + ")" * 30),
+                   ("signs", "+a - -b * +2^+2 - +-f"),
+                   ("comparisons", "(a < b) + (a <= 3) + (b > a) + (t >= 25) + (a == 3) + (a = b) + (a != b) + (a <> 3)"),
+                   ("logic", "a and b or not(f) xor t nand 0 nor w & 1 | 0"),
+                   ("conditionals", "if(a > b, t, f) + (a ? v[9] : v[3]) + (0 ? 1 : a < 2 ? 2 : 3)"),
+                   ("brackets", "[a + {b * (t - 1)}] * max{a, b} + abs[b] + v[{1}]"),
+                   ("function-list", "avg(a, b, v) + clamp(0, t, 10) + frac(f) + hypot(a, b) + root(27, 3) + roundn(f, 1)"
+                                 " + round(-2.5) + sgn(b) + sin(pi) + cos(0) + tan(f) + ceil(f) + trunc(-f) + exp(1)"
+                                 " + log10(t) + min(v, w) + sum(1, 2, v)"),
+                   ("letter-case", "A * T + PI + Abs(B) + MAX(V) + V[1] + IF(1, 2, 3) + NOT(0) + 1 AND 1"),
+                   ("vector-as-number", "v * 2 + w + abs(v) + sum(v * 1, v) + (v > 0 ? v : w)")]:
     write("Expression", name, text)
 
 

@@ -36,9 +36,9 @@ using boost::property_tree::ptree;
 
 const char* const attributeNode = "<xmlattr>";
 
-// Limits of one structure's flattening. Nesting and array repetition let a
-// short document describe an enormous field list; past these limits the rest
-// of the structure is dropped.
+// Limits of a document's flattening. Nesting and array repetition let a short
+// document describe an enormous field list: past the nesting limit the rest of
+// the structure is dropped, past the others the rest of the document.
 constexpr unsigned maximumNesting = 32;
 constexpr std::size_t maximumFields = 1000000;
 // Elements read, fields or not: bounds repetitions of elements that yield no
@@ -46,9 +46,14 @@ constexpr std::size_t maximumFields = 1000000;
 constexpr std::size_t maximumReads = 2 * maximumFields;
 
 struct Flattening {
+    // Across the whole document.
     std::size_t fields = 0;
     std::size_t reads = 0;
+    // The structure being read is cut short; past the field or read limit, so
+    // is the rest of the document.
     bool stopped = false;
+
+    bool exhausted() const { return fields > maximumFields || reads > maximumReads; }
 };
 
 const ptree* attributesOf(const ptree& element) {
@@ -149,6 +154,29 @@ bool readDocumentFile(const std::string& path, std::stringstream& contents, std:
     }
 }
 
+// An arraySize is a count of repetitions, in decimal or with "0x" in
+// hexadecimal; more repetitions than a document may hold fields are refused
+// with the rest, before any of them is made.
+bool readCount(const std::string& text, uint32_t& count) {
+    const bool hexadecimal = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X') &&
+                             core::strings::isHex(text);
+    if (!core::strings::isNumber(text) && !hexadecimal) {
+        return false;
+    }
+    const std::string digits = hexadecimal ? text.substr(2) : text;
+    // Leading zeros aside, a count within the limit has at most seven digits.
+    const std::size_t significant = digits.find_first_not_of('0');
+    if (significant != std::string::npos && digits.size() - significant > 7) {
+        return false;
+    }
+    const uint64_t value = core::strings::toUint64(text);
+    if (value > maximumFields) {
+        return false;
+    }
+    count = static_cast<uint32_t>(value);
+    return true;
+}
+
 // False for an attribute that fields do not have.
 bool applyFieldAttribute(Field& field, const std::string& name, const std::string& value) {
     if (name == "name") {
@@ -167,8 +195,6 @@ bool applyFieldAttribute(Field& field, const std::string& name, const std::strin
         field.sizeInBits += static_cast<uint32_t>(core::strings::toUint64(value));
     } else if (name == "sizeByte") {
         field.sizeInBits += BITS_IN_BYTE * static_cast<uint32_t>(core::strings::toUint64(value));
-    } else if (name == "arraySize") {
-        field.arraySize = static_cast<uint32_t>(core::strings::toUint64(value));
     } else if (name == "display") {
         field.display = core::strings::toBool(value);
     } else {
@@ -317,10 +343,20 @@ void getFields(const DocumentNode& node, unsigned depth, Flattening& budget, std
         return;
     }
     Field field;
+    std::optional<std::string> notACount;
     for (const auto& attribute : *attributes) {
-        if (!applyFieldAttribute(field, attribute.first, attribute.second.data())) {
+        if (attribute.first == "arraySize") {
+            if (!readCount(attribute.second.data(), field.arraySize)) {
+                notACount = attribute.second.data();
+            }
+        } else if (!applyFieldAttribute(field, attribute.first, attribute.second.data())) {
             MORV_LOG(warning) << "Unsupported attribute was given in xml: " << attribute.first;
         }
+    }
+    if (notACount) {
+        MORV_LOG(error) << "arraySize of field " << field.name << " is not a count: " << *notACount
+                        << "; the field is dropped.";
+        return;
     }
     if (field.fieldType != eArray && field.fieldType != eStruct) {
         if (++budget.fields > maximumFields) {
@@ -381,6 +417,9 @@ TelemetryStructureMap getTelemetryStructureMap(std::istream& stream) {
     if (telemetry == nullptr) {
         return structures;
     }
+    // The limits hold for the whole document: many structures must not
+    // multiply them.
+    Flattening budget;
     for (const auto& child : *telemetry) {
         if (child.first != "telemetry_struct") {
             continue;
@@ -400,7 +439,7 @@ TelemetryStructureMap getTelemetryStructureMap(std::istream& stream) {
                 }
             }
         }
-        Flattening budget;
+        budget.stopped = budget.exhausted();
         for (const auto& node : child.second) {
             if (node.first == attributeNode) {
                 continue;
@@ -485,6 +524,26 @@ NameToCalculationMap getNameToCalculations(const std::string& path) {
     return getNameToCalculations(contents);
 }
 
+namespace {
+
+// Why a value was not added, when the log says so: its name is a reserved
+// word, or equals an earlier one but for letter case. Other names the table
+// refuses are no identifiers, left out without a word; "" then and when the
+// value was added.
+std::string refusal(const std::string& name, math::SymbolTable::Addition addition,
+                    const math::SymbolTable& symbols) {
+    if (addition == math::SymbolTable::Addition::reservedWord) {
+        return "Value of " + name + " not added: its name is a reserved word";
+    }
+    if (addition == math::SymbolTable::Addition::taken) {
+        return "Value of " + name + " not added: its name differs only in letter case from " +
+               symbols.spelling(name);
+    }
+    return std::string();
+}
+
+}  // namespace
+
 std::optional<std::string> evaluateMath(const VariableMap& variables, const std::string& expression) {
     MORV_LOG(debug) << "Attempting to evaluate: " << expression;
     std::optional<std::string> result;
@@ -495,6 +554,7 @@ std::optional<std::string> evaluateMath(const VariableMap& variables, const std:
     for (const auto& variable : variables) {
         const std::string& name = variable.first;
         const std::string& text = variable.second;
+        math::SymbolTable::Addition addition;
         if (core::strings::contains(text, ",", false)) {
             const std::vector<std::string> parts = splitValues(text);
             std::vector<long double> values(parts.size());
@@ -505,14 +565,18 @@ std::optional<std::string> evaluateMath(const VariableMap& variables, const std:
                 }
             }
             working = "var " + name + "[" + std::to_string(values.size()) + "] := {" + text + "};\n" + working;
-            symbols.addVector(name, std::move(values));
+            addition = symbols.addVector(name, std::move(values));
         } else {
             long double value = 0;
             if (!toLongDouble(text, value)) {
                 MORV_LOG(error) << "Value of " << name << " is not a number: " << text;
                 return result;
             }
-            symbols.addConstant(name, value);
+            addition = symbols.addConstant(name, value);
+        }
+        const std::string problem = refusal(name, addition, symbols);
+        if (!problem.empty()) {
+            MORV_LOG(warning) << problem;
         }
     }
     symbols.addStandardConstants();

@@ -1,6 +1,7 @@
 #include "morv/features/telemetry/math/Expression.h"
 
 #include <cerrno>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +37,11 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isNameStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
 bool isNamePart(char c) { return isNameStart(c) || isDigit(c); }
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+// The operators written with two characters.
+bool isPairSymbol(const std::string& text) {
+    return text == "<=" || text == ">=" || text == "==" || text == "!=" || text == "<>";
+}
 
 std::string at(std::size_t position) { return " at position " + std::to_string(position); }
 
@@ -97,7 +103,11 @@ std::vector<Token> tokenize(const std::string& text) {
             token.kind = Token::Kind::name;
             token.text = text.substr(index, end - index);
             index = end;
-        } else if (std::string("+-*/%^()[],").find(c) != std::string::npos) {
+        } else if (index + 1 < text.size() && isPairSymbol(text.substr(index, 2))) {
+            token.kind = Token::Kind::symbol;
+            token.text = text.substr(index, 2);
+            index += 2;
+        } else if (std::string("+-*/%^()[]{},?:<>=&|").find(c) != std::string::npos) {
             token.kind = Token::Kind::symbol;
             token.text = std::string(1, c);
             ++index;
@@ -121,7 +131,7 @@ public:
         : tokens(std::move(tokens)), symbols(symbols), expression(expression) {}
 
     void parse() {
-        parseSum();
+        parseConditional();
         if (current().kind != Token::Kind::end) {
             throw CompileError{"unexpected " + spell(current()) + at(current().position)};
         }
@@ -173,27 +183,106 @@ private:
         ExpressionParser& parser;
     };
 
-    void parseSum() {
+    // The closing bracket that matches the current token, or null when the
+    // current token opens no bracket: (), [] and {} all group alike.
+    const char* closingBracket() const {
+        if (isSymbol("(")) {
+            return ")";
+        }
+        if (isSymbol("[")) {
+            return "]";
+        }
+        return isSymbol("{") ? "}" : nullptr;
+    }
+
+    bool isKeyword(const char* keyword) const {
+        return current().kind == Token::Kind::name && foldCase(current().text) == keyword;
+    }
+
+    std::size_t emitJump(Code code) {
+        emit(code);
+        return expression.program.size() - 1;
+    }
+
+    void landJump(std::size_t jump) { expression.program[jump].target = expression.program.size(); }
+
+    // Evaluates exactly one of the two branches that follow, as chosen by the
+    // condition on the stack.
+    template <typename Then, typename Else>
+    void emitChoice(Then parseThen, Else parseElse) {
+        const std::size_t toElse = emitJump(Code::jumpIfZero);
+        parseThen();
+        const std::size_t toEnd = emitJump(Code::jump);
+        landJump(toElse);
+        parseElse();
+        landJump(toEnd);
+    }
+
+    void parseConditional() {
         DepthGuard guard(*this);
-        parseProduct();
-        while (isSymbol("+") || isSymbol("-")) {
-            const Code code = current().text == "+" ? Code::add : Code::subtract;
+        parseOr();
+        if (isSymbol("?")) {
             ++next;
-            parseProduct();
-            emit(code);
+            emitChoice(
+                [this] {
+                    parseConditional();
+                    expect(":");
+                },
+                [this] { parseConditional(); });
         }
     }
 
-    void parseProduct() {
-        parseUnary();
-        while (isSymbol("*") || isSymbol("/") || isSymbol("%")) {
-            const Code code = current().text == "*" ? Code::multiply
-                              : current().text == "/" ? Code::divide
-                                                      : Code::modulo;
+    // An operator of one precedence level: a symbol, or a word matched
+    // ignoring letter case.
+    struct BinaryOperator {
+        const char* spelling;
+        Code code;
+    };
+
+    // Operands of `operand`'s level joined by `operators`, from the left.
+    void parseLevel(const std::vector<BinaryOperator>& operators, void (ExpressionParser::*operand)()) {
+        (this->*operand)();
+        for (;;) {
+            const auto found = std::find_if(operators.begin(), operators.end(), [this](const BinaryOperator& op) {
+                return isSymbol(op.spelling) || isKeyword(op.spelling);
+            });
+            if (found == operators.end()) {
+                return;
+            }
             ++next;
-            parseUnary();
-            emit(code);
+            (this->*operand)();
+            emit(found->code);
         }
+    }
+
+    void parseOr() {
+        static const std::vector<BinaryOperator> operators = {
+            {"or", Code::logicalOr}, {"|", Code::logicalOr}, {"nor", Code::logicalNor}, {"xor", Code::logicalXor}};
+        parseLevel(operators, &ExpressionParser::parseAnd);
+    }
+
+    void parseAnd() {
+        static const std::vector<BinaryOperator> operators = {
+            {"and", Code::logicalAnd}, {"&", Code::logicalAnd}, {"nand", Code::logicalNand}};
+        parseLevel(operators, &ExpressionParser::parseComparison);
+    }
+
+    void parseComparison() {
+        static const std::vector<BinaryOperator> operators = {
+            {"<", Code::less},   {"<=", Code::lessOrEqual}, {">", Code::greater},   {">=", Code::greaterOrEqual},
+            {"==", Code::equal}, {"=", Code::equal},        {"!=", Code::notEqual}, {"<>", Code::notEqual}};
+        parseLevel(operators, &ExpressionParser::parseSum);
+    }
+
+    void parseSum() {
+        static const std::vector<BinaryOperator> operators = {{"+", Code::add}, {"-", Code::subtract}};
+        parseLevel(operators, &ExpressionParser::parseProduct);
+    }
+
+    void parseProduct() {
+        static const std::vector<BinaryOperator> operators = {
+            {"*", Code::multiply}, {"/", Code::divide}, {"%", Code::modulo}};
+        parseLevel(operators, &ExpressionParser::parseUnary);
     }
 
     void parseUnary() {
@@ -202,6 +291,11 @@ private:
             ++next;
             parseUnary();
             emit(Code::negate);
+            return;
+        }
+        if (isSymbol("+")) {
+            ++next;
+            parseUnary();
             return;
         }
         parsePower();
@@ -216,40 +310,53 @@ private:
         }
     }
 
+    void emitNumber(long double number) {
+        Expression::Instruction instruction{};
+        instruction.code = Code::number;
+        instruction.number = number;
+        expression.program.push_back(std::move(instruction));
+    }
+
     void parsePrimary() {
         const Token token = current();
         if (token.kind == Token::Kind::number) {
             ++next;
-            Expression::Instruction instruction{};
-            instruction.code = Code::number;
-            instruction.number = token.number;
-            expression.program.push_back(std::move(instruction));
+            emitNumber(token.number);
             return;
         }
-        if (isSymbol("(")) {
+        if (const char* closing = closingBracket()) {
             ++next;
-            parseSum();
-            expect(")");
+            parseConditional();
+            expect(closing);
             return;
         }
         if (token.kind == Token::Kind::name) {
-            ++next;
-            if (const Function* function = findFunction(token.text)) {
+            if (isKeyword("if")) {
+                parseIf();
+            } else if (isKeyword("not")) {
+                ++next;
+                parseArguments(token, 1);
+                emit(Code::logicalNot);
+            } else if (const Function* function = findFunction(token.text)) {
+                ++next;
                 parseCall(token, *function);
+            } else if (SymbolTable::isReservedWord(token.text)) {
+                throw CompileError{"expected a value but found " + spell(token) + at(token.position)};
             } else if (const long double* value = symbols.findConstant(token.text)) {
+                ++next;
                 if (isSymbol("[")) {
                     throw CompileError{"'" + token.text + "' is not a vector" + at(current().position)};
                 }
-                Expression::Instruction instruction{};
-                instruction.code = Code::number;
-                instruction.number = *value;
-                expression.program.push_back(std::move(instruction));
-            } else if (symbols.findVector(token.text) != nullptr) {
+                emitNumber(*value);
+            } else if (const std::vector<long double>* values = symbols.findVector(token.text)) {
+                ++next;
                 if (!isSymbol("[")) {
-                    throw CompileError{"vector '" + token.text + "' needs an index" + at(token.position)};
+                    // Where a number is expected, a vector gives its first value.
+                    emitNumber(values->front());
+                    return;
                 }
                 ++next;
-                parseSum();
+                parseConditional();
                 expect("]");
                 Expression::Instruction instruction{};
                 instruction.code = Code::item;
@@ -263,8 +370,73 @@ private:
         throw CompileError{"expected a value but found " + spell(token) + at(token.position)};
     }
 
+    static std::string argumentCount(std::size_t count) {
+        static const char* const words[] = {"no arguments", "one argument", "two arguments", "three arguments"};
+        return count < 4 ? words[count] : std::to_string(count) + " arguments";
+    }
+
+    // The bracketed, comma-separated arguments of `name`, each a value on the
+    // stack; exactly `count` of them.
+    void parseArguments(const Token& name, std::size_t count) {
+        const char* closing = closingBracket();
+        if (closing == nullptr) {
+            throw CompileError{"function '" + name.text + "' needs its arguments" + at(current().position)};
+        }
+        ++next;
+        std::size_t found = 0;
+        for (;;) {
+            parseConditional();
+            ++found;
+            if (!isSymbol(",")) {
+                break;
+            }
+            ++next;
+        }
+        expect(closing);
+        if (found != count) {
+            throw CompileError{"function '" + name.text + "' takes " + argumentCount(count) + ", not " +
+                               std::to_string(found) + at(name.position)};
+        }
+    }
+
+    // if(condition, then, else): only the chosen branch is evaluated.
+    void parseIf() {
+        const Token name = current();
+        ++next;
+        const char* closing = closingBracket();
+        if (closing == nullptr) {
+            throw CompileError{"function '" + name.text + "' needs its arguments" + at(current().position)};
+        }
+        ++next;
+        parseConditional();
+        expect(",");
+        emitChoice(
+            [this] {
+                parseConditional();
+                expect(",");
+            },
+            [this] { parseConditional(); });
+        if (isSymbol(",")) {
+            throw CompileError{"function '" + name.text + "' takes three arguments" + at(name.position)};
+        }
+        expect(closing);
+    }
+
     void parseCall(const Token& name, const Function& function) {
-        if (!isSymbol("(")) {
+        if (function.kind != Function::Kind::aggregate) {
+            const std::size_t count = function.kind == Function::Kind::unary    ? 1
+                                      : function.kind == Function::Kind::binary ? 2
+                                                                                : 3;
+            parseArguments(name, count);
+            Expression::Instruction call{};
+            call.code = Code::call;
+            call.function = &function;
+            call.arguments.assign(count, -1);
+            expression.program.push_back(std::move(call));
+            return;
+        }
+        const char* closing = closingBracket();
+        if (closing == nullptr) {
             throw CompileError{"function '" + name.text + "' needs its arguments" + at(current().position)};
         }
         ++next;
@@ -272,16 +444,15 @@ private:
         call.code = Code::call;
         call.function = &function;
         for (;;) {
-            const bool wholeVector = function.kind == Function::Kind::aggregate &&
-                                     current().kind == Token::Kind::name &&
+            const bool wholeVector = current().kind == Token::Kind::name &&
                                      symbols.findVector(current().text) != nullptr &&
-                                     (tokens[next + 1].text == "," || tokens[next + 1].text == ")") &&
-                                     tokens[next + 1].kind == Token::Kind::symbol;
+                                     tokens[next + 1].kind == Token::Kind::symbol &&
+                                     (tokens[next + 1].text == "," || tokens[next + 1].text == closing);
             if (wholeVector) {
                 call.arguments.push_back(static_cast<long>(vectorSlot(current().text)));
                 ++next;
             } else {
-                parseSum();
+                parseConditional();
                 call.arguments.push_back(-1);
             }
             if (!isSymbol(",")) {
@@ -289,26 +460,18 @@ private:
             }
             ++next;
         }
-        expect(")");
-        const std::size_t count = call.arguments.size();
-        const bool fits = function.kind == Function::Kind::unary    ? count == 1
-                          : function.kind == Function::Kind::binary ? count == 2
-                                                                    : count >= 1;
-        if (!fits) {
-            throw CompileError{"function '" + name.text + "' takes " +
-                               (function.kind == Function::Kind::unary ? "one argument" : "two arguments") +
-                               ", not " + std::to_string(count) + at(name.position)};
-        }
+        expect(closing);
         expression.program.push_back(std::move(call));
     }
 
     std::size_t vectorSlot(const std::string& name) {
+        const std::string spelled = symbols.spelling(name);
         for (std::size_t slot = 0; slot < expression.vectorNames.size(); ++slot) {
-            if (expression.vectorNames[slot] == name) {
+            if (expression.vectorNames[slot] == spelled) {
                 return slot;
             }
         }
-        expression.vectorNames.push_back(name);
+        expression.vectorNames.push_back(spelled);
         expression.vectors.push_back(*symbols.findVector(name));
         return expression.vectors.size() - 1;
     }
@@ -349,8 +512,58 @@ long double Expression::value() const {
         stack.pop_back();
         return top;
     };
-    for (const Instruction& instruction : program) {
+    auto truth = [](long double value) { return value != 0; };
+    auto binary = [&stack, &pop](auto operation) {
+        const long double right = pop();
+        stack.back() = operation(stack.back(), right);
+    };
+    for (std::size_t step = 0; step < program.size(); ++step) {
+        const Instruction& instruction = program[step];
         switch (instruction.code) {
+        case Instruction::Code::jump:
+            step = instruction.target - 1;
+            break;
+        case Instruction::Code::jumpIfZero:
+            if (!truth(pop())) {
+                step = instruction.target - 1;
+            }
+            break;
+        case Instruction::Code::less:
+            binary([](long double a, long double b) -> long double { return a < b; });
+            break;
+        case Instruction::Code::lessOrEqual:
+            binary([](long double a, long double b) -> long double { return a <= b; });
+            break;
+        case Instruction::Code::greater:
+            binary([](long double a, long double b) -> long double { return a > b; });
+            break;
+        case Instruction::Code::greaterOrEqual:
+            binary([](long double a, long double b) -> long double { return a >= b; });
+            break;
+        case Instruction::Code::equal:
+            binary([](long double a, long double b) -> long double { return a == b; });
+            break;
+        case Instruction::Code::notEqual:
+            binary([](long double a, long double b) -> long double { return a != b; });
+            break;
+        case Instruction::Code::logicalAnd:
+            binary([&truth](long double a, long double b) -> long double { return truth(a) && truth(b); });
+            break;
+        case Instruction::Code::logicalOr:
+            binary([&truth](long double a, long double b) -> long double { return truth(a) || truth(b); });
+            break;
+        case Instruction::Code::logicalXor:
+            binary([&truth](long double a, long double b) -> long double { return truth(a) != truth(b); });
+            break;
+        case Instruction::Code::logicalNand:
+            binary([&truth](long double a, long double b) -> long double { return !(truth(a) && truth(b)); });
+            break;
+        case Instruction::Code::logicalNor:
+            binary([&truth](long double a, long double b) -> long double { return !(truth(a) || truth(b)); });
+            break;
+        case Instruction::Code::logicalNot:
+            stack.back() = truth(stack.back()) ? 0 : 1;
+            break;
         case Instruction::Code::number:
             stack.push_back(instruction.number);
             break;
@@ -422,6 +635,9 @@ long double Expression::value() const {
                 break;
             case Function::Kind::binary:
                 stack.push_back(function.binary(values[0], values[1]));
+                break;
+            case Function::Kind::ternary:
+                stack.push_back(function.ternary(values[0], values[1], values[2]));
                 break;
             case Function::Kind::aggregate:
                 stack.push_back(function.aggregate(values));

@@ -13,6 +13,7 @@ struct Function {
     enum class Kind {
         unary,      // one argument
         binary,     // two arguments
+        ternary,    // three arguments
         aggregate,  // one or more scalars and vectors, taken as one list of values
     };
 
@@ -20,11 +21,16 @@ struct Function {
     Kind kind;
     long double (*unary)(long double);
     long double (*binary)(long double, long double);
+    long double (*ternary)(long double, long double, long double);
     long double (*aggregate)(const std::vector<long double>&);
 };
 
-// Null when no function has that name (names are case-sensitive).
+// Null when no function has that name; letter case does not matter.
 const Function* findFunction(const std::string& name);
+
+// `name` in lower case (ASCII letters only); names of the expression language
+// compare in this form.
+std::string foldCase(std::string name);
 
 }  // namespace math
 }  // namespace telemetry

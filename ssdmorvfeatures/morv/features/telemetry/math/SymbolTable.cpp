@@ -17,11 +17,7 @@ bool isIdentifierStart(char c) {
 
 bool isIdentifierPart(char c) { return isIdentifierStart(c) || (c >= '0' && c <= '9'); }
 
-}  // namespace
-
-bool SymbolTable::isFunctionName(const std::string& name) { return findFunction(name) != nullptr; }
-
-bool SymbolTable::isValidName(const std::string& name) {
+bool isIdentifier(const std::string& name) {
     if (name.empty() || !isIdentifierStart(name[0])) {
         return false;
     }
@@ -30,42 +26,71 @@ bool SymbolTable::isValidName(const std::string& name) {
             return false;
         }
     }
-    return !isFunctionName(name);
-}
-
-bool SymbolTable::isDefined(const std::string& name) const {
-    return constants.count(name) != 0 || vectors.count(name) != 0;
-}
-
-bool SymbolTable::addConstant(const std::string& name, long double value) {
-    if (!isValidName(name) || isDefined(name)) {
-        return false;
-    }
-    constants.emplace(name, value);
     return true;
 }
 
-bool SymbolTable::addVector(const std::string& name, std::vector<long double> values) {
-    if (!isValidName(name) || isDefined(name) || values.empty()) {
-        return false;
+}  // namespace
+
+bool SymbolTable::isReservedWord(const std::string& name) {
+    static const char* const keywords[] = {"if", "and", "or", "not", "xor", "nand", "nor"};
+    const std::string folded = foldCase(name);
+    for (const char* keyword : keywords) {
+        if (folded == keyword) {
+            return true;
+        }
     }
-    vectors.emplace(name, std::move(values));
-    return true;
+    return findFunction(folded) != nullptr;
+}
+
+SymbolTable::Addition SymbolTable::admit(const std::string& name) const {
+    if (!isIdentifier(name)) {
+        return Addition::notIdentifier;
+    }
+    if (isReservedWord(name)) {
+        return Addition::reservedWord;
+    }
+    return spellings.count(foldCase(name)) != 0 ? Addition::taken : Addition::added;
+}
+
+SymbolTable::Addition SymbolTable::addConstant(const std::string& name, long double value) {
+    const Addition addition = admit(name);
+    if (addition == Addition::added) {
+        spellings.emplace(foldCase(name), name);
+        constants.emplace(foldCase(name), value);
+    }
+    return addition;
+}
+
+SymbolTable::Addition SymbolTable::addVector(const std::string& name, std::vector<long double> values) {
+    Addition addition = admit(name);
+    if (addition == Addition::added && values.empty()) {
+        addition = Addition::noValues;
+    }
+    if (addition == Addition::added) {
+        spellings.emplace(foldCase(name), name);
+        vectors.emplace(foldCase(name), std::move(values));
+    }
+    return addition;
 }
 
 bool SymbolTable::addStandardConstants() {
-    return addConstant("pi", 3.141592653589793238462643383279502884L) &&
-           addConstant("epsilon", std::numeric_limits<long double>::epsilon()) &&
-           addConstant("inf", std::numeric_limits<long double>::infinity());
+    return addConstant("pi", 3.141592653589793238462643383279502884L) == Addition::added &&
+           addConstant("epsilon", std::numeric_limits<long double>::epsilon()) == Addition::added &&
+           addConstant("inf", std::numeric_limits<long double>::infinity()) == Addition::added;
+}
+
+std::string SymbolTable::spelling(const std::string& name) const {
+    auto found = spellings.find(foldCase(name));
+    return found == spellings.end() ? std::string() : found->second;
 }
 
 const long double* SymbolTable::findConstant(const std::string& name) const {
-    auto found = constants.find(name);
+    auto found = constants.find(foldCase(name));
     return found == constants.end() ? nullptr : &found->second;
 }
 
 const std::vector<long double>* SymbolTable::findVector(const std::string& name) const {
-    auto found = vectors.find(name);
+    auto found = vectors.find(foldCase(name));
     return found == vectors.end() ? nullptr : &found->second;
 }
 

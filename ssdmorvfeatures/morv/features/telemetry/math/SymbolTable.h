@@ -10,30 +10,45 @@ namespace telemetry {
 namespace math {
 
 // The names an expression may refer to: scalar constants and vectors of
-// values. A name is taken only once, only when it is an identifier
-// ([A-Za-z_][A-Za-z0-9_]*) and only when it is not one of the functions.
+// values. Names compare ignoring letter case. A name is taken only once, only
+// when it is an identifier ([A-Za-z_][A-Za-z0-9_]*) and only when it is no
+// reserved word (a keyword of the language or a function name).
 class SymbolTable {
 public:
-    // True when `name` could be added to an empty table.
-    static bool isValidName(const std::string& name);
-    // True when `name` is one of the functions the expressions know.
-    static bool isFunctionName(const std::string& name);
+    enum class Addition {
+        added,
+        notIdentifier,
+        reservedWord,
+        taken,     // a name equal to it, letter case aside, is already defined
+        noValues,  // a vector without values
+    };
 
-    // Both return false, and change nothing, when the name is refused.
-    bool addConstant(const std::string& name, long double value);
-    bool addVector(const std::string& name, std::vector<long double> values);
+    // True for the keywords (if, and, or, not, xor, nand, nor) and the
+    // function names, in any letter case.
+    static bool isReservedWord(const std::string& name);
+
+    // Anything but `added` changes nothing.
+    Addition addConstant(const std::string& name, long double value);
+    Addition addVector(const std::string& name, std::vector<long double> values);
 
     // Adds pi, then epsilon, then inf, each only when the one before it was
     // added. True when all three were added.
     bool addStandardConstants();
 
-    bool isDefined(const std::string& name) const;
+    // The defined name equal to `name` when letter case is ignored, as it was
+    // added; "" when there is none.
+    std::string spelling(const std::string& name) const;
 
-    // Lookups for the compiler: null when the name is no scalar / no vector.
+    // Lookups for the compiler, in any letter case: null when the name is no
+    // scalar / no vector.
     const long double* findConstant(const std::string& name) const;
     const std::vector<long double>* findVector(const std::string& name) const;
 
 private:
+    Addition admit(const std::string& name) const;
+
+    // Keyed by the name in lower case.
+    std::map<std::string, std::string> spellings;
     std::map<std::string, long double> constants;
     std::map<std::string, std::vector<long double>> vectors;
 };

@@ -21,6 +21,12 @@ struct Evaluation {
     std::string result;
 };
 
+void expectValues(const std::vector<Evaluation>& cases) {
+    for (const Evaluation& c : cases) {
+        EXPECT_EQ(std::optional<std::string>(c.result), evaluateMath(c.variables, c.expression)) << c.expression;
+    }
+}
+
 TEST(EvaluateMathTest, EvaluatesAndFormatsTheResult) {
     const VariableMap ab = {{"a", "7"}, {"b", "2"}};
     const VariableMap vectors = {{"a", "1,2,3"}, {"b", "4,5"}};
@@ -78,6 +84,205 @@ TEST(EvaluateMathTest, EvaluatesAndFormatsTheResult) {
     EXPECT_EQ(std::optional<std::string>("0.00"), evaluateMath({}, "epsilon"));
 }
 
+TEST(EvaluateMathTest, UnarySigns) {
+    expectValues({
+        {{}, "+3", "3"},
+        {{}, "+-2", "-2"},
+        {{}, "-+2", "-2"},
+        {{}, "++2", "2"},
+        {{}, "+2^2", "4"},
+        {{}, "-2^2", "-4"},
+        {{}, "1++2", "3"},
+        {{}, "2*+3", "6"},
+        {{}, "2^+3", "8"},
+    });
+}
+
+// Each comparison gives 1 or 0, and binds looser than arithmetic.
+TEST(EvaluateMathTest, Comparisons) {
+    expectValues({
+        {{}, "1<2", "1"},     {{}, "2<1", "0"},      {{}, "2<2", "0"},     {{}, "2<=2", "1"},   {{}, "3<=2", "0"},
+        {{}, "2>1", "1"},     {{}, "1>2", "0"},      {{}, "2>2", "0"},     {{}, "2>=2", "1"},   {{}, "1>=2", "0"},
+        {{}, "2==2", "1"},    {{}, "2==3", "0"},     {{}, "2=2", "1"},     {{}, "2=3", "0"},    {{}, "2!=3", "1"},
+        {{}, "2!=2", "0"},    {{}, "2<>3", "1"},     {{}, "2<>2", "0"},    {{}, "-1<0", "1"},   {{}, "1+1==2", "1"},
+        {{}, "1<2+3", "1"},   {{}, "2*3>=6", "1"},   {{}, "3>2>1", "0"},   {{}, "1<2==1", "1"}, {{}, "0/0==0/0", "0"},
+        {{}, "(1<2)*5", "5"}, {{}, "1.5 < 1.25", "0"},
+    });
+}
+
+// Non-zero is true; each gives 1 or 0. and, nand and & bind tighter than or,
+// nor, xor and |, which group from the left.
+TEST(EvaluateMathTest, Logic) {
+    expectValues({
+        {{}, "1 and 1", "1"},       {{}, "1 and 0", "0"},      {{}, "2 and -3", "1"},    {{}, "0 and 0", "0"},
+        {{}, "0 or 0", "0"},        {{}, "0 or 5", "1"},       {{}, "0.5 or 0", "1"},    {{}, "not(0)", "1"},
+        {{}, "not(7)", "0"},        {{}, "not(-0.1)", "0"},    {{}, "1 xor 1", "0"},     {{}, "1 xor 0", "1"},
+        {{}, "0 xor 0", "0"},       {{}, "1 nand 1", "0"},     {{}, "0 nand 1", "1"},    {{}, "0 nor 0", "1"},
+        {{}, "1 nor 0", "0"},       {{}, "1 & 0", "0"},        {{}, "1 & 2", "1"},       {{}, "0 | 3", "1"},
+        {{}, "0 | 0", "0"},         {{}, "1 or 0 and 0", "1"}, {{}, "0 and 0 or 1", "1"}, {{}, "1 or 1 xor 1", "0"},
+        {{}, "1 < 2 and 3 < 4", "1"}, {{}, "1+1 and 0", "0"},  {{}, "not(1)+1", "1"},   {{}, "not(2>1)", "0"},
+        {{}, "1 AND 1", "1"},       {{}, "0 Or 1", "1"},       {{}, "NOT(0)", "1"},      {{}, "1 XOR 1", "0"},
+        {{}, "0 NAND 0", "1"},      {{}, "0 nOr 0", "1"},      {{}, "0 and 1/0", "0"},
+    });
+}
+
+// Only the chosen branch is evaluated: the other may index past a vector.
+TEST(EvaluateMathTest, Conditionals) {
+    const VariableMap v = {{"v", "1,2,3"}};
+    expectValues({
+        {{}, "if(2>1,10,20)*2", "20"},
+        {{}, "if(0,10,20)", "20"},
+        {{}, "if(-1,10,20)", "10"},
+        {{}, "IF(1,2,3)", "2"},
+        {{}, "if(1, if(0,4,5), 6)", "5"},
+        {{}, "1 ? 2 : 3", "2"},
+        {{}, "0 ? 2 : 3", "3"},
+        {{}, "2 > 1 ? 10 : 20", "10"},
+        {{}, "1+1 ? 5 : 6", "5"},
+        {{}, "0 ? 1 : 0 ? 2 : 3", "3"},
+        {{}, "1 ? 0 ? 4 : 5 : 6", "5"},
+        {{}, "(1 ? 2 : 3) * 4", "8"},
+        {{}, "0 or 0 ? 7 : 8", "8"},
+        {v, "if(1, v[0], v[9])", "1"},
+        {v, "if(0, v[9], v[2])", "3"},
+        {v, "0 ? v[9] : 7", "7"},
+        {v, "v[1] > 1 ? v[1] : v[-1]", "2"},
+    });
+}
+
+TEST(EvaluateMathTest, Brackets) {
+    expectValues({
+        {{}, "[1+2]*3", "9"},
+        {{}, "{1+2}*3", "9"},
+        {{}, "{[(1+2)*3]-4}", "5"},
+        {{}, "abs[-3]", "3"},
+        {{}, "max{1,5,2}", "5"},
+        {{}, "if[1,2,3]", "2"},
+        {{}, "not{0}", "1"},
+        {{{"v", "4,5"}}, "v[{1}]", "5"},
+        {{{"v", "4,5"}}, "sum[v]", "9"},
+    });
+}
+
+TEST(EvaluateMathTest, Functions) {
+    expectValues({
+        {{}, "abs(-3)", "3"},
+        {{}, "avg(1,2,3,4)", "2.50"},
+        {{}, "avg(5)", "5"},
+        {{}, "ceil(-0.5)", "0"},
+        {{}, "ceil(1.2)", "2"},
+        {{}, "clamp(0,7,5)", "5"},
+        {{}, "clamp(0,-2,5)", "0"},
+        {{}, "clamp(0,3,5)", "3"},
+        {{}, "exp(0)", "1"},
+        {{}, "floor(-0.5)", "-1"},
+        {{}, "frac(2.75)", "0.75"},
+        {{}, "frac(-2.5)", "-0.50"},
+        {{}, "hypot(3,4)", "5"},
+        {{}, "log(1)", "0"},
+        {{}, "log10(10)", "1"},
+        {{}, "log2(1024)", "10"},
+        {{}, "max(1,9,3,7)", "9"},
+        {{}, "min(4,2,8,6)", "2"},
+        {{}, "pow(2,10)", "1024"},
+        {{}, "root(27,3)", "3"},
+        {{}, "root(16,4)", "2"},
+        {{}, "root(-8,3)", "-2"},
+        {{}, "round(-2.5)", "-3"},
+        {{}, "round(2.5)", "3"},
+        {{}, "round(-2.4)", "-2"},
+        {{}, "roundn(3.14159,2)", "3.14"},
+        {{}, "roundn(2.5,0)", "3"},
+        {{}, "roundn(-1.25,1)", "-1.30"},
+        {{}, "sgn(-7)", "-1"},
+        {{}, "sgn(0)", "0"},
+        {{}, "sgn(0.25)", "1"},
+        {{}, "sqrt(16)", "4"},
+        {{}, "sum(1,2,3,4,5)", "15"},
+        {{}, "trunc(-1.5)", "-1"},
+        {{}, "sin(0)", "0"},
+        {{}, "cos(0)", "1"},
+        {{}, "tan(0)", "0"},
+        {{}, "round(cos(pi/3)*10)", "5"},
+        {{}, "round(tan(pi/4)*10)", "10"},
+        {{}, "ABS(-2)+Sqrt(4)+ROUNDN(2.5,0)", "7"},
+    });
+}
+
+// Names, keywords and functions compare ignoring letter case: of two values
+// whose names differ only in case, the first in the map's order is used.
+TEST(EvaluateMathTest, NamesIgnoreLetterCase) {
+    const VariableMap temperatures = {{"TEMP", "1"}, {"Temp", "5"}, {"temp", "9"}};
+    expectValues({
+        {{{"Temp", "5"}}, "TEMP*2", "10"},
+        {{{"Temp", "5"}}, "temp+tEmP", "10"},
+        {temperatures, "temp", "1"},
+        {temperatures, "Temp*TEMP", "1"},
+        {{}, "PI*0+Pi*0+2", "2"},
+        {{}, "round(PI*100)", "314"},
+        {{{"PI", "3"}}, "pi", "3"},
+        {{{"Items", "4,5"}}, "ITEMS[1]+items[0]+sum(iTeMs)", "18"},
+    });
+}
+
+TEST(EvaluateMathTest, NamesThatCannotBeVariablesAreLoggedAsNotAdded) {
+    struct Case {
+        VariableMap variables;
+        std::string expression;
+        std::string result;
+        Messages warnings;
+    };
+    const std::string reserved = " not added: its name is a reserved word";
+    const Case cases[] = {
+        {{{"TEMP", "1"}, {"Temp", "5"}, {"temp", "9"}},
+         "temp",
+         "1",
+         {"Value of Temp not added: its name differs only in letter case from TEMP",
+          "Value of temp not added: its name differs only in letter case from TEMP"}},
+        {{{"Vec", "1,2"}, {"vec", "3"}},
+         "vec",
+         "1",
+         {"Value of vec not added: its name differs only in letter case from Vec"}},
+        {{{"if", "3"}, {"And", "1"}, {"OR", "1"}, {"not", "1"}, {"xor", "1"}, {"nand", "1"}, {"nor", "1"}},
+         "if(1,2,3)",
+         "2",
+         {"Value of And" + reserved, "Value of OR" + reserved, "Value of if" + reserved, "Value of nand" + reserved,
+          "Value of nor" + reserved, "Value of not" + reserved, "Value of xor" + reserved}},
+        {{{"Max", "4"}, {"clamp", "1,2"}, {"sum", "4"}}, "sum(1)", "1",
+         {"Value of Max" + reserved, "Value of clamp" + reserved, "Value of sum" + reserved}},
+        // No identifiers: left out without a word.
+        {{{"1x", "3"}, {"bad-name", "2"}, {"ok", "1"}}, "ok", "1", {}},
+    };
+    for (const Case& c : cases) {
+        StringLogCapture log;
+        EXPECT_EQ(std::optional<std::string>(c.result), evaluateMath(c.variables, c.expression)) << c.expression;
+        EXPECT_EQ(c.warnings, log.messages("warning", "evaluateMath")) << c.expression;
+    }
+}
+
+// A name that holds several values reads its first value where a number is
+// expected; indexing and whole vectors in min, max, sum and avg stay.
+TEST(EvaluateMathTest, MultiValuedNames) {
+    const VariableMap v = {{"v", "5,6,7"}};
+    expectValues({
+        {{{"b0", "9,9"}}, "b0*2", "18"},
+        {v, "v*1", "5"},
+        {v, "v", "5"},
+        {v, "-v", "-5"},
+        {v, "v[1]", "6"},
+        {v, "v[2]-v", "2"},
+        {v, "abs(v)", "5"},
+        {v, "pow(v, 2)", "25"},
+        {v, "sum(v)", "18"},
+        {v, "sum(v*1)", "5"},
+        {v, "sum(v, v)", "36"},
+        {v, "sum(v+0, v)", "23"},
+        {v, "v > 4 ? v : 0", "5"},
+        {v, "if(v == 5, 1, 0)", "1"},
+        {v, "V[2]", "7"},
+    });
+}
+
 TEST(EvaluateMathTest, LogsTheAttemptAndTheResult) {
     StringLogCapture log;
     EXPECT_EQ(std::optional<std::string>("14"), evaluateMath({{"a", "7"}, {"b", "2"}}, "a*b"));
@@ -111,16 +316,29 @@ TEST(EvaluateMathTest, FailuresGiveNoValueAndTheirReason) {
         {{}, "sum()", compile},
         {{}, "pow(1)", compile + "function 'pow' takes two arguments, not 1"},
         {{}, "abs(1,2)", compile + "function 'abs' takes one argument, not 2"},
-        {{}, "Abs(1)", compile + "undefined name 'Abs'"},
+        {{}, "clamp(1,2)", compile + "function 'clamp' takes three arguments, not 2"},
+        {{}, "roundn(1)", compile + "function 'roundn' takes two arguments, not 1"},
+        {{}, "not(1,2)", compile + "function 'not' takes one argument, not 2"},
+        {{}, "if(1,2)", compile + "expected ',' but found ')' at position 7"},
+        {{}, "if(1,2,3,4)", compile + "function 'if' takes three arguments"},
+        {{}, "if 1", compile + "function 'if' needs its arguments"},
+        {{}, "1 and", compile + "expected a value but found end of expression"},
+        {{}, "and(1)", compile + "expected a value but found name 'and'"},
+        {{}, "1 ? 2", compile + "expected ':' but found end of expression"},
+        {{}, "1 : 2", compile + "unexpected ':' at position 3"},
+        {{}, "(1]", compile + "expected ')' but found ']'"},
+        {{}, "{1)", compile + "expected '}' but found ')'"},
+        {{}, "max[1,2)", compile + "expected ']' but found ')'"},
+        {{}, "1 ! 2", compile + "unexpected character '!' at position 3"},
+        {{}, "1 => 2", compile + "expected a value but found '>'"},
+        {{}, std::string(300, '{') + "1" + std::string(300, '}'), compile + "expression nested too deeply"},
+        {{}, std::string(300, '+') + "1", compile + "expression nested too deeply"},
         {{}, std::string(300, '(') + "1" + std::string(300, ')'), compile + "expression nested too deeply"},
         {{}, std::string(1000, '-') + "1", compile + "expression nested too deeply"},
         {{{"pi", "3"}}, "epsilon", compile + "undefined name 'epsilon'"},
         {{{"pi", "3"}}, "inf", compile + "undefined name 'inf'"},
         {{{"1x", "3"}, {"bad-name", "2"}}, "bad", compile + "undefined name 'bad'"},
         {{{"b", "2"}}, "b[0]", compile + "'b' is not a vector"},
-        {vectors, "a", compile + "vector 'a' needs an index"},
-        {vectors, "a+1", compile + "vector 'a' needs an index"},
-        {vectors, "abs(a)", compile + "vector 'a' needs an index"},
         {vectors, "a[3]", raised + "index of vector 'a' out of range"},
         {vectors, "a[-1]", raised + "index of vector 'a' out of range"},
         {vectors, "a[0.5]", raised + "index of vector 'a' out of range"},

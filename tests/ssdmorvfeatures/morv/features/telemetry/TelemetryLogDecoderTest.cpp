@@ -243,6 +243,44 @@ TEST_F(TelemetryLogDecoderTest, VerboseAreaShowsItsVersionAndEachObjectsHeader) 
               capture.messages("error", "getTelemetryDataBlobData"));
 }
 
+// An object may end at its area's last byte, not a byte past it. The area is
+// not padded, so its last object ends where the area does.
+TEST_F(TelemetryLogDecoderTest, ObjectsEndAtTheLastByteOfTheirAreaAtMost) {
+    struct Case {
+        const char* name;
+        uint32_t statedSize;  // of the object, in its table entry
+        bool decoded;
+    };
+    const Case cases[] = {
+        {"ends at the last byte", 20, true},
+        {"ends a byte past it", 21, false},
+    };
+    for (const Case& c : cases) {
+        TelemetryAreaSpec spec{{object7(0)}};
+        spec.wholeBlocks = false;
+        std::vector<uint8_t> area = test::telemetryArea(spec);
+        ASSERT_EQ(16u + 8 + 12 + 8, area.size());
+        test::putLittle(area, 20, c.statedSize, 4);
+        auto telemetry = facade(false);
+        test::StringLogCapture capture;
+        auto node = telemetry->getTelemetryDataAreaMap(payload(area), 1);
+        if (c.decoded) {
+            ASSERT_EQ(1u, node->objects.size()) << c.name;
+            ASSERT_EQ(1u, node->objects[0]->objects.size()) << c.name;
+            EXPECT_EQ((Properties{{"temp (C)", "20"}, {"v_0", "3"}, {"v_1", "4"}, {"label", "ABCD"}}),
+                      propertiesOf(*node->objects[0]->objects[0]))
+                << c.name;
+            EXPECT_EQ(Messages{}, capture.messages("error", "getTelemetryDataAreaMap")) << c.name;
+        } else {
+            EXPECT_TRUE(node->isEmpty()) << c.name;
+            EXPECT_EQ(Messages{"Not enough payload existed for this TOC item"},
+                      capture.messages("error", "getTelemetryDataAreaMap"))
+                << c.name;
+            EXPECT_TRUE(telemetry->getDecoder().getValueStore().empty()) << c.name;
+        }
+    }
+}
+
 TEST_F(TelemetryLogDecoderTest, ObjectsWithoutADescriptionAreSkipped) {
     auto telemetry = facade(true);
     test::StringLogCapture capture;
@@ -341,6 +379,38 @@ TEST_F(TelemetryLogDecoderTest, ValuesGatherPerCoreAndFeedOneCalculationNodePerC
         EXPECT_EQ("20,20", values.at(0).at("t"));
         EXPECT_EQ("3,4,3,4", values.at(0).at("v"));
     }
+}
+
+// Every value is stored again by a second reading on the same facade, so a
+// field's uid then holds several values; where a calculation expects a
+// number it reads the first, and the calculated values stay as they were.
+TEST_F(TelemetryLogDecoderTest, ASecondReadingOnTheSameFacadeCalculatesTheSameValues) {
+    std::ofstream(directory / "scalars.xml")
+        << "<telemetry>"
+           "<telemetry_struct token=\"7\" versionMajor=\"1\" versionMinor=\"0\">"
+           "<field name=\"temp\" uid=\"t\" type=\"eUint\" offsetByte=\"0\" sizeBit=\"8\"/>"
+           "<field name=\"hidden\" uid=\"H\" type=\"eUint\" offsetByte=\"1\" sizeBit=\"8\"/>"
+           "<field name=\"items\" type=\"eArray\" arraySize=\"2\" offsetByte=\"2\">"
+           "<field name=\"v\" uid=\"v\" type=\"eUint\" sizeBit=\"8\"/></field>"
+           "</telemetry_struct>"
+           "<calc name=\"double\">T*2</calc>"
+           "<calc name=\"hot\">t &gt; 25 ? 1 : 0</calc>"
+           "<calc name=\"second\">v[1]*10 + h</calc>"
+           "<calc name=\"warmer\">if(t &gt;= 20 and h &lt;&gt; 0, t - v, 0)</calc>"
+           "</telemetry>";
+    auto telemetry = facade(false, false);
+    ASSERT_EQ(core::status::completedSuccessfully(), telemetry->loadRosettaStone(directory / "scalars.xml"));
+    const std::vector<uint8_t> log = test::telemetryLogOf(test::telemetryArea({{object7(0, 20)}}), {}, {});
+    const Properties calculated = {{"double", "40"}, {"hot", "0"}, {"second", "49"}, {"warmer", "17"}};
+    for (int reading = 1; reading <= 2; ++reading) {
+        test::StringLogCapture capture;
+        std::unique_ptr<core::xml::XmlObject> root = telemetry->parse(payload(log));
+        ASSERT_EQ(3u, root->objects.size()) << reading;  // header, area 1, the calculation node
+        EXPECT_EQ(calculated, propertiesOf(*root->objects[2])) << reading;
+        EXPECT_EQ(Messages{}, capture.messages("warning", "parse")) << reading;
+        EXPECT_EQ(Messages{}, capture.messages("error", "evaluateMath")) << reading;
+    }
+    EXPECT_EQ("20,20", telemetry->getDecoder().getValueStore().at(0).at("t"));
 }
 
 TEST_F(TelemetryLogDecoderTest, VerboseWithoutDescriptionsKeepsOnlyTheHeader) {

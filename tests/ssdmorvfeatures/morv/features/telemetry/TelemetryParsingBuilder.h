@@ -27,6 +27,9 @@ struct TelemetryAreaSpec {
     std::optional<uint32_t> dataAreaSize;
     // Table entries before those of the objects: offset and size as given.
     std::vector<std::pair<uint32_t, uint32_t>> extraEntries;
+    // Padded with zeros to whole blocks, as a drive gives it; else the area
+    // ends with its last object's last byte.
+    bool wholeBlocks = true;
 };
 
 inline void putLittle(std::vector<uint8_t>& bytes, size_t at, uint64_t value, int width) {
@@ -35,7 +38,7 @@ inline void putLittle(std::vector<uint8_t>& bytes, size_t at, uint64_t value, in
     }
 }
 
-// The area, padded to whole blocks.
+// The area, padded to whole blocks unless the spec says otherwise.
 inline std::vector<uint8_t> telemetryArea(const TelemetryAreaSpec& spec) {
     const size_t entries = spec.objects.size() + spec.extraEntries.size();
     std::vector<uint8_t> area(16 + 8 * entries, 0);
@@ -60,7 +63,9 @@ inline std::vector<uint8_t> telemetryArea(const TelemetryAreaSpec& spec) {
         putLittle(area, 20 + 8 * entry, 12 + object.body.size(), 4);
         ++entry;
     }
-    area.resize((area.size() + 511) / 512 * 512, 0);
+    if (spec.wholeBlocks) {
+        area.resize((area.size() + 511) / 512 * 512, 0);
+    }
     putLittle(area, 4, spec.dataAreaSize ? *spec.dataAreaSize : area.size(), 4);
     return area;
 }

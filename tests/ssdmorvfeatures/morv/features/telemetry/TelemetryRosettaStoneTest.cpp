@@ -463,13 +463,26 @@ TEST(TelemetryStructureTest, FlatteningStopsAtItsLimits) {
         EXPECT_EQ(1u, structures[2].at(0).fields.size());
     }
     {
+        // The field limit holds for the whole document: the millionth field,
+        // in the second structure, is still taken; a structure after the
+        // limit is read empty.
         StringLogCapture log;
-        // The millionth field is still taken.
-        std::vector<Field> fields = fieldsOf(
-            "<field name=\"a\" type=\"eArray\" arraySize=\"4294967295\"><field name=\"v\" type=\"eUint\" sizeBit=\"1\"/></field>"
-            "<field name=\"after\" type=\"eUint\" sizeBit=\"8\"/>");
-        ASSERT_EQ(1000000u, fields.size());
-        EXPECT_EQ("v_999999", fields.back().name);
+        std::string document = "<telemetry>";
+        for (int token = 1; token <= 3; ++token) {
+            document += "<telemetry_struct token=\"" + std::to_string(token) + "\">";
+            if (token < 3) {
+                document += "<field name=\"a\" type=\"eArray\" arraySize=\"600000\">"
+                            "<field name=\"v\" type=\"eUint\" sizeBit=\"1\"/></field>";
+            }
+            document += "<field name=\"after\" type=\"eUint\" sizeBit=\"8\"/></telemetry_struct>";
+        }
+        TelemetryStructureMap structures = readStructures(document + "</telemetry>");
+        ASSERT_EQ(3u, structures.size());
+        EXPECT_EQ(600001u, structures[1].at(0).fields.size());
+        EXPECT_EQ("after", structures[1].at(0).fields.back().name);
+        ASSERT_EQ(399999u, structures[2].at(0).fields.size());
+        EXPECT_EQ("v_399998", structures[2].at(0).fields.back().name);
+        EXPECT_TRUE(structures[3].at(0).fields.empty());
         EXPECT_EQ(Messages{"Telemetry structure has more than 1000000 fields; the rest of it is dropped."},
                   log.messages("error", "getFields"));
     }
@@ -478,11 +491,59 @@ TEST(TelemetryStructureTest, FlatteningStopsAtItsLimits) {
         StringLogCapture log;
         core::global_logging::setSeverityLevel(core::global_logging::severity::error);
         std::vector<Field> fields = fieldsOf(
-            "<field name=\"b\" type=\"eArray\" arraySize=\"4294967295\"/>"
-            "<field name=\"a\" type=\"eArray\" arraySize=\"4294967295\"><!-- c --></field>");
+            "<field name=\"b\" type=\"eArray\" arraySize=\"1000000\"/>"
+            "<field name=\"a\" type=\"eArray\" arraySize=\"1000000\"><!-- c --><!-- d --><!-- e --></field>");
         EXPECT_TRUE(fields.empty());
         EXPECT_EQ(Messages{"Telemetry structure has more than 2000000 elements to read; the rest of it is dropped."},
                   log.messages("error", "getFields"));
+    }
+}
+
+// An arraySize is a count: anything else drops its field, children and all,
+// with an error naming it; the fields around it stay.
+TEST(TelemetryStructureTest, ArraySizesThatAreNoCountsDropTheirField) {
+    struct Case {
+        std::string arraySize;
+        std::vector<std::string> names;  // of the fields read
+    };
+    const std::vector<std::string> dropped = {"before", "after"};
+    const Case cases[] = {
+        {"3", {"before", "v_0", "v_1", "v_2", "after"}},
+        {"0x2", {"before", "v_0", "v_1", "after"}},
+        {"0", {"before", "v_0", "after"}},
+        {"004", {"before", "v_0", "v_1", "v_2", "v_3", "after"}},
+        {"-1", dropped},
+        {"-0", dropped},
+        {"", dropped},
+        {"abc", dropped},
+        {"2x", dropped},
+        {" 2", dropped},
+        {"2.5", dropped},
+        {"1e3", dropped},
+        {"0x", dropped},
+        {"1000001", dropped},
+        {"4294967295", dropped},
+        {"4294967298", dropped},
+        {"18446744073709551617", dropped},
+        {"0xFFFFFFFF", dropped},
+    };
+    for (const Case& c : cases) {
+        StringLogCapture log;
+        std::vector<Field> fields = fieldsOf(
+            "<field name=\"before\" type=\"eUint\" sizeBit=\"8\"/>"
+            "<field type=\"eArray\" arraySize=\"" + c.arraySize + "\" name=\"items\">"
+            "<field name=\"v\" uid=\"v\" type=\"eUint\" sizeBit=\"8\"/></field>"
+            "<field name=\"after\" type=\"eUint\" sizeBit=\"8\"/>");
+        std::vector<std::string> names;
+        for (const Field& field : fields) {
+            names.push_back(field.name);
+        }
+        EXPECT_EQ(c.names, names) << c.arraySize;
+        const Messages errors = c.names == dropped
+                                    ? Messages{"arraySize of field items is not a count: " + c.arraySize +
+                                               "; the field is dropped."}
+                                    : Messages{};
+        EXPECT_EQ(errors, log.messages("error", "getFields")) << c.arraySize;
     }
 }
 
