@@ -237,7 +237,7 @@ for name, text in [("arithmetic", "a*2+b^2^3-(-a)%4/7"), ("functions", "max(v, a
                    ("signs", "+a - -b * +2^+2 - +-f"),
                    ("comparisons", "(a < b) + (a <= 3) + (b > a) + (t >= 25) + (a == 3) + (a = b) + (a != b) + (a <> 3)"),
                    ("logic", "a and b or not(f) xor t nand 0 nor w & 1 | 0"),
-                   ("conditionals", "if(a > b, t, f) + (a ? v[9] : v[3]) + (0 ? 1 : a < 2 ? 2 : 3)"),
+                   ("conditionals", "if(a > b, t, f) + (a < 0 ? v[9] : v[3]) + (0 ? 1 : a < 2 ? 2 : 3)"),
                    ("brackets", "[a + {b * (t - 1)}] * max{a, b} + abs[b] + v[{1}]"),
                    ("function-list", "avg(a, b, v) + clamp(0, t, 10) + frac(f) + hypot(a, b) + root(27, 3) + roundn(f, 1)"
                                  " + round(-2.5) + sgn(b) + sin(pi) + cos(0) + tan(f) + ceil(f) + trunc(-f) + exp(1)"

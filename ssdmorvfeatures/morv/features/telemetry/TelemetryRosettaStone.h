@@ -100,7 +100,9 @@ NameToCalculationMap getNameToCalculations(const std::string& path);
 NameToCalculationMap getNameToCalculations(std::istream& document);
 
 // Evaluates an expression over the given variables: a value text holding ","
-// is a vector of its values, any other a scalar. The result is printed with
+// is a vector of its values, any other a scalar. A value whose name is a
+// reserved word, or differs from an earlier name only in letter case, is not
+// added, with a warning. The result is printed with
 // two decimals when it is fractional, NaN or beyond the 64-bit integers, else
 // as a whole number. No value when the expression does not compile, a value
 // text is no number, or the evaluation fails; the reason goes to the log.

@@ -220,7 +220,7 @@ private:
 
     void parseConditional() {
         DepthGuard guard(*this);
-        parseOr();
+        parseBinary(0);
         if (isSymbol("?")) {
             ++next;
             emitChoice(
@@ -232,16 +232,41 @@ private:
         }
     }
 
-    // An operator of one precedence level: a symbol, or a word matched
-    // ignoring letter case.
+    // An operator of the binary levels: a symbol, or a word matched ignoring
+    // letter case.
     struct BinaryOperator {
         const char* spelling;
         Code code;
     };
 
-    // Operands of `operand`'s level joined by `operators`, from the left.
-    void parseLevel(const std::vector<BinaryOperator>& operators, void (ExpressionParser::*operand)()) {
-        (this->*operand)();
+    // The binary operators by precedence, loosest first; each level groups
+    // from the left.
+    static const std::vector<std::vector<BinaryOperator>>& binaryLevels() {
+        static const std::vector<std::vector<BinaryOperator>> levels = {
+            {{"or", Code::logicalOr}, {"|", Code::logicalOr}, {"nor", Code::logicalNor}, {"xor", Code::logicalXor}},
+            {{"and", Code::logicalAnd}, {"&", Code::logicalAnd}, {"nand", Code::logicalNand}},
+            {{"<", Code::less},
+             {"<=", Code::lessOrEqual},
+             {">", Code::greater},
+             {">=", Code::greaterOrEqual},
+             {"==", Code::equal},
+             {"=", Code::equal},
+             {"!=", Code::notEqual},
+             {"<>", Code::notEqual}},
+            {{"+", Code::add}, {"-", Code::subtract}},
+            {{"*", Code::multiply}, {"/", Code::divide}, {"%", Code::modulo}},
+        };
+        return levels;
+    }
+
+    // Operands of the next tighter level joined by the operators of `level`.
+    void parseBinary(std::size_t level) {
+        if (level == binaryLevels().size()) {
+            parseUnary();
+            return;
+        }
+        const std::vector<BinaryOperator>& operators = binaryLevels()[level];
+        parseBinary(level + 1);
         for (;;) {
             const auto found = std::find_if(operators.begin(), operators.end(), [this](const BinaryOperator& op) {
                 return isSymbol(op.spelling) || isKeyword(op.spelling);
@@ -250,39 +275,9 @@ private:
                 return;
             }
             ++next;
-            (this->*operand)();
+            parseBinary(level + 1);
             emit(found->code);
         }
-    }
-
-    void parseOr() {
-        static const std::vector<BinaryOperator> operators = {
-            {"or", Code::logicalOr}, {"|", Code::logicalOr}, {"nor", Code::logicalNor}, {"xor", Code::logicalXor}};
-        parseLevel(operators, &ExpressionParser::parseAnd);
-    }
-
-    void parseAnd() {
-        static const std::vector<BinaryOperator> operators = {
-            {"and", Code::logicalAnd}, {"&", Code::logicalAnd}, {"nand", Code::logicalNand}};
-        parseLevel(operators, &ExpressionParser::parseComparison);
-    }
-
-    void parseComparison() {
-        static const std::vector<BinaryOperator> operators = {
-            {"<", Code::less},   {"<=", Code::lessOrEqual}, {">", Code::greater},   {">=", Code::greaterOrEqual},
-            {"==", Code::equal}, {"=", Code::equal},        {"!=", Code::notEqual}, {"<>", Code::notEqual}};
-        parseLevel(operators, &ExpressionParser::parseSum);
-    }
-
-    void parseSum() {
-        static const std::vector<BinaryOperator> operators = {{"+", Code::add}, {"-", Code::subtract}};
-        parseLevel(operators, &ExpressionParser::parseProduct);
-    }
-
-    void parseProduct() {
-        static const std::vector<BinaryOperator> operators = {
-            {"*", Code::multiply}, {"/", Code::divide}, {"%", Code::modulo}};
-        parseLevel(operators, &ExpressionParser::parseUnary);
     }
 
     void parseUnary() {
