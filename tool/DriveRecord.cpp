@@ -6,6 +6,7 @@
 #include "morv/core/Device.h"
 #include "morv/core/DeviceAttributes.h"
 #include "morv/core/DeviceManager.h"
+#include "morv/core/Strings.h"
 #include "morv/features/FeatureAttributes.h"
 #include "morv/features/FeatureInputs.h"
 #include "morv/features/FeatureStatus.h"
@@ -126,6 +127,25 @@ morv::core::Status DriveRecord::format(uint8_t secureEraseSetting, uint8_t prote
     formatter.setProtectionInformationLocation(protectionInformationLocation);
     formatter.setMetadataSettings(metadataSettings);
     return formatter.format();
+}
+
+std::vector<std::string> DriveRecord::formatConfirmationLines(uint8_t secureEraseSetting) const {
+    std::vector<std::string> lines;
+    if (!device || !morv::core::hasProperty(device->getProperties(), device_attributes::NamespaceId())) {
+        return lines;
+    }
+    const uint64_t namespaceId = morv::features::readUnsignedInput(
+        device->getProperties(), device_attributes::NamespaceId().getKey(), sizeof(uint32_t));
+    lines.push_back("Namespace to format: " + getDeviceText(device_attributes::DevicePath()) + " (namespace id " +
+                    morv::core::strings::toString(namespaceId) + ")");
+    morv::features::format::NVMeFormat formatter(device);
+    formatter.setSecureEraseSetting(secureEraseSetting);
+    const std::vector<std::string> erased = formatter.erasedNamespaces();
+    if (erased.size() > 1) {
+        lines.push_back("This format erases every namespace of the drive:");
+        lines.insert(lines.end(), erased.begin(), erased.end());
+    }
+    return lines;
 }
 
 morv::core::Status DriveRecord::getBackgroundProcessingStatus() const {

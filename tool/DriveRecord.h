@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "morv/core/PropertyMap.h"
 #include "morv/core/Status.h"
@@ -52,6 +53,11 @@ public:
     // defaults); the format feature runs its own checks first.
     morv::core::Status format(uint8_t secureEraseSetting, uint8_t protectionInformation, uint8_t lbaFormat,
                               uint8_t protectionInformationLocation, uint8_t metadataSettings) const;
+    // What a format with this secure erase setting erases, as lines for its
+    // confirmation: the namespace's node and id, then, when the drive
+    // formats every namespace of its subsystem at once, a heading and each
+    // of their nodes. None for a drive without a namespace.
+    std::vector<std::string> formatConfirmationLines(uint8_t secureEraseSetting) const;
     // Reads the drive's telemetry afresh. "Background process is running." or
     // "... not running." with the message replaced by the date and time and
     // the stage; a failed read's own status; "Failed to retrieve data from

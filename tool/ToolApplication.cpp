@@ -195,8 +195,11 @@ int ToolApplication::formatDrive(const Arguments& arguments) {
     printLongDriveBlock(record);
 
     morv::core::Status outcome;
-    cli::framework::ConfirmPrompt prompt("WARNING! You have selected to format the drive!", "Proceed with the format?",
-                                         1);
+    std::string warning = "WARNING! You have selected to format the drive!";
+    for (const std::string& line : record.formatConfirmationLines(secureEraseSetting)) {
+        warning += "\n" + line;
+    }
+    cli::framework::ConfirmPrompt prompt(warning, "Proceed with the format?", 1);
     std::unique_ptr<cli::framework::ResultBase> refusal(prompt.ask());
     if (refusal) {
         outcome = morv::features::status::canceled();

@@ -25,7 +25,11 @@ using ferrow_test::rule;
 using ferrow_test::invalidLines;
 using ferrow_test::notFoundLines;
 
-const std::string prompt = "WARNING! You have selected to format the drive!\nProceed with the format? (Y|N): ";
+const std::string warning = "WARNING! You have selected to format the drive!\n";
+const std::string question = "Proceed with the format? (Y|N): ";
+// N's confirmation names its namespace; a SATA drive has none to name.
+const std::string prompt = warning + "Namespace to format: /dev/nvme0n1 (namespace id 1)\n" + question;
+const std::string sataPrompt = warning + question;
 const std::string formatting = "Formatting...(This can take several minutes to complete)\n";
 
 constexpr uint8_t opFormat = 0x80;
@@ -143,6 +147,18 @@ TEST_F(MaintenanceFlows, AbsentParametersAreZeroNotTheDriveDefaults) {
     EXPECT_EQ(0u, sent[0].cdw10);
 }
 
+TEST_F(MaintenanceFlows, LbaFormatSeventeenOfTwentyKeepsItsUpperBits) {
+    morv::sim::SimNvmeNamespace twenty;
+    twenty.lbaFormats.assign(20, morv::sim::SimLbaFormat{0, 9, 0});
+    n.setNamespaces({twenty});
+    const ConsoleRun run = runFerrowWith({"-drive_index", "0", "-format", "0", "0", "17", "0", "0"}, "y\n");
+    EXPECT_NE(std::string::npos, run.out.find(formatting + "\nResult: Completed successfully.\n")) << run.out;
+    EXPECT_EQ(0, run.exitStatus);
+    const auto sent = formatCalls();
+    ASSERT_EQ(1u, sent.size()) << morv::sim::describe(sent);
+    EXPECT_EQ(0x00001001u, sent[0].cdw10);
+}
+
 TEST_F(MaintenanceFlows, DeclinedFormatSendsNothing) {
     const std::string block = blockOf("0");
     const ConsoleRun run = runFerrowWith({"-drive_index", "0", "-format"}, "n\n");
@@ -219,7 +235,7 @@ TEST_F(MaintenanceFlows, ASataDriveDoesNotSpeakNvme) {
     const std::string block = blockOf("3");
     const ConsoleRun run = runFerrowWith({"-drive_index", "3", "-format"}, "y\n");
     EXPECT_EQ(bannerText() + block + formatting + "\nResult: Device does not support this command set.\n", run.out);
-    EXPECT_EQ(prompt, run.err);
+    EXPECT_EQ(sataPrompt, run.err);
     EXPECT_EQ(1, run.exitStatus);
 }
 

@@ -132,7 +132,21 @@ std::shared_ptr<SimDevice> SimulatedPlatform::deviceFor(const std::string& path,
     return nullptr;
 }
 
+void SimulatedPlatform::claimExclusively(const std::string& path) {
+    std::lock_guard<std::mutex> lock(mutex);
+    claimedPaths.insert(path);
+}
+
 int SimulatedPlatform::open(const std::string& path, int flags, mode_t mode) {
+    if ((flags & O_EXCL) != 0) {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (claimedPaths.count(path) != 0) {
+            openCalls.push_back({path, flags, -1});
+            events.push_back("open " + path + " " + hex(static_cast<unsigned long>(flags)));
+            errno = EBUSY;
+            return -1;
+        }
+    }
     // Fixture files live on ordinary file systems, which may refuse direct I/O.
     int fd = SystemPlatform::open(path, flags & ~O_DIRECT, mode);
     int savedErrno = errno;

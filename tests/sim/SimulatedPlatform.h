@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,11 @@ public:
     // the caller's whole wait had passed: a peer that never answers costs
     // this, not the command's time-out. 0 (the default) waits as asked.
     void limitPollWaits(int milliseconds);
+
+    // An exclusive open (O_EXCL) of `path` fails with EBUSY, as the kernel
+    // answers for a block device that a file system, a swap area or a volume
+    // has claimed.
+    void claimExclusively(const std::string& path);
 
     std::vector<OpenCall> opens() const;
     std::vector<int> closes() const;
@@ -128,6 +134,7 @@ private:
     std::map<const struct aiocb*, HeldAio> heldAio;
     std::map<const struct aiocb*, int> aioErrorValues;
     int pollLimit = 0;
+    std::set<std::string> claimedPaths;
 };
 
 }  // namespace sim

@@ -11,23 +11,7 @@
 namespace morv {
 namespace device_finders {
 
-namespace {
-
-namespace logging = core::global_logging;
-
-const char* const mountTable = "/proc/self/mounts";
-const char* const functionName = "findOSPartition";
-
-// One entry of the mount table, and the line mount(8) prints for it.
-struct Mount {
-    std::string source;
-    std::string mountPoint;
-    std::string text;
-};
-
-// The table escapes blanks, tabs, line feeds and backslashes as three octal
-// digits.
-std::string unescape(const std::string& field) {
+std::string unescapeTableField(const std::string& field) {
     std::string result;
     for (size_t i = 0; i < field.size(); ++i) {
         if (field[i] == '\\' && i + 3 < field.size() && field[i + 1] >= '0' &&
@@ -41,6 +25,20 @@ std::string unescape(const std::string& field) {
     }
     return result;
 }
+
+namespace {
+
+namespace logging = core::global_logging;
+
+const char* const mountTable = "/proc/self/mounts";
+const char* const functionName = "findOSPartition";
+
+// One entry of the mount table, and the line mount(8) prints for it.
+struct Mount {
+    std::string source;
+    std::string mountPoint;
+    std::string text;
+};
 
 std::vector<Mount> readMounts() {
     std::vector<Mount> mounts;
@@ -61,9 +59,10 @@ std::vector<Mount> readMounts() {
             continue;
         }
         Mount mount;
-        mount.source = unescape(source);
-        mount.mountPoint = unescape(mountPoint);
-        mount.text = mount.source + " on " + mount.mountPoint + " type " + unescape(type) + " (" + options + ")";
+        mount.source = unescapeTableField(source);
+        mount.mountPoint = unescapeTableField(mountPoint);
+        mount.text =
+            mount.source + " on " + mount.mountPoint + " type " + unescapeTableField(type) + " (" + options + ")";
         mounts.push_back(mount);
     }
     return mounts;

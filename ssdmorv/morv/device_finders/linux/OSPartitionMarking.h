@@ -20,6 +20,11 @@ namespace device_finders {
 // the map, replacing an entry of the same key.
 void insertPartitionProperty(core::PropertyMap& map, const core::Property& definition, const std::string& value);
 
+// A field of the kernel's mount and swap tables as written: they escape
+// blanks, tabs, line feeds and backslashes as a backslash and three octal
+// digits.
+std::string unescapeTableField(const std::string& field);
+
 // Reads the mount table from /proc/self/mounts and runs pvdisplay without a
 // shell. Log records name `sourceFile` (the calling finder's source) and the
 // function findOSPartition.

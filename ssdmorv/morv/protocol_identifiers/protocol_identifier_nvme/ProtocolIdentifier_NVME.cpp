@@ -38,6 +38,7 @@ enum class Rule {
     trueWhenSet,    // true only, when the field is not 0
     fieldWhenHeld,  // a field, only when the row before it was written
     sizeMinusOne,   // NSZE - 1: the last addressable block
+    formatIndex,    // the LBA format in use, from FLBAS bits 3:0 and 6:5
     metadataSize,   // MS of the LBA format in use
     sectorDataSize, // 2^LBADS of the LBA format in use
     sectorSize      // data size plus metadata size when metadata is interleaved
@@ -91,7 +92,7 @@ const Row namespaceRows[] = {
     {attributes::ProtectionInformation, Rule::field, 29, 1, 0, 0x7, 1},
     {attributes::ProtectionInformationLocation, Rule::field, 29, 1, 3, 1, 1},
     {attributes::MetadataSetting, Rule::field, 26, 1, 4, 1, 1},
-    {attributes::LBAFormat, Rule::field, 26, 1, 0, 0xF, 2},
+    {attributes::LBAFormat, Rule::formatIndex, 26, 1, 0, 0, 2},
     {attributes::MetadataSize, Rule::metadataSize, 0, 2, 0, 0, 2},
     {attributes::SectorDataSize, Rule::sectorDataSize, 2, 1, 0, 0, 4},
     {attributes::SectorSize, Rule::sectorSize, 0, 0, 0, 0, 4},
@@ -125,9 +126,15 @@ struct Pass {
     bool version1Point2 = false;
 };
 
-// The LBA format in use (FLBAS bits 3:0) and its descriptor's offset.
+// The LBA format in use: FLBAS bits 3:0 hold the low four bits of its
+// index, bits 6:5 the upper two (a namespace may offer up to 64 formats).
+uint32_t lbaFormatIndex(const uint8_t* data) {
+    return (data[26] & 0xFu) | ((data[26] >> 5) & 0x3u) << 4;
+}
+
+// The offset of the descriptor of the LBA format in use.
 uint32_t lbaFormatDescriptor(const uint8_t* data) {
-    return lbaFormatTable + 4u * (data[26] & 0xF);
+    return lbaFormatTable + 4u * lbaFormatIndex(data);
 }
 
 // Writes one row; returns whether it wrote anything.
@@ -184,6 +191,9 @@ bool writeRow(core::Device& device, const uint8_t* data, const Row& row, Pass& p
         return false;
     case Rule::sizeMinusOne:
         storeNumber(device, definition, readLittle(data, row.offset, row.sourceBytes) - 1, row.storedBytes);
+        return true;
+    case Rule::formatIndex:
+        storeNumber(device, definition, lbaFormatIndex(data), row.storedBytes);
         return true;
     case Rule::metadataSize:
         storeNumber(device, definition, readLittle(data, lbaFormatDescriptor(data) + row.offset, row.sourceBytes),

@@ -1,7 +1,11 @@
 #include "morv/features/format/NVMeFormat.h"
 
+#include <algorithm>
+
 #include "morv/commands/nvme/Command.h"
 #include "morv/commands/nvme/FormatNVM.h"
+#include "morv/commands/nvme/Identify.h"
+#include "morv/connections/linux/connection_path.h"
 #include "morv/core/AttributeHelpers.h"
 #include "morv/core/CommandResult.h"
 #include "morv/core/DateTime.h"
@@ -39,6 +43,10 @@ constexpr uint32_t quickFormatPollEvery = 5;
 
 constexpr int32_t formatTimeoutSeconds = 7200;
 
+// A namespace offers at most 64 LBA formats; Format NVM carries the index's
+// low four bits in CDW10 bits 3:0 and the upper two in bits 13:12.
+constexpr uint8_t highestLbaFormat = 63;
+
 // Without the attribute every protection type and location counts as supported.
 constexpr uint32_t allCapabilities = 0xFFFFFFFFu;
 constexpr uint32_t protectionType1 = 0x1;
@@ -46,17 +54,30 @@ constexpr uint32_t protectionType2 = 0x2;
 constexpr uint32_t protectionType3 = 0x4;
 constexpr uint32_t protectionFirstBytes = 0x8;
 
+// Identify Controller, and its Format NVM Attributes byte: bit 0, a format
+// reaches every namespace; bit 1, a secure erase does.
+constexpr uint8_t cnsController = 1;
+constexpr size_t formatAttributesOffset = 524;
+constexpr uint8_t formatsAllNamespaces = 0x1;
+constexpr uint8_t erasesAllNamespaces = 0x2;
+
 bool isOk(const core::Status& status) { return status == core::status::completedSuccessfully(); }
+
+std::string lastComponent(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
 
 }  // namespace
 
 NVMeFormat::NVMeFormat(std::shared_ptr<core::Device> device)
-    : Format(std::move(device)), quickFormatRequired(false), namespaceChosen(false) {
+    : Format(std::move(device)), quickFormatRequired(false), namespaceChosen(false), keepHold(false) {
     applyDriveDefaults(false);
 }
 
 NVMeFormat::NVMeFormat(std::shared_ptr<core::Device> device, const core::PropertyMap& inputProperties)
-    : Format(std::move(device), inputProperties), quickFormatRequired(false), namespaceChosen(false) {
+    : Format(std::move(device), inputProperties), quickFormatRequired(false), namespaceChosen(false),
+      keepHold(false) {
     namespaceChosen = core::hasProperty(this->inputProperties, inputs::NamespaceId());
     applyDriveDefaults(true);
 }
@@ -163,7 +184,9 @@ core::Status NVMeFormat::canRun() {
     const auto namespaceId =
         static_cast<uint32_t>(readUnsignedInput(inputProperties, inputs::NamespaceId().getKey(), 4));
     const std::string product = core::getPropertyString(drive, core::attributes::Product());
+    const std::string node = core::getPropertyString(drive, core::attributes::DevicePath());
 
+    hold.release();
     core::Status result = core::status::completedSuccessfully();
     if (!getBoolProperty(drive, core::attributes::Vaxel())) {
         result = status::driveNotVaxelSsd();
@@ -175,9 +198,14 @@ core::Status NVMeFormat::canRun() {
         result = status::driveInStorageSpace();
     } else if (!force && device->checkForPartitions() == core::status::deviceHasPartitions()) {
         result = status::driveContainsPartition();
+    } else if (NamespaceUse::inUse(node, hold)) {
+        // Formatting it would pull the blocks from under a file system, a
+        // swap area or a volume that stays in use.
+        result = status::driveInUse();
     } else if (getUint8Property(inputProperties, inputs::SecureEraseSetting()) > 2) {
         result = status::invalidSettingSecureErase();
-    } else if (getUint8Property(inputProperties, inputs::LBAFormat()) > formatCount) {
+    } else if (getUint8Property(inputProperties, inputs::LBAFormat()) > formatCount ||
+               getUint8Property(inputProperties, inputs::LBAFormat()) > highestLbaFormat) {
         result = status::invalidLbaFormat();
     } else if (protection > 3 || (protection == 1 && (capabilities & protectionType1) == 0) ||
                (protection == 2 && (capabilities & protectionType2) == 0) ||
@@ -199,10 +227,70 @@ core::Status NVMeFormat::canRun() {
     } else if (product == products::Sogur) {
         result = status::driveDoesNotSupportFeature();
     }
+    if (isOk(result)) {
+        result = checkOtherNamespaces(force);
+    }
+    if (!isOk(result) || !keepHold) {
+        hold.release();
+    }
 
     setStatusAndNotify(result);
     MORV_LOG(info) << result.toString();
     return result;
+}
+
+bool NVMeFormat::formatsEveryNamespace(uint8_t secureErase) {
+    commands::nvme::Identify identify;
+    identify.setCns(cnsController);
+    const core::CommandResult record = device->sendCommand(identify);
+    const core::Payload& data = record.getOutputPayload();
+    if (!isOk(record.getStatus()) || data.getData() == nullptr || data.getSize() <= formatAttributesOffset) {
+        MORV_LOG(warning) << "Format NVM attributes unknown; the format may reach every namespace";
+        return true;
+    }
+    const uint8_t attributes = data.getData()[formatAttributesOffset];
+    return (attributes & formatsAllNamespaces) != 0 || ((attributes & erasesAllNamespaces) != 0 && secureErase != 0);
+}
+
+std::vector<std::string> NVMeFormat::erasedNamespaces() {
+    const core::PropertyMap& drive = device->getProperties();
+    const std::string node = core::getPropertyString(drive, core::attributes::DevicePath());
+    if (!NamespaceUse::isKernelNode(node)) {
+        return {node};
+    }
+    std::string controller = lastComponent(core::getPropertyString(drive, core::attributes::AdminPath()));
+    if (controller.empty()) {
+        controller = lastComponent(node);
+    }
+    std::vector<std::string> nodes = NamespaceUse::subsystemNamespaces(controller);
+    if (std::find(nodes.begin(), nodes.end(), node) == nodes.end()) {
+        nodes.push_back(node);
+        std::sort(nodes.begin(), nodes.end());
+    }
+    if (nodes.size() == 1 ||
+        !formatsEveryNamespace(getUint8Property(inputProperties, inputs::SecureEraseSetting()))) {
+        return {node};
+    }
+    return nodes;
+}
+
+core::Status NVMeFormat::checkOtherNamespaces(bool force) {
+    const std::string node = core::getPropertyString(device->getProperties(), core::attributes::DevicePath());
+    for (const std::string& other : erasedNamespaces()) {
+        if (other == node) {
+            continue;
+        }
+        connections::path::Connection otherNode(other);
+        if (!force && otherNode.checkForPartitions() == core::status::deviceHasPartitions()) {
+            MORV_LOG(info) << "The format also erases " << other << ", which has partitions";
+            return status::driveContainsPartition();
+        }
+        if (NamespaceUse::inUse(other, hold)) {
+            MORV_LOG(info) << "The format also erases " << other << ", which is in use";
+            return status::driveInUse();
+        }
+    }
+    return core::status::completedSuccessfully();
 }
 
 core::Status NVMeFormat::enableQuickFormat() {
@@ -234,7 +322,9 @@ core::Status NVMeFormat::getQuickFormatStatus() {
 
 core::Status NVMeFormat::format() {
     MORV_TRACE_SCOPE();
+    keepHold = true;
     core::Status result = canRun();
+    keepHold = false;
     reportProgress(10);
     if (isOk(result) && quickFormatRequired) {
         result = enableQuickFormat();
@@ -254,7 +344,8 @@ core::Status NVMeFormat::format() {
         MORV_LOG(info) << "Protection Information Location = " << unsigned(location);
         MORV_LOG(info) << "Secure Erase Setting = " << unsigned(secureErase);
         MORV_LOG(info) << "Namespace Id = " << namespaceId;
-        command.setLbaFormat(lbaFormat);
+        command.setLbaFormat(lbaFormat & 0x0F);
+        command.setLbaFormatUpper(static_cast<uint8_t>(lbaFormat >> 4));
         command.setMetadataSettings(metadata);
         command.setProtectionInformation(protection);
         command.setProtectionInformationLocation(location);
@@ -271,6 +362,7 @@ core::Status NVMeFormat::format() {
         device->setTimeout(static_cast<int32_t>(savedTimeout));
         reportProgress(100);
     }
+    hold.release();
     setStatusAndNotify(result);
     return result;
 }

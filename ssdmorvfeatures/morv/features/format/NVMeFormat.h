@@ -2,11 +2,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "morv/core/Property.h"
 #include "morv/core/PropertyMap.h"
 #include "morv/core/Status.h"
 #include "morv/features/format/Format.h"
+#include "morv/features/format/NamespaceUse.h"
 
 namespace morv {
 namespace features {
@@ -21,6 +24,12 @@ namespace format {
 // Format NVM on namespace 0 or FFFFFFFFh formats every namespace of the
 // controller. Such a namespace is refused unless the caller chose it: set it
 // with setNamespaceId or hand it over in the constructor's map.
+//
+// A namespace behind a kernel block node is refused while the system uses it
+// or any namespace the format reaches (see erasedNamespaces); the format
+// holds them all exclusively until the command has completed. A namespace
+// reached through the user-space driver's socket has no such node and is not
+// checked.
 class NVMeFormat : public Format {
 public:
     explicit NVMeFormat(std::shared_ptr<core::Device> device);
@@ -34,6 +43,13 @@ public:
     // 10, 50, 100.
     core::Status format() override;
     core::Status canRun() override;
+
+    // The namespace nodes the format erases: the drive's own node, or every
+    // namespace of its NVM subsystem when the drive formats them all at once
+    // (Identify Controller FNA bit 0, or bit 1 with a secure erase; a drive
+    // whose FNA cannot be read counts as one that does). Sends Identify
+    // Controller only when the subsystem shows other namespaces.
+    std::vector<std::string> erasedNamespaces();
 
     // Set Features E3h with 80h; any refusal is "Failed to format drive.".
     core::Status enableQuickFormat();
@@ -62,9 +78,18 @@ private:
     void storeNamespaceId(uint32_t value);
     void replaceInput(const core::Property& input);
     void applyKernelRule();
+    // Whether Format NVM reaches every namespace of the subsystem.
+    bool formatsEveryNamespace(uint8_t secureErase);
+    // The first refusal among the namespaces other than the drive's own
+    // that the format erases; success when there is none.
+    core::Status checkOtherNamespaces(bool force);
 
     // The caller chose the namespace (see the class comment).
     bool namespaceChosen;
+    // Set by format around its canRun, so that the exclusive hold the checks
+    // take lasts until the command has completed; canRun alone lets go.
+    bool keepHold;
+    NamespaceHold hold;
 };
 
 }  // namespace format

@@ -253,6 +253,23 @@ TEST(NvmeProtocolIdentifier, NamespaceFormatRows) {
     }
 }
 
+TEST(NvmeProtocolIdentifier, FormatIndexAboveFifteenTakesItsUpperBitsFromFlbasBitsSixAndFive) {
+    SimNvmeNamespace ns;
+    // Twenty formats; 1 and 17 differ, so a reader of bits 3:0 alone takes
+    // the wrong descriptor.
+    ns.lbaFormats.assign(20, sim::SimLbaFormat{0, 9, 0});
+    ns.lbaFormats[17] = sim::SimLbaFormat{8, 12, 0};
+    ns.formattedLbaSize = 0x31;  // bits 3:0 = 1, bit 4 (metadata at the end), bits 6:5 = 1
+    NvmeRig nvme({ns});
+    nvme.identify();
+    EXPECT_EQ(nvme.value(attributes::LBAFormat()), little(17, 2));
+    EXPECT_EQ(nvme.value(attributes::MetadataSetting()), std::vector<uint8_t>{1});
+    EXPECT_EQ(nvme.value(attributes::MetadataSize()), little(8, 2));
+    EXPECT_EQ(nvme.value(attributes::SectorDataSize()), little(4096, 4));
+    EXPECT_EQ(nvme.value(attributes::SectorSize()), little(4104, 4));
+    EXPECT_EQ(nvme.value(attributes::NumLBAFormats()), std::vector<uint8_t>{19});
+}
+
 TEST(NvmeProtocolIdentifier, OversizedDataSizeExponentLeavesSectorSizes) {
     SimNvmeNamespace ns;
     ns.lbaFormats = {{0, 32, 0}};

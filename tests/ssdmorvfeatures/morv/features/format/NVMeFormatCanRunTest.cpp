@@ -108,6 +108,8 @@ TEST(NVMeFormatCanRunTest, ChecksRefuseInTheirOrder) {
         {"LBA format 4 of 3", formats(3), [](FormatPeer& f) { f.setLBAFormat(4); }, status::invalidLbaFormat()},
         {"LBA format 1 without a count", nothing, [](FormatPeer& f) { f.setLBAFormat(1); },
          status::invalidLbaFormat()},
+        {"LBA format 63 of 63", formats(63), [](FormatPeer& f) { f.setLBAFormat(63); }, ok},
+        {"LBA format 64 of 80", formats(80), [](FormatPeer& f) { f.setLBAFormat(64); }, status::invalidLbaFormat()},
         {"PI 1 with type 1", capabilities(0x01), pi(1), ok},
         {"PI 2 without type 2", capabilities(0x01), pi(2), status::invalidProtectionInformationValue()},
         {"PI 3 without type 3", capabilities(0x03), pi(3), status::invalidProtectionInformationValue()},

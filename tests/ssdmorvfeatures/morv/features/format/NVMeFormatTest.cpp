@@ -41,6 +41,9 @@ protected:
     NVMeFormatTest() : controller(rig.addNvmeDrive(7)), device(test::makeNvmeTestDevice("/dev/nvme7")) {
         commands.add("lsb_release", "Distributor ID:\tCentOS\n");
         commands.add("uname", "4.18.0-348.el8.x86_64\n");
+        // Formatted through the controller node, as the namespace node /dev/nvme7n1
+        // that the drive is listed by.
+        device->setProperty(core::Property(core::attributes::DevicePath(), std::string("/dev/nvme7n1")));
         device->setProperty(core::Property(core::attributes::NamespaceId(), uint32_t{1}));
         device->setTimeout(5);
     }
@@ -93,24 +96,55 @@ TEST_F(NVMeFormatTest, SendsOneFormatNvmWithTheInputsAndATwoHourTimeOut) {
     }
 }
 
-TEST_F(NVMeFormatTest, EveryFieldLandsInItsBits) {
-    auto format = feature();
-    format->setLBAFormat(0x13);  // only the low four bits fit
-    format->setMetadataSettings(1);
-    format->setProtectionInformation(3);
-    format->setProtectionInformationLocation(1);
-    format->setSecureEraseSetting(2);
-    format->setNamespaceId(0xFFFFFFFF);
+TEST_F(NVMeFormatTest, EveryFieldLandsInItsOwnBits) {
+    // Across the rows every field takes values that differ from its
+    // neighbours', so two fields swapped, or one field moved by a bit, change
+    // the dword of at least one row. CDW10: LBA format index bits 3:0 in 3:0
+    // and 5:4 in 13:12, MSET 4, PI 7:5, PIL 8, SES 11:9.
+    struct Row {
+        uint8_t lbaFormat, metadata, protection, location, secureErase;
+        uint32_t nsid;
+        uint32_t cdw10;
+    };
+    const Row rows[] = {
+        {17, 0, 2, 1, 0, 0x00000003, 0x00001141},
+        {63, 1, 0, 0, 2, 0x00010002, 0x0000341F},
+        {42, 1, 3, 0, 1, 0xFFFFFFFF, 0x0000227A},
+    };
+    device->setProperty(core::Property(core::attributes::NumLBAFormats(), uint16_t{63}));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lbaFormat);
+        controller.node(0)->clearCalls();
+        auto format = feature();
+        format->setLBAFormat(row.lbaFormat);
+        format->setMetadataSettings(row.metadata);
+        format->setProtectionInformation(row.protection);
+        format->setProtectionInformationLocation(row.location);
+        format->setSecureEraseSetting(row.secureErase);
+        format->setNamespaceId(row.nsid);
 
-    EXPECT_EQ(status::invalidLbaFormat(), format->format());  // no LBA formats known
-    device->setProperty(core::Property(core::attributes::NumLBAFormats(), uint16_t{0x13}));
-    EXPECT_EQ(core::status::completedSuccessfully(), format->format());
+        EXPECT_EQ(core::status::completedSuccessfully(), format->format());
 
-    const auto sent = calls();
-    ASSERT_EQ(1u, sent.size()) << sim::describe(sent);
-    // LBAF 3, MSET 1, PI 3 (bits 7:5), PIL 1, SES 2 (bits 11:9).
-    EXPECT_EQ(0x3u | 0x10u | 0x60u | 0x100u | 0x400u, sent[0].cdw10);
-    EXPECT_EQ(0xFFFFFFFFu, sent[0].nsid);
+        const auto sent = sim::nvmeAdminCalls(*controller.node(0), opFormat);
+        ASSERT_EQ(1u, sent.size()) << sim::describe(calls());
+        EXPECT_EQ(row.cdw10, sent[0].cdw10);
+        EXPECT_EQ(row.nsid, sent[0].nsid);
+    }
+}
+
+TEST_F(NVMeFormatTest, AnIndexPastTheDrivesFormatsOrPast63IsRefused) {
+    struct Row {
+        uint16_t formats;  // NLBAF: the drive's format count less one
+        uint8_t lbaFormat;
+    };
+    for (const Row& row : {Row{19, 20}, Row{0x50, 64}, Row{0x50, 0x4F}}) {
+        SCOPED_TRACE(row.lbaFormat);
+        device->setProperty(core::Property(core::attributes::NumLBAFormats(), row.formats));
+        auto format = feature();
+        format->setLBAFormat(row.lbaFormat);
+        EXPECT_EQ(status::invalidLbaFormat(), format->format());
+    }
+    EXPECT_TRUE(sim::nvmeAdminCalls(*controller.node(0), opFormat).empty());
 }
 
 TEST_F(NVMeFormatTest, AFailedCheckReportsTenAndSendsNothing) {
