@@ -17,6 +17,7 @@
 #include "morv/protocol_results/protocol_result_nvme/CompletionStatus.h"
 #include "sim/NvmeAdminCalls.h"
 #include "sim/Rig.h"
+#include "sim/SimBlockUse.h"
 #include "support/FakeCommands.h"
 #include "support/core/StringLogCapture.h"
 #include "support/features/FeatureRecorder.h"
@@ -159,6 +160,19 @@ TEST_F(NVMeFormatTest, AFailedCheckReportsTenAndSendsNothing) {
               recorder.statuses);
     EXPECT_EQ(status::invalidSettingSecureErase(), format->getStatus());
     EXPECT_EQ(5, device->getTimeout());
+}
+
+TEST_F(NVMeFormatTest, ForceSkipsThePartitionTestButNotTheUseOfAPartition) {
+    sim::SimBlockUse block(rig);
+    block.mount(block.partition("nvme7n1", 1), "/data");
+    // As the finder's scan records it.
+    device->addPartition(core::PropertyMap());
+    auto format = feature();
+    EXPECT_EQ(status::driveContainsPartition(), format->format());
+    format->setForce(true);
+    EXPECT_EQ(status::driveInUse(), format->format());
+    EXPECT_EQ(status::driveInUse().getMessage(), format->getStatus().getMessage());
+    EXPECT_TRUE(controller.node(0)->calls().empty());
 }
 
 TEST_F(NVMeFormatTest, ADriveOnEveryNamespaceIsRefusedUnlessChosen) {

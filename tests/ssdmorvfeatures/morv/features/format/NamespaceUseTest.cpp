@@ -1,0 +1,106 @@
+// The kernel's use of a namespace and its subsystem, as the format feature
+// reads them, on simulated machines.
+#include "morv/features/format/NamespaceUse.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "sim/Rig.h"
+#include "sim/SimBlockUse.h"
+
+namespace morv {
+namespace features {
+namespace format {
+namespace {
+
+TEST(NamespaceUseTest, EachUseOfTheNamespaceOrAPartitionCounts) {
+    using Use = std::function<void(sim::SimBlockUse&, const std::string&)>;
+    struct Row {
+        const char* name;
+        Use use;
+    };
+    const Row uses[] = {
+        {"mount", [](sim::SimBlockUse& b, const std::string& n) { b.mount(n, "/data"); }},
+        {"swap", [](sim::SimBlockUse& b, const std::string& n) { b.swap(n); }},
+        {"holder", [](sim::SimBlockUse& b, const std::string& n) { b.hold(n, "md127"); }},
+        {"exclusive open busy", [](sim::SimBlockUse& b, const std::string& n) { b.claim(n); }},
+    };
+    for (const Row& row : uses) {
+        for (const bool onPartition : {false, true}) {
+            SCOPED_TRACE(std::string(row.name) + (onPartition ? " on a partition" : " on the namespace"));
+            sim::Rig rig;
+            rig.addNvmeDrive(0);
+            sim::SimBlockUse block(rig);
+            const std::string partition = block.partition("nvme0n1", 2);
+            // Another namespace in use changes nothing for this one.
+            rig.addNvmeDrive(1);
+            row.use(block, "nvme1n1");
+            NamespaceHold hold;
+            EXPECT_FALSE(NamespaceUse::inUse("/dev/nvme0n1", hold));
+            EXPECT_FALSE(hold.empty());
+            hold.release();
+
+            row.use(block, onPartition ? partition : "nvme0n1");
+            EXPECT_TRUE(NamespaceUse::inUse("/dev/nvme0n1", hold));
+            EXPECT_TRUE(hold.empty());
+        }
+    }
+}
+
+TEST(NamespaceUseTest, ASocketPathIsNoKernelNode) {
+    sim::Rig rig;
+    NamespaceHold hold;
+    for (const char* path : {"/var/tmp/qrel/dev/nvme0n1", "", "/dev/", "/dev/disk/by-id/x", "/dev/.."}) {
+        EXPECT_FALSE(NamespaceUse::isKernelNode(path)) << path;
+        EXPECT_FALSE(NamespaceUse::inUse(path, hold)) << path;
+    }
+    EXPECT_TRUE(hold.empty());
+    EXPECT_TRUE(rig.platform().opens().empty());
+    EXPECT_TRUE(NamespaceUse::isKernelNode("/dev/nvme0n1"));
+}
+
+TEST(NamespaceUseTest, SubsystemNamespacesAsTheKernelShowsThem) {
+    // Native multipath: the subsystem lists the shared node, each controller
+    // its path entry nvme0c<controller>n1.
+    {
+        sim::Rig rig;
+        rig.addSharedNamespace(0, 1);
+        sim::SimBlockUse block(rig);
+        block.subsystem(0, {"nvme0", "nvme1"}, {"nvme0n1"});
+        EXPECT_EQ(std::vector<std::string>{"/dev/nvme0n1"}, NamespaceUse::subsystemNamespaces("nvme1"));
+    }
+    // Multipath off: each controller has nodes of its own; a controller of
+    // another subsystem is left out.
+    {
+        sim::Rig rig;
+        sim::SimNvmeNamespace second;
+        second.nsid = 2;
+        rig.addNvmeDrive(0, {sim::SimNvmeNamespace{}, second});
+        rig.addNvmeDrive(1);
+        rig.addNvmeDrive(2);
+        sim::SimBlockUse block(rig);
+        block.subsystem(0, {"nvme2"});
+        block.subsystem(1, {"nvme0", "nvme1"});
+        EXPECT_EQ((std::vector<std::string>{"/dev/nvme0n1", "/dev/nvme0n2", "/dev/nvme1n1"}),
+                  NamespaceUse::subsystemNamespaces("nvme1"));
+        EXPECT_EQ(std::vector<std::string>{"/dev/nvme2n1"}, NamespaceUse::subsystemNamespaces("nvme2"));
+    }
+    // A kernel without the subsystem class: the controller's own.
+    {
+        sim::Rig rig;
+        sim::SimNvmeNamespace second;
+        second.nsid = 2;
+        rig.addNvmeDrive(0, {sim::SimNvmeNamespace{}, second});
+        EXPECT_EQ((std::vector<std::string>{"/dev/nvme0n1", "/dev/nvme0n2"}),
+                  NamespaceUse::subsystemNamespaces("nvme0"));
+        EXPECT_TRUE(NamespaceUse::subsystemNamespaces("sg0").empty());
+    }
+}
+
+}  // namespace
+}  // namespace format
+}  // namespace features
+}  // namespace morv
