@@ -102,58 +102,36 @@ TEST_F(FormatInUse, EachWayTheSystemUsesANamespaceRefusesTheFormat) {
     using Setup = std::function<void(Machine&)>;
     struct Row {
         const char* name;
+        uint8_t fna;
         Setup setup;
         std::string secureErase;
         std::string result;
         size_t formats;
     };
-    const auto fna = [](Machine& m, uint8_t bits) { m.n->identity().formatNvmAttributes = bits; };
+    const Setup idle = [](Machine&) {};
+    const Setup otherMounted = [](Machine& m) { m.use.mount("nvme1n3", "/other"); };
     const Row rows[] = {
-        {"nothing in use", [](Machine&) {}, "1", completed, 1},
-        {"mounted namespace", [](Machine& m) { m.use.mount("nvme0n1", "/data"); }, "1", inUse, 0},
-        {"mounted partition", [](Machine& m) { m.use.mount(m.use.partition("nvme0n1", 1), "/data"); }, "1",
+        {"nothing in use", 0, idle, "1", completed, 1},
+        {"mounted namespace", 0, [](Machine& m) { m.use.mount("nvme0n1", "/data"); }, "1", inUse, 0},
+        {"mounted partition", 0, [](Machine& m) { m.use.mount(m.use.partition("nvme0n1", 1), "/data"); }, "1",
          partitioned, 0},
-        {"swap", [](Machine& m) { m.use.swap("nvme0n1"); }, "1", inUse, 0},
-        {"holder", [](Machine& m) { m.use.hold("nvme0n1", "dm-0"); }, "1", inUse, 0},
-        {"exclusive open busy only", [](Machine& m) { m.use.claim("nvme0n1"); }, "1", inUse, 0},
-        {"other namespace mounted, not reached",
-         [](Machine& m) { m.use.mount("nvme1n3", "/other"); }, "1", completed, 1},
-        {"other namespace mounted, FNA bit 0",
-         [&](Machine& m) {
-             fna(m, formatsAll);
-             m.use.mount("nvme1n3", "/other");
-         },
-         "0", inUse, 0},
-        {"other namespace busy, FNA bit 0",
-         [&](Machine& m) {
-             fna(m, formatsAll);
-             m.use.claim("nvme0n2");
-         },
-         "0", inUse, 0},
-        {"other namespace partitioned, FNA bit 0",
-         [&](Machine& m) {
-             fna(m, formatsAll);
-             m.use.partition("nvme0n2", 1);
-         },
+        {"swap", 0, [](Machine& m) { m.use.swap("nvme0n1"); }, "1", inUse, 0},
+        {"holder", 0, [](Machine& m) { m.use.hold("nvme0n1", "dm-0"); }, "1", inUse, 0},
+        {"exclusive open busy only", 0, [](Machine& m) { m.use.claim("nvme0n1"); }, "1", inUse, 0},
+        {"other namespace mounted, not reached", 0, otherMounted, "1", completed, 1},
+        {"other namespace mounted, FNA bit 0", formatsAll, otherMounted, "0", inUse, 0},
+        {"other namespace busy, FNA bit 0", formatsAll, [](Machine& m) { m.use.claim("nvme0n2"); }, "0", inUse, 0},
+        {"other namespace partitioned, FNA bit 0", formatsAll, [](Machine& m) { m.use.partition("nvme0n2", 1); },
          "0", partitioned, 0},
-        {"other namespaces idle, FNA bit 0", [&](Machine& m) { fna(m, formatsAll); }, "0", completed, 1},
-        {"other namespace mounted, FNA bit 1, SES 0",
-         [&](Machine& m) {
-             fna(m, erasesAll);
-             m.use.mount("nvme1n3", "/other");
-         },
-         "0", completed, 1},
-        {"other namespace mounted, FNA bit 1, SES 1",
-         [&](Machine& m) {
-             fna(m, erasesAll);
-             m.use.mount("nvme1n3", "/other");
-         },
-         "1", inUse, 0},
+        {"other namespaces idle, FNA bit 0", formatsAll, idle, "0", completed, 1},
+        {"other namespace mounted, FNA bit 1, SES 0", erasesAll, otherMounted, "0", completed, 1},
+        {"other namespace mounted, FNA bit 1, SES 1", erasesAll, otherMounted, "1", inUse, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Machine machine;
         machine.kernelDrives();
+        machine.n->identity().formatNvmAttributes = row.fna;
         row.setup(machine);
 
         const ConsoleRun run =
@@ -198,7 +176,8 @@ TEST_F(FormatInUse, TheReachedNamespacesAreHeldExclusivelyUntilTheFormatHasCompl
     machine.kernelDrives();
     machine.n->identity().formatNvmAttributes = formatsAll;
     std::vector<std::string> heldDuringFormat;
-    machine.n->onceAfter(true, 0x80, [&](morv::sim::SimNvmeController&) { heldDuringFormat = heldExclusively(machine); });
+    machine.n->onceAfter(true, 0x80,
+                         [&](morv::sim::SimNvmeController&) { heldDuringFormat = heldExclusively(machine); });
 
     const ConsoleRun run = runFerrowWith({"-drive_index", "0", "-format", "1"}, "y\n");
 
