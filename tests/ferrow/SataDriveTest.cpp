@@ -79,7 +79,12 @@ protected:
     morv::sim::SimSatDrive& drive;
 };
 
-TEST_F(SataDrive, AcceptedUpdateDownloadsTheImageInChunksBetweenSmartAndStandby) {
+// By the drive's logical sector size: DOWNLOAD MICROCODE counts 512-byte
+// units on a 4Kn drive too, so both get the same commands.
+class SataDriveBySector : public SataDrive, public ::testing::WithParamInterface<uint32_t> {};
+
+TEST_P(SataDriveBySector, AcceptedUpdateDownloadsTheImageInChunksBetweenSmartAndStandby) {
+    drive.identify().setLogicalSectorSize(GetParam());
     const std::vector<uint8_t> image = bundledImage(newRevision);
     ASSERT_GT(image.size(), 2 * chunkBytes);
 
@@ -106,7 +111,13 @@ TEST_F(SataDrive, AcceptedUpdateDownloadsTheImageInChunksBetweenSmartAndStandby)
     std::vector<uint8_t> padded = image;
     padded.resize(blocks * 512, 0);
     EXPECT_EQ(received, padded);
+    EXPECT_EQ(drive.microcodeImage(), padded);
 }
+
+INSTANTIATE_TEST_SUITE_P(LogicalSector, SataDriveBySector, ::testing::Values(512u, 4096u),
+                         [](const ::testing::TestParamInfo<uint32_t>& info) {
+                             return "Bytes" + std::to_string(info.param);
+                         });
 
 TEST_F(SataDrive, RefusedChunkEndsTheDownloadAndFailsTheUpdate) {
     drive.refuseMicrocodeDownload(2);

@@ -83,6 +83,8 @@ struct SataRow {
     std::string sequence;
     std::string outcome;
     int exitStatus;
+    // The drive's logical sector size.
+    uint32_t sectorBytes = 512;
 };
 
 SimSgDevice::Injection checkCondition(const std::vector<uint8_t>& sense) {
@@ -111,6 +113,7 @@ const SataRow sataRows[] = {
     {"Chunk3EmptySense", downloadMicrocode, 0, 3, false, checkCondition({}), "D9 92*3 D8", failed, 1},
     {"Chunk3DeferredSense", downloadMicrocode, 0, 3, false, checkCondition(deferredDescriptorSense()),
      "D9 92*3 D8", failed, 1},
+    {"Chunk3AbortedOn4Kn", downloadMicrocode, 0, 3, true, {}, "D9 92*3 D8", failed, 1, 4096},
     {"LastChunkScsiBusy", downloadMicrocode, 0, 0, false, SimSgDevice::Injection().withStatus(0x08).withSense({}),
      "D9 92*N D8", failed, 1},
     {"LastChunkIoctlFails", downloadMicrocode, 0, 0, false, SimSgDevice::Injection().withIoctlError(EIO),
@@ -153,6 +156,7 @@ TEST_P(SataUpdateFault, StopsAtTheFailedCommandWithSmartOn) {
     const size_t chunks = (bundledImage(newRevision).size() + ataChunkBytes - 1) / ataChunkBytes;
     ASSERT_GE(chunks, 3u);
     const unsigned occurrence = row.occurrence == 0 ? static_cast<unsigned>(chunks) : row.occurrence;
+    drive.identify().setLogicalSectorSize(row.sectorBytes);
     if (row.ataAbort) {
         drive.injectAtaResultWhen(
             [&row](const SimSatDrive::AtaCall& call) {

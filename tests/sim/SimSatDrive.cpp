@@ -78,6 +78,15 @@ SimAtaIdentify& SimAtaIdentify::setFirmware(const std::string& firmware) {
     return setString(23, 4, firmware);
 }
 
+SimAtaIdentify& SimAtaIdentify::setLogicalSectorSize(uint32_t bytes) {
+    if (bytes == 512) {
+        return setWord(106, 0).setWord(117, 0).setWord(118, 0);
+    }
+    // Word 106: valid (bit 14), logical sector longer than 256 words (bit 12).
+    const uint32_t words = bytes / 2;
+    return setWord(106, 0x5000).setWord(117, static_cast<uint16_t>(words)).setWord(118, static_cast<uint16_t>(words >> 16));
+}
+
 SimAtaIdentify& SimAtaIdentify::setChecksumValid(bool valid) {
     checksumValid = valid;
     rawWord255 = false;
@@ -173,6 +182,10 @@ std::vector<SimSatDrive::MicrocodeDownload> SimSatDrive::microcodeDownloads() co
     return downloads;
 }
 
+std::vector<uint8_t> SimSatDrive::microcodeImage() const {
+    return heldMicrocode;
+}
+
 unsigned SimSatDrive::standbyImmediateCount() const {
     return standbyCount;
 }
@@ -194,10 +207,19 @@ SimSatDrive::Outcome SimSatDrive::run(const AtaCall& call) {
         download.offset = static_cast<uint16_t>(call.lbaMid | (call.lbaHigh << 8));
         download.bytes = call.dataOut;
         downloads.push_back(download);
-        if (refusedDownloads.count(static_cast<unsigned>(downloads.size())) != 0) {
+        // Count and offset are in 512-byte units whatever the logical sector.
+        const size_t end = heldMicrocode.size() / page;
+        const bool wellFormed = call.dataOut.size() == static_cast<size_t>(download.blockCount) * page &&
+                                (download.offset == 0 || download.offset == end);
+        if (refusedDownloads.count(static_cast<unsigned>(downloads.size())) != 0 || !wellFormed) {
             outcome.status = 0x51;
             outcome.error = 0x04;
+            return outcome;
         }
+        if (download.offset == 0) {
+            heldMicrocode.clear();
+        }
+        heldMicrocode.insert(heldMicrocode.end(), call.dataOut.begin(), call.dataOut.end());
         return outcome;
     }
     case ataSmart:

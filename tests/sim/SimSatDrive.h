@@ -39,6 +39,9 @@ public:
     SimAtaIdentify& setModel(const std::string& model);          // words 27-46
     SimAtaIdentify& setSerial(const std::string& serial);        // words 10-19
     SimAtaIdentify& setFirmware(const std::string& firmware);    // words 23-26
+    // Words 106 and 117-118: logical sectors of this many bytes (4096 for a
+    // 4Kn drive); 512 clears them.
+    SimAtaIdentify& setLogicalSectorSize(uint32_t bytes);
     // With true (the default) word 255 carries signature A5h and the right
     // checksum; with false the checksum byte is off by one.
     SimAtaIdentify& setChecksumValid(bool valid);
@@ -117,7 +120,14 @@ public:
     void refuseMicrocodeDownload(unsigned number);
 
     std::vector<AtaCall> ataCalls() const;
+    // Every DOWNLOAD MICROCODE command received. The drive takes a chunk
+    // only when its data is block count x 512 bytes and its offset (in
+    // 512-byte units) is 0 or where the previous chunk ended; any other
+    // chunk ends with ABORT.
     std::vector<MicrocodeDownload> microcodeDownloads() const;
+    // The microcode the drive holds: the chunks taken since the last one at
+    // offset 0, put together.
+    std::vector<uint8_t> microcodeImage() const;
     unsigned standbyImmediateCount() const;
 
 protected:
@@ -153,6 +163,7 @@ private:
     std::vector<AtaCall> ataJournal;
     std::vector<MicrocodeDownload> downloads;
     std::set<unsigned> refusedDownloads;
+    std::vector<uint8_t> heldMicrocode;
     unsigned standbyCount = 0;
 };
 

@@ -43,6 +43,9 @@ constexpr uint32_t blocksPerCommandNormal = 256;
 constexpr uint32_t blocksPerCommandLsiRaid = 255;
 constexpr uint32_t blocksPerCommandIdeMode = 1;
 constexpr uint64_t largestBlockOffset = 0xFFFF;
+// DOWNLOAD MICROCODE counts its blocks and its buffer offset in 512-byte
+// units, also on a drive with 4096-byte logical sectors.
+constexpr uint32_t microcodeBlockSize = 512;
 // The block sizes a drive can have; anything else is a damaged attribute.
 constexpr uint32_t smallestBlockSize = 512;
 constexpr uint32_t largestBlockSize = 65536;
@@ -127,7 +130,7 @@ core::Status SendFirmware_ATA::canRun() {
 
 SendFirmware_ATA::ChunkPlan SendFirmware_ATA::planChunks() const {
     ChunkPlan plan;
-    plan.blockSize = deviceBlockSize();
+    plan.blockSize = microcodeBlockSize;
     plan.totalBlocks = (static_cast<uint64_t>(firmwareBinary.getSize()) + plan.blockSize - 1) / plan.blockSize;
     const core::PropertyMap& attributes = device->getProperties();
     if (core::getPropertyString(attributes, core::attributes::DriverManufacturer()) == lsiDriverManufacturer &&
@@ -145,12 +148,12 @@ core::Status SendFirmware_ATA::checkImage() const {
     if (firmwareBinary.getData() == nullptr || firmwareBinary.getSize() == 0) {
         return status::failedLoadFirmware();
     }
-    const ChunkPlan plan = planChunks();
-    if (plan.blockSize < smallestBlockSize || plan.blockSize > largestBlockSize ||
-        (plan.blockSize & (plan.blockSize - 1)) != 0) {
-        MORV_LOG(error) << "Unusable sector size " << plan.blockSize;
+    const uint32_t sectorSize = deviceBlockSize();
+    if (sectorSize < smallestBlockSize || sectorSize > largestBlockSize || (sectorSize & (sectorSize - 1)) != 0) {
+        MORV_LOG(error) << "Unusable sector size " << sectorSize;
         return status::invalidSectorSize();
     }
+    const ChunkPlan plan = planChunks();
     const uint64_t commands = (plan.totalBlocks + plan.blocksPerCommand - 1) / plan.blocksPerCommand;
     const uint64_t lastOffset = (commands - 1) * plan.blocksPerCommand;
     // A chunk must also fit one payload.

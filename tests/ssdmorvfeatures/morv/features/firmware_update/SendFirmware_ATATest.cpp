@@ -198,7 +198,8 @@ TEST_F(AtaSenderTest, BlocksPerCommand) {
         {"LSI driver, RAID member", mebibyte, 512, "LSI API", true, false, 9, {255, 0}, {8, 2040}},
         {"other case of the LSI text", mebibyte, 512, "lsi api", true, false, 8, {256, 0}, {256, 1792}},
         {"LSI driver, no RAID", mebibyte, 512, "LSI API", false, false, 8, {256, 0}, {256, 1792}},
-        {"4096-byte blocks", 2 * mebibyte, 4096, "", false, false, 2, {256, 0}, {256, 256}},
+        // DOWNLOAD MICROCODE counts 512-byte units on a 4Kn drive too.
+        {"4096-byte sectors", 2 * mebibyte, 4096, "", false, false, 16, {256, 0}, {256, 3840}},
         {"short image", 1000, 512, "", false, false, 1, {2, 0}, {2, 0}},
     };
     for (const Case& c : cases) {
@@ -217,6 +218,9 @@ TEST_F(AtaSenderTest, BlocksPerCommand) {
         ASSERT_EQ(downloads.size(), c.commands);
         EXPECT_EQ(std::make_pair(downloads.front().blockCount, downloads.front().offset), c.first);
         EXPECT_EQ(std::make_pair(downloads.back().blockCount, downloads.back().offset), c.last);
+        std::vector<uint8_t> padded = image(c.imageSize);
+        padded.resize((c.imageSize + 511) / 512 * 512, 0);
+        EXPECT_EQ(drive.microcodeImage(), padded);
     }
 }
 
