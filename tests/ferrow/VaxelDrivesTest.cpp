@@ -6,6 +6,7 @@
 
 #include "ferrow/ConsoleRun.h"
 #include "ferrow/FerrowMachine.h"
+#include "support/FakeCommands.h"
 
 namespace {
 
@@ -208,6 +209,44 @@ TEST_P(UpdateOutcome, FollowsTheCommitAndTheRevisionAfterTheReset) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commit, UpdateOutcome, ::testing::ValuesIn(commitCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// On SUSE the tool sends no reset after a good commit: until the next reset U
+// runs its old image, unless it took the new one at once.
+struct SuseCase {
+    const char* name;
+    bool runsTheImageAtOnce;
+    std::string outcome;
+};
+
+class SuseUpdate : public ::testing::TestWithParam<SuseCase> {
+protected:
+    void SetUp() override { setenv("TERM", "dumb", 1); }
+
+    FerrowMachine machine;
+};
+
+const SuseCase suseCases[] = {
+    {"OldImageUntilTheReset", false, rebootToApply},
+    {"NewImageAtOnce", true, "Firmware update successful.\n"},
+};
+
+TEST_P(SuseUpdate, SaysWhetherARebootIsNeeded) {
+    const SuseCase& c = GetParam();
+    morv::test::FakeCommands suse;
+    suse.add("lsb_release", "Distributor ID:\tSUSE\n");
+    if (!c.runsTheImageAtOnce) {
+        machine.keepOldRevision();
+    }
+    const ConsoleRun run = runFerrowWith({}, "y\n");
+    EXPECT_EQ(run.out, bannerText() + offeredSection(machine.u()) + updatingText + c.outcome + "\n\n" +
+                           currentSection(machine.a()));
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(machine.resetRequest(), "");
+    EXPECT_EQ(machine.receivedImage(), machine.packageBytes());
+}
+
+INSTANTIATE_TEST_SUITE_P(Suse, SuseUpdate, ::testing::ValuesIn(suseCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -116,6 +116,9 @@ std::array<uint8_t, 4096> SimNvmeController::identifyControllerData() const {
     putLittle<uint32_t>(data, 516, id.numberOfNamespaces);
     putLittle<uint16_t>(data, 520, id.optionalNvmCommands);
     data[524] = id.formatNvmAttributes;
+    for (size_t i = 0; i < id.subsystemNqn.size() && i < 256; ++i) {
+        data[768 + i] = static_cast<uint8_t>(id.subsystemNqn[i]);
+    }
     for (size_t i = 0; i < id.vendorArea.size() && 3072 + i < data.size(); ++i) {
         data[3072 + i] = id.vendorArea[i];
     }
@@ -135,6 +138,8 @@ std::array<uint8_t, 4096> SimNvmeController::identifyNamespaceData(uint32_t nsid
     data[26] = ns->formattedLbaSize;
     data[28] = ns->dataProtectionCapabilities;
     data[29] = ns->dataProtectionSettings;
+    std::copy(ns->namespaceGuid.begin(), ns->namespaceGuid.end(), data.begin() + 104);
+    std::copy(ns->extendedUniqueId.begin(), ns->extendedUniqueId.end(), data.begin() + 120);
     for (size_t i = 0; i < ns->lbaFormats.size() && i < 64; ++i) {
         const SimLbaFormat& format = ns->lbaFormats[i];
         putLittle<uint16_t>(data, 128 + 4 * i, format.metadataSize);

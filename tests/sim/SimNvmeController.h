@@ -41,6 +41,10 @@ struct SimNvmeNamespace {
     std::vector<SimLbaFormat> lbaFormats{SimLbaFormat{0, 9, 0}, SimLbaFormat{0, 12, 0}};
     // The answer to BLKBSZGET on the namespace node.
     int blockSize = 4096;
+    // NGUID (Identify Namespace bytes 104-119) and EUI64 (120-127); zero:
+    // not reported.
+    std::array<uint8_t, 16> namespaceGuid{};
+    std::array<uint8_t, 8> extendedUniqueId{};
 };
 
 class SimNvmeController {
@@ -62,6 +66,8 @@ public:
         uint8_t formatNvmAttributes = 0;  // FNA
         uint8_t errorLogPageEntries = 0;  // ELPE, 0-based
         uint32_t rpmbSupport = 0;  // RPMBS
+        // SUBNQN, bytes 768-1023 (NUL-padded); empty: not reported.
+        std::string subsystemNqn;
         // Bytes placed at the vendor-specific area, offset 3072.
         std::vector<uint8_t> vendorArea;
     };

@@ -44,6 +44,22 @@ void SimulatedPlatform::answerRun(const std::vector<std::string>& argv, const Ru
     runAnswers[argv] = answer;
 }
 
+void SimulatedPlatform::presentPeersAsAnotherUser(bool another) {
+    std::lock_guard<std::mutex> lock(mutex);
+    peersOfAnotherUser = another;
+}
+
+bool SimulatedPlatform::getPeerUid(int fd, uid_t& uid) {
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (peersOfAnotherUser) {
+            uid = geteuid() + 1 == 0 ? 2 : geteuid() + 1;
+            return true;
+        }
+    }
+    return SystemPlatform::getPeerUid(fd, uid);
+}
+
 void SimulatedPlatform::limitPollWaits(int milliseconds) {
     std::lock_guard<std::mutex> lock(mutex);
     pollLimit = milliseconds;

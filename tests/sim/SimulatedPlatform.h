@@ -76,6 +76,11 @@ public:
     // has claimed.
     void claimExclusively(const std::string& path);
 
+    // With true, the process behind every connected socket runs as a user
+    // that is neither root nor this one; false (the default) reports the
+    // real peer.
+    void presentPeersAsAnotherUser(bool another);
+
     std::vector<OpenCall> opens() const;
     std::vector<int> closes() const;
     std::vector<std::vector<std::string>> runs() const;
@@ -97,6 +102,7 @@ public:
     int aioCancel(int fd, struct aiocb* request) override;
     unsigned int sleep(unsigned int seconds) override;
     int poll(struct pollfd* descriptors, nfds_t count, int timeoutMilliseconds) override;
+    bool getPeerUid(int fd, uid_t& uid) override;
 
 private:
     // A request kept back by an injected time-out, with what it needs to be
@@ -135,6 +141,7 @@ private:
     std::map<const struct aiocb*, int> aioErrorValues;
     int pollLimit = 0;
     std::set<std::string> claimedPaths;
+    bool peersOfAnotherUser = false;
 };
 
 }  // namespace sim

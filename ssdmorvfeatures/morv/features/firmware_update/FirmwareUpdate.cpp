@@ -492,10 +492,18 @@ core::Status FirmwareUpdate::updateFirmware() {
         reportProgress(static_cast<uint8_t>((base + 88) / count));
         const std::string after = deviceText(*device, core::attributes::Firmware());
 
+        const bool vitalNoReset =
+            vaxel::isLineOrVariant(deviceText(*device, core::attributes::Product()), vaxel::products::Vital) &&
+            listed(after, std::begin(noResetRevisions), std::end(noResetRevisions));
+        if (result == status::firmwareUpdateSuccessfulReboot() && sender->resetSkipped() && !vitalNoReset &&
+            runsNewRevision(before, after)) {
+            // Not reset, yet the drive already runs the image it was given.
+            MORV_LOG(info) << "No reset performed on drive; it reports the new revision " << after;
+            result = core::status::completedSuccessfully();
+        }
         if (result == status::firmwareUpdateSuccessfulReboot()) {
             MORV_LOG(info) << "No reset performed on drive.";
-            if (vaxel::isLineOrVariant(deviceText(*device, core::attributes::Product()), vaxel::products::Vital) &&
-                listed(after, std::begin(noResetRevisions), std::end(noResetRevisions))) {
+            if (vitalNoReset) {
                 result.setMessage(
                     "No reset performed after firmware update. Please perform hard reboot as soon as possible to "
                     "avoid risk of degrading the drive!");
@@ -580,6 +588,15 @@ void FirmwareUpdate::updatePPID(core::Status& result) {
     if (!isSuccess(kept)) {
         result = status::failedSetPpid();
     }
+}
+
+bool FirmwareUpdate::runsNewRevision(const std::string& before, const std::string& after) const {
+    const std::string target = core::getPropertyString(*mapping, fw::Destination());
+    if (target.empty()) {
+        // An image from a file names no revision: any other one is new.
+        return !after.empty() && after != before;
+    }
+    return core::strings::equals(after, target, true);
 }
 
 core::Status FirmwareUpdate::getUpdateStatus() {

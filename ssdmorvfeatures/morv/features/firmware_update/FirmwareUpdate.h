@@ -74,6 +74,10 @@ private:
 
     void decodeHandedInImages();
     bool hasInput(const core::Property& definition) const;
+    // Whether the drive, re-identified after an image, reports the revision
+    // the update brings (the mapping's destination; with an image from a
+    // file, any revision other than the one before).
+    bool runsNewRevision(const std::string& before, const std::string& after) const;
     // Part-identifier step of an update; leaves result alone unless it fails.
     void updatePPID(core::Status& result);
 

@@ -53,6 +53,10 @@ bool SendFirmware::resetAfterCommit() const {
     return false;
 }
 
+bool SendFirmware::resetSkipped() const {
+    return false;
+}
+
 }  // namespace firmware_update
 }  // namespace features
 }  // namespace morv

@@ -47,6 +47,11 @@ public:
     // by default: the other protocols' drives pick the image up on their own
     // or at the next power cycle.
     virtual bool resetAfterCommit() const;
+    // True when the last sendFirmware committed an image that runs after the
+    // next reset and deliberately sent none (the system's, the port's or the
+    // product's rule, or a commit action chosen by hand): its result asks
+    // for a reboot, though the drive may already report the new revision.
+    virtual bool resetSkipped() const;
 
 protected:
     // The device's SectorSize (its first four value bytes, little-endian);

@@ -60,6 +60,9 @@ constexpr uint8_t defaultFirmwareSlot = 1;
 constexpr uint8_t largestFirmwareSlot = 7;
 constexpr uint8_t defaultCommitAction = 1;
 constexpr uint8_t largestCommitAction = 3;
+// Commit actions whose image runs only after the next reset.
+constexpr uint8_t activateAtResetAction = 1;
+constexpr uint8_t activateExistingAtResetAction = 2;
 
 // Command Specific Status codes of Firmware Commit that say the image was
 // committed and runs after a reset of the named kind.
@@ -184,6 +187,7 @@ core::Status SendFirmware_NVMe::setCommitAction(uint8_t commitAction) {
 core::Status SendFirmware_NVMe::sendFirmware() {
     MORV_TRACE_SCOPE();
     controllerReset = false;
+    skippedReset = false;
     core::Status result = canRun();
     if (isOk(result)) {
         MORV_LOG(debug) << "FW Binary size = " << firmwareBinary.getSize();
@@ -247,8 +251,11 @@ core::Status SendFirmware_NVMe::sendFirmware() {
                     getBoolProperty(attributes, core::attributes::KPMeNVMeRAID()) ||
                     getBoolProperty(attributes, core::attributes::IsDualPort()) || system == os::SUSE) {
                     MORV_LOG(debug) << "NVMe Reset skipped due to KPMe check.";
-                } else if (!hasInput(attributes::firmware_update::CommitAction())) {
+                    result = withoutReset();
+                } else if (hasInput(attributes::firmware_update::CommitAction())) {
                     // A commit action chosen by hand says when the image runs.
+                    result = withoutReset();
+                } else {
                     MORV_LOG(debug) << "About to send NVMe Reset.";
                     result = nvmeReset();
                     if (isOk(result)) {
@@ -342,6 +349,26 @@ core::Status SendFirmware_NVMe::checkCommitStatus(const core::CommandResult& rec
 
 bool SendFirmware_NVMe::resetAfterCommit() const {
     return controllerReset;
+}
+
+bool SendFirmware_NVMe::resetSkipped() const {
+    return skippedReset;
+}
+
+uint8_t SendFirmware_NVMe::commitActionSent() const {
+    const core::Property definition = attributes::firmware_update::CommitAction();
+    return hasInput(definition) ? inputByte(inputProperties, definition) : defaultCommitAction;
+}
+
+core::Status SendFirmware_NVMe::withoutReset() {
+    const uint8_t action = commitActionSent();
+    if (action != activateAtResetAction && action != activateExistingAtResetAction) {
+        // Activated at once, or not at all: a reboot changes nothing.
+        return core::status::completedSuccessfully();
+    }
+    // The drive runs its old image until it is reset: the user must know.
+    skippedReset = true;
+    return status::firmwareUpdateSuccessfulReboot();
 }
 
 core::Status SendFirmware_NVMe::nvmeReset() {

@@ -49,9 +49,16 @@ public:
     core::Status nvmeReset();
 
     bool resetAfterCommit() const override;
+    bool resetSkipped() const override;
 
 private:
+    // The commit this sender sends: the chosen action, else the default.
+    uint8_t commitActionSent() const;
+    // The result of a commit after which no reset is sent on purpose.
+    core::Status withoutReset();
+
     bool controllerReset = false;
+    bool skippedReset = false;
 };
 
 }  // namespace firmware_update

@@ -20,6 +20,7 @@
 #include <mutex>
 #include <vector>
 
+#include "morv/core/Globals.h"
 #include "morv/core/platform/Platform.h"
 
 namespace {
@@ -260,9 +261,14 @@ bool socketDirectoryIsSafe(const std::string& path) {
     return S_ISDIR(st.st_mode) && trustedOwner(st.st_uid) && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
-bool peerIsTrusted(int fd) {
+// Why the process behind the socket is not believed; empty when it is root
+// or this user.
+std::string peerProblem(int fd) {
     uid_t uid = 0;
-    return os().getPeerUid(fd, uid) && trustedOwner(uid);
+    if (!os().getPeerUid(fd, uid)) {
+        return "its peer cannot be identified";
+    }
+    return trustedOwner(uid) ? std::string() : "peer runs as another user";
 }
 
 // Connects a new stream socket to `path` after the directory check, then
@@ -293,9 +299,11 @@ int connectChecked(const std::string& path, bool& connectFailure) {
         closeKeepingErrno(fd);
         return -1;
     }
-    if (!peerIsTrusted(fd)) {
+    const std::string problem = peerProblem(fd);
+    if (!problem.empty()) {
         os().close(fd);
         logLine(LOG_WARNING, "socket peer check failed for %s\n", path.c_str());
+        morv::core::tellUser("ignoring driver socket " + path + ": " + problem);
         errno = EACCES;
         return -1;
     }

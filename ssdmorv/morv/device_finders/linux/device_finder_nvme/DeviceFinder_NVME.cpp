@@ -5,8 +5,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include <boost/regex.hpp>
 
@@ -18,11 +21,13 @@
 #include "morv/commands/block/Command.h"
 #include "morv/commands/linux_nvme_driver/Command.h"
 #include "morv/commands/nvme/Command.h"
+#include "morv/commands/nvme/Identify.h"
 #include "morv/commands/oc_ssd/Command.h"
 #include "morv/commands/scsi/Command.h"
 #include "morv/connections/linux/connection_path.h"
 #include "morv/connections/linux/connection_path_direct.h"
 #include "morv/connections/linux/connection_path_qrel/Connection_Path_QREL.h"
+#include "morv/core/CommandResult.h"
 #include "morv/core/DeviceAttributes.h"
 #include "morv/core/GlobalLogging.h"
 #include "morv/core/DeviceManager.h"
@@ -42,6 +47,16 @@ const std::string finderName = "NVME";
 const std::string driverDirectory = "/var/tmp/qrel/dev";
 // BLKBSZGET: the kernel writes an int.
 constexpr unsigned long blockSizeRequest = 0x80081270UL;
+// NVME_IOCTL_ID: the namespace a namespace node serves.
+constexpr unsigned long namespaceIdRequest = 0x4E40UL;
+constexpr uint32_t allNamespaces = 0xFFFFFFFFu;
+constexpr uint8_t identifyNamespaceCns = 0;
+constexpr uint8_t identifyControllerCns = 1;
+// Identify Controller: SN, SUBNQN. Identify Namespace: NGUID, EUI64.
+constexpr size_t serialOffset = 4, serialLength = 20;
+constexpr size_t subsystemNqnOffset = 768, subsystemNqnLength = 256;
+constexpr size_t namespaceGuidOffset = 104, extendedUniqueIdOffset = 120;
+constexpr size_t identifyLength = 4096;
 
 // Compiled once, only read afterwards.
 const boost::regex controllerNode("^(nvme|nvmeoc|lnvm)[0-9]+$");
@@ -148,6 +163,168 @@ bool isDriverPath(const std::string& path) {
     return core::strings::contains(path, "qrel", true);
 }
 
+// What makes namespace nodes one namespace of one drive, however many
+// controllers lead to it: the subsystem's NQN with the serial number (some
+// drives report the same NQN for every unit) and the namespace id, or, when
+// the NQN is empty, the namespace's NGUID and EUI64.
+struct NamespaceIdentity {
+    std::string subsystem;
+    std::string serial;
+    uint32_t nsid = 0;
+    std::array<uint8_t, 16> guid{};
+    std::array<uint8_t, 8> eui{};
+
+    bool known() const {
+        const auto zero = [](uint8_t byte) { return byte == 0; };
+        return nsid != 0 && nsid != allNamespaces &&
+               (!subsystem.empty() || !std::all_of(guid.begin(), guid.end(), zero) ||
+                !std::all_of(eui.begin(), eui.end(), zero));
+    }
+
+    bool operator==(const NamespaceIdentity& other) const {
+        return subsystem == other.subsystem && serial == other.serial && nsid == other.nsid &&
+               guid == other.guid && eui == other.eui;
+    }
+};
+
+// An identify text: up to the first NUL, without the padding after it.
+std::string identifyText(const uint8_t* bytes, size_t length) {
+    std::string text(reinterpret_cast<const char*>(bytes), strnlen(reinterpret_cast<const char*>(bytes), length));
+    const std::string::size_type end = text.find_last_not_of(" \n");
+    return end == std::string::npos ? std::string() : text.substr(0, end + 1);
+}
+
+// Identify data through a controller's admin path; empty when not answered.
+core::Payload identifyData(core::CommandPath& adminPath, uint8_t cns, uint32_t nsid) {
+    commands::nvme::Identify identify;
+    identify.setCns(cns);
+    identify.setNamespaceId(nsid);
+    core::PropertyMap noAttributes;
+    core::CommandResult record = adminPath.sendCommand(identify, core::Payload(), noAttributes);
+    core::Payload data = record.getOutputPayload();
+    if (!(record.getStatus() == core::status::completedSuccessfully()) || data.getData() == nullptr ||
+        data.getSize() < identifyLength) {
+        return core::Payload();
+    }
+    return data;
+}
+
+NamespaceIdentity identityOf(core::Device& device) {
+    NamespaceIdentity identity;
+    std::shared_ptr<core::CommandPath> adminPath = device.getCommandPath(command_paths::nvme::commandPathName);
+    std::shared_ptr<core::CommandPath> nodePath =
+        device.getCommandPath(command_paths::nvme_namespace::commandPathName);
+    if (!adminPath || !nodePath) {
+        return identity;
+    }
+    auto node = std::dynamic_pointer_cast<connections::path::Connection>(nodePath->getConnection());
+    const int descriptor = connections::path::Connection::descriptorOf(node.get());
+    const int nsid = descriptor >= 0 ? node->getIoctlFunction()(descriptor, namespaceIdRequest, nullptr) : -1;
+    if (nsid <= 0) {
+        return identity;
+    }
+    identity.nsid = static_cast<uint32_t>(nsid);
+    const core::Payload controller = identifyData(*adminPath, identifyControllerCns, 0);
+    if (controller.getData() == nullptr) {
+        return identity;
+    }
+    identity.serial = identifyText(controller.getData() + serialOffset, serialLength);
+    const std::string adminNode = core::getPropertyString(device.getProperties(), core::attributes::AdminPath());
+    std::string sysfsNqn;
+    if (!isDriverPath(adminNode) &&
+        platform::current().readSmallFile("/sys/class/nvme/" + lastComponent(adminNode) + "/subsysnqn", sysfsNqn)) {
+        identity.subsystem = identifyText(reinterpret_cast<const uint8_t*>(sysfsNqn.data()), sysfsNqn.size());
+    }
+    if (identity.subsystem.empty()) {
+        identity.subsystem = identifyText(controller.getData() + subsystemNqnOffset, subsystemNqnLength);
+    }
+    if (identity.subsystem.empty()) {
+        const core::Payload space = identifyData(*adminPath, identifyNamespaceCns, identity.nsid);
+        if (space.getData() != nullptr) {
+            std::copy_n(space.getData() + namespaceGuidOffset, identity.guid.size(), identity.guid.begin());
+            std::copy_n(space.getData() + extendedUniqueIdOffset, identity.eui.size(), identity.eui.begin());
+        }
+    }
+    return identity;
+}
+
+// Node paths compared with their numbers taken as numbers, so that
+// /dev/nvme2n1 comes before /dev/nvme10n1.
+bool lowerNode(const std::string& a, const std::string& b) {
+    const auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    size_t i = 0;
+    size_t j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (digit(a[i]) && digit(b[j])) {
+            size_t aEnd = i;
+            size_t bEnd = j;
+            while (aEnd < a.size() && digit(a[aEnd])) {
+                ++aEnd;
+            }
+            while (bEnd < b.size() && digit(b[bEnd])) {
+                ++bEnd;
+            }
+            while (i + 1 < aEnd && a[i] == '0') {
+                ++i;
+            }
+            while (j + 1 < bEnd && b[j] == '0') {
+                ++j;
+            }
+            const std::string x = a.substr(i, aEnd - i);
+            const std::string y = b.substr(j, bEnd - j);
+            if (x.size() != y.size() || x != y) {
+                return x.size() != y.size() ? x.size() < y.size() : x < y;
+            }
+            i = aEnd;
+            j = bEnd;
+        } else if (a[i] != b[j]) {
+            return a[i] < b[j];
+        } else {
+            ++i;
+            ++j;
+        }
+    }
+    return a.size() - i < b.size() - j;
+}
+
+// Without native multipath (or through several driver sockets) a namespace
+// reached by two controllers has a node through each: one drive that would
+// be listed, updated and formatted twice, its commands spread over both
+// controllers. Of the devices from `first` on, only the one with the lowest
+// node of each namespace stays; nodes of unknown identity all stay.
+void keepOneNodePerNamespace(std::vector<std::unique_ptr<core::Device>>& devices, size_t first) {
+    if (devices.size() < first + 2) {
+        return;
+    }
+    std::vector<NamespaceIdentity> identities;
+    std::vector<std::string> nodes;
+    for (size_t i = first; i < devices.size(); ++i) {
+        identities.push_back(identityOf(*devices[i]));
+        nodes.push_back(core::getPropertyString(devices[i]->getProperties(), core::attributes::DevicePath()));
+    }
+    std::vector<bool> keep(identities.size(), true);
+    for (size_t i = 0; i < identities.size(); ++i) {
+        if (!identities[i].known()) {
+            continue;
+        }
+        for (size_t j = 0; j < identities.size(); ++j) {
+            if (j != i && identities[j] == identities[i] && lowerNode(nodes[j], nodes[i])) {
+                MORV_LOG(info) << nodes[i] << " is namespace " << identities[i].nsid << " of the drive listed as "
+                               << nodes[j] << "; not listed again";
+                keep[i] = false;
+                break;
+            }
+        }
+    }
+    size_t kept = first;
+    for (size_t i = 0; i < identities.size(); ++i) {
+        if (keep[i]) {
+            devices[kept++] = std::move(devices[first + i]);
+        }
+    }
+    devices.resize(kept);
+}
+
 void setPciAddress(core::Device& device, const std::vector<DomainBusDeviceFunction>& address) {
     if (address.size() != 1) {
         return;
@@ -197,6 +374,7 @@ void DeviceFinder::scanPhysicalDevices(std::vector<std::unique_ptr<core::Device>
         return;
     }
     std::set<std::string> pathsInUse;
+    const size_t first = devices.size();
     for (const std::string& adminPath : controllers) {
         std::shared_ptr<core::Connection> connection = getConnectionFromDevicePath(adminPath, false);
         if (!(connection->open() == core::status::completedSuccessfully())) {
@@ -233,6 +411,7 @@ void DeviceFinder::scanPhysicalDevices(std::vector<std::unique_ptr<core::Device>
             }
         }
     }
+    keepOneNodePerNamespace(devices, first);
 }
 
 void DeviceFinder::finishDevice(std::vector<std::unique_ptr<core::Device>>& devices,

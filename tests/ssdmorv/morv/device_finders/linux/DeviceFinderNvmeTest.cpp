@@ -122,6 +122,61 @@ TEST_F(NvmeFinderTest, ControllerWithTwoNamespaces) {
     EXPECT_EQ(log.count("Making system call: "), 0);
 }
 
+// Without native multipath each of two controllers of one subsystem has a
+// node of its own for a namespace they share: still one drive, listed through
+// its lowest node, whose commands all go to that node's controller. Nodes
+// whose drive cannot be told (no NQN, no NGUID or EUI64) are never merged.
+TEST_F(NvmeFinderTest, NodesOfOneNamespaceThroughTwoControllersGiveOneDevice) {
+    const std::string nqn = "nqn.2026-01.test.vaxel:subsystem.finder";
+    struct Case {
+        const char* name;
+        unsigned firstNumber, secondNumber;
+        std::string nqn;  // in each controller's subsysnqn; none when empty
+        std::string secondSerial;
+        uint32_t secondNsid;
+        bool guid;  // both namespaces report one NGUID
+        Strings devices;  // node@controller
+    };
+    const Case cases[] = {
+        {"one subsystem, serial and namespace", 0, 1, nqn, "SIMSERIAL0001", 1, false, {"/dev/nvme0n1@/dev/nvme0"}},
+        {"lowest node by its numbers", 10, 2, nqn, "SIMSERIAL0001", 1, false, {"/dev/nvme2n1@/dev/nvme2"}},
+        {"the NQN of every unit, another serial", 0, 1, nqn, "SIMSERIAL0002", 1, false,
+         {"/dev/nvme0n1@/dev/nvme0", "/dev/nvme1n1@/dev/nvme1"}},
+        {"another namespace", 0, 1, nqn, "SIMSERIAL0001", 2, false,
+         {"/dev/nvme0n1@/dev/nvme0", "/dev/nvme1n2@/dev/nvme1"}},
+        {"no NQN, one NGUID", 0, 1, "", "SIMSERIAL0001", 1, true, {"/dev/nvme0n1@/dev/nvme0"}},
+        {"no NQN, no NGUID or EUI64", 0, 1, "", "SIMSERIAL0001", 1, false,
+         {"/dev/nvme0n1@/dev/nvme0", "/dev/nvme1n1@/dev/nvme1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim::Rig machine;
+        SimNvmeNamespace firstSpace = ns(1);
+        SimNvmeNamespace secondSpace = ns(c.secondNsid);
+        if (c.guid) {
+            firstSpace.namespaceGuid = {0x5A, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07,
+                                        0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0x0F};
+            secondSpace.namespaceGuid = firstSpace.namespaceGuid;
+        }
+        machine.addNvmeDrive(c.firstNumber, {firstSpace});
+        machine.addNvmeDrive(c.secondNumber, {secondSpace}).identity().serialNumber = c.secondSerial;
+        if (!c.nqn.empty()) {
+            for (unsigned number : {c.firstNumber, c.secondNumber}) {
+                machine.tree().file("/sys/class/nvme/nvme" + std::to_string(number) + "/subsysnqn", c.nqn + "\n");
+            }
+        }
+        Devices devices;
+        DeviceFinder local;
+        local.scan(devices);
+        Strings found;
+        for (const auto& device : devices) {
+            found.push_back(text(*device, core::attributes::DevicePath()) + "@" +
+                            text(*device, core::attributes::AdminPath()));
+        }
+        EXPECT_EQ(found, c.devices);
+    }
+}
+
 // A namespace that two controllers reach is one drive: one device, whose
 // NVMe commands go through the first controller's own node, never through
 // the shared node that may pass each command to another controller.
@@ -255,6 +310,24 @@ TEST_F(NvmeFinderTest, UserSpaceDriverSockets) {
     // The user learns why the drives behind it are missing.
     EXPECT_EQ(told.str(), std::string(program_invocation_short_name) +
                               ": ignoring driver socket folder /var/tmp/qrel/dev: writable by group or others\n");
+    connections::path_qrel::setSystemLogSink(previous);
+}
+
+TEST_F(NvmeFinderTest, DriverSocketServedByAnotherUserIsNamedOnStandardError) {
+    auto previous = connections::path_qrel::setSystemLogSink(&ignoreLine);
+    sim::SimNvmeController& controller = rig.addNvmeController({ns(1)});
+    sim::FakeDriverServer& server = rig.addDriverServer();
+    server.addController("nvme6", controller);
+    rig.platform().presentPeersAsAnotherUser(true);
+    std::ostringstream told;
+    std::streambuf* standardError = std::clog.rdbuf(told.rdbuf());
+
+    EXPECT_TRUE(scan().empty());
+
+    std::clog.rdbuf(standardError);
+    EXPECT_EQ(told.str(), std::string(program_invocation_short_name) +
+                              ": ignoring driver socket /var/tmp/qrel/dev/nvme6: peer runs as another user\n");
+    EXPECT_TRUE(server.messages().empty());
     connections::path_qrel::setSystemLogSink(previous);
 }
 

@@ -238,7 +238,9 @@ TEST_F(NvmeSenderTest, ChunkSizesAndProgress) {
             setFlag(core::attributes::IsCommandPathNVMeMSFT());
         }
         const core::Status result = senderWith(image(c.size))->sendFirmware();
-        EXPECT_EQ(result, core::status::completedSuccessfully());
+        // The Microsoft driver's path is not reset: the image runs after a reboot.
+        EXPECT_EQ(result, c.msft ? featureStatus::firmwareUpdateSuccessfulReboot()
+                                 : core::status::completedSuccessfully());
         std::vector<std::pair<uint32_t, uint32_t>> chunks;
         for (const AdminCall& call : callsOf(opDownload)) {
             chunks.emplace_back(call.cdw10, call.cdw11);
@@ -311,7 +313,8 @@ TEST_F(NvmeSenderTest, ChosenSlotAndActionSkipTheReset) {
     core::setProperty(inputs, core::Property(fw::FirmwareSlot(), uint8_t(3)));
     core::setProperty(inputs, core::Property(fw::CommitAction(), uint8_t(2)));
 
-    EXPECT_EQ(senderWith(image(16), inputs)->sendFirmware(), core::status::completedSuccessfully());
+    // Action 2 activates the image at the next reset, which is left to the user.
+    EXPECT_EQ(senderWith(image(16), inputs)->sendFirmware(), featureStatus::firmwareUpdateSuccessfulReboot());
 
     const std::vector<AdminCall> commits = callsOf(opCommit);
     ASSERT_EQ(commits.size(), 1u);
@@ -402,8 +405,9 @@ TEST_F(NvmeSenderTest, CommitCompletionsDecideBetweenResetRebootAndFailure) {
         {0x4107, false, failure, false, true},  // invalid firmware image, do not retry
         {0x210, false, failure, false, true},   // code 10h of another status code type
         {0x10B, true, reboot, false, false},
-        {0x110, true, success, false, false},  // dual port: never reset here
-        {0x111, true, success, false, false},
+        // Dual port: never reset here, so the image runs after a reboot.
+        {0x110, true, reboot, false, false},
+        {0x111, true, reboot, false, false},
     };
     for (const Case& c : cases) {
         std::ostringstream name;
@@ -454,21 +458,45 @@ TEST_F(NvmeSenderTest, OnlyASuccessfulResetIsReportedAsOne) {
     EXPECT_EQ(send->sendFirmware(), featureStatus::firmwareUpdateSuccessfulReboot());
     EXPECT_FALSE(send->resetAfterCommit());
 
-    // Skipped on request.
+    EXPECT_FALSE(send->resetSkipped());
+
+    // Skipped on purpose.
     rig.tree().file(resetFile);
     setFlag(core::attributes::KPMeNVMeRAID());
-    EXPECT_EQ(send->sendFirmware(), core::status::completedSuccessfully());
+    EXPECT_EQ(send->sendFirmware(), featureStatus::firmwareUpdateSuccessfulReboot());
     EXPECT_FALSE(send->resetAfterCommit());
+    EXPECT_TRUE(send->resetSkipped());
 }
 
-TEST_F(NvmeSenderTest, ResetIsSkippedForSuseDualPortAndRaid) {
+// No reset is sent after a good commit: on SUSE, to a dual-port drive, to a
+// KPMe RAID member, or when the commit action was chosen by hand. The drive
+// keeps running its old image until the next reset, so the result asks for a
+// reboot, unless the commit activated the image at once (action 3) or not at
+// all (action 0). Never the pause that follows a failed commit.
+TEST_F(NvmeSenderTest, SkippedResetAsksForAReboot) {
+    namespace fw = features::attributes::firmware_update;
+    const core::Status reboot = featureStatus::firmwareUpdateSuccessfulReboot();
+    const core::Status success = core::status::completedSuccessfully();
     struct Case {
+        const char* name;
         std::string distribution;
         const char* flag;
+        int commitAction;  // -1: none chosen
+        core::Status expected;
     };
-    const Case cases[] = {{"SUSE", nullptr}, {"Debian", "IsDualPort"}, {"Debian", "KPMeNVMeRAID"}};
+    const Case cases[] = {
+        {"SUSE", "SUSE", nullptr, -1, reboot},
+        {"dual port", "Debian", "IsDualPort", -1, reboot},
+        {"KPMe RAID member", "Debian", "KPMeNVMeRAID", -1, reboot},
+        {"SUSE, action 3", "SUSE", nullptr, 3, success},
+        {"action 0", "Debian", nullptr, 0, success},
+        {"action 1", "Debian", nullptr, 1, reboot},
+        {"action 2", "Debian", nullptr, 2, reboot},
+        {"action 3", "Debian", nullptr, 3, success},
+    };
+    device->setProperty(core::Property(core::attributes::Product(), products::Kakar));
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.distribution + (c.flag ? std::string(" ") + c.flag : std::string()));
+        SCOPED_TRACE(c.name);
         test::FakeCommands distribution;
         distribution.add("lsb_release", "Distributor ID:\t" + c.distribution + "\n");
         device->removeProperty(core::attributes::IsDualPort());
@@ -477,12 +505,27 @@ TEST_F(NvmeSenderTest, ResetIsSkippedForSuseDualPortAndRaid) {
             setFlag(std::string(c.flag) == "IsDualPort" ? core::attributes::IsDualPort()
                                                         : core::attributes::KPMeNVMeRAID());
         }
+        core::PropertyMap inputs;
+        if (c.commitAction >= 0) {
+            core::setProperty(inputs, core::Property(fw::CommitAction(), static_cast<uint8_t>(c.commitAction)));
+        }
         drive.node(0)->clearCalls();
-        EXPECT_EQ(senderWith(image(64))->sendFirmware(), core::status::completedSuccessfully());
-        EXPECT_EQ(callsOf(opCommit).size(), 1u);
+        const size_t sleepsBefore = rig.platform().sleeps().size();
+        auto send = senderWith(image(64), inputs);
+
+        const core::Status result = send->sendFirmware();
+
+        EXPECT_EQ(result, c.expected);
+        EXPECT_EQ(result.getMessage(), c.expected.getMessage());
+        EXPECT_EQ(send->resetSkipped(), c.expected == reboot);
+        EXPECT_FALSE(send->resetAfterCommit());
+        const std::vector<AdminCall> commits = callsOf(opCommit);
+        ASSERT_EQ(commits.size(), 1u);
+        EXPECT_EQ((commits[0].cdw10 >> 3) & 7, c.commitAction < 0 ? 1u : static_cast<uint32_t>(c.commitAction));
         EXPECT_TRUE(callsOf(opIdentify).empty());
         EXPECT_EQ(resetRequests(), 0u);
         EXPECT_EQ(resetFileContent(), "");
+        EXPECT_EQ(rig.platform().sleeps().size(), sleepsBefore);
     }
 }
 

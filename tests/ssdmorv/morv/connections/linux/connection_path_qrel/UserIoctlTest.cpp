@@ -362,16 +362,6 @@ TEST_F(UserIoctlTest, SocketTypes) {
     EXPECT_EQ(lines().back(), "warning Failed to stat file /var/tmp/missing\n");
 }
 
-// Presents every socket peer as a user that is neither root nor this one.
-class ForeignPeerPlatform : public sim::SimulatedPlatform {
-public:
-    using sim::SimulatedPlatform::SimulatedPlatform;
-    bool getPeerUid(int, uid_t& uid) override {
-        uid = geteuid() + 1 == 0 ? 2 : geteuid() + 1;
-        return true;
-    }
-};
-
 TEST_F(UserIoctlTest, UntrustedSocketsAreRefused) {
     // Directory writable by the group.
     rig.tree().dir("/run/shared");
@@ -395,16 +385,14 @@ TEST_F(UserIoctlTest, UntrustedSocketsAreRefused) {
 
     // A peer running as another user, at open and at each exchange.
     int fd = open("/var/tmp/qrel/dev/nvme0n1");
-    {
-        ForeignPeerPlatform foreign(rig.tree());
-        platform::ScopedPlatform installed(foreign);
-        errno = 0;
-        EXPECT_EQ(uni_open("/var/tmp/qrel/dev/nvme0", 0), -1);
-        EXPECT_EQ(errno, EACCES);
-        errno = 0;
-        EXPECT_EQ(user_ioctl(fd, 0x4E40UL, 0), -1);
-        EXPECT_EQ(errno, EACCES);
-    }
+    rig.platform().presentPeersAsAnotherUser(true);
+    errno = 0;
+    EXPECT_EQ(uni_open("/var/tmp/qrel/dev/nvme0", 0), -1);
+    EXPECT_EQ(errno, EACCES);
+    errno = 0;
+    EXPECT_EQ(user_ioctl(fd, 0x4E40UL, 0), -1);
+    EXPECT_EQ(errno, EACCES);
+    rig.platform().presentPeersAsAnotherUser(false);
     EXPECT_TRUE(server.messages().empty());
 
     // A path that does not fit a socket address is refused, not cut short.
