@@ -26,8 +26,7 @@
 #include "morv/features/firmware_update/SendFirmware_NVMe.h"
 #include "morv/features/firmware_update/SendFirmware_SCSI.h"
 #include "morv/features/ppid/PPID.h"
-#include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogConstants.h"
-#include "morv/features/product_identifiers/product_identifiers_vaxelssd/ProductVariants.h"
+#include "morv/features/product_identifiers/product_identifiers_vaxelssd/ProductQuirks.h"
 
 
 #include <algorithm>
@@ -43,7 +42,7 @@ const std::string moduleDirectoryName = "FirmPacks";
 namespace {
 
 namespace fw = ::morv::features::attributes::firmware_update;
-namespace vaxel = ::morv::features::product_identifiers::vaxel_ssd;
+namespace catalog = ::morv::features::product_identifiers::vaxel_ssd::catalog;
 using product_identifiers::getBoolProperty;
 
 // A module that asks for a larger attribute document than this is not
@@ -106,10 +105,11 @@ const MappingAnswer* answerFor(uint64_t mappingStatus) {
     return nullptr;
 }
 
-// Vital revisions after which the drive is not reset: the update only takes
-// effect after a hard reboot.
+// Revisions after which a drive of a line with the no-reset quirk is not
+// reset: the update only takes effect after a hard reboot.
 const char* const noResetRevisions[] = {"QVTL4N01", "QVTL4N02", "QVTL4N03", "QVTL4N05", "QVTL4N08", "QVTL4N13"};
-// Revisions that are the first of two updates on SUSE systems.
+// Revisions that are the first of two updates on SUSE systems, for the lines
+// with the two-step quirk.
 const char* const twoStepRevisions[] = {"QKZ2ST01", "QKZ2ST02", "QKZ2ST03", "QKZ2ST04",
                                         "QKZ2ST05", "QKZ2ST06", "QKZ2ST07"};
 
@@ -463,10 +463,7 @@ core::Status FirmwareUpdate::updateFirmware() {
     MORV_LOG(info) << "Retrieving firmware data.";
 
     if (binaries.empty()) {
-        const std::string product = deviceText(*device, core::attributes::Product());
-        if ((core::strings::equals(product, vaxel::products::Sogur, true) ||
-             core::strings::equals(product, vaxel::products::Vepan, true)) &&
-            core::strings::equals(deviceText(*device, core::attributes::OEM()), vaxel::oems::Gisor, true) &&
+        if (catalog::quirksOf(device->getProperties()).has(catalog::Quirk::ppidOnlyUpdate) &&
             core::hasProperty(*mapping, fw::PPID())) {
             MORV_LOG(error) << "Gisor PPID binary check bypass.";
         } else {
@@ -492,10 +489,11 @@ core::Status FirmwareUpdate::updateFirmware() {
         reportProgress(static_cast<uint8_t>((base + 88) / count));
         const std::string after = deviceText(*device, core::attributes::Firmware());
 
-        const bool vitalNoReset =
-            vaxel::isLineOrVariant(deviceText(*device, core::attributes::Product()), vaxel::products::Vital) &&
+        // The product's own rule: on these revisions its drives are left without a reset.
+        const bool productNoReset =
+            catalog::quirksOf(device->getProperties()).has(catalog::Quirk::noResetAfterUpdate) &&
             listed(after, std::begin(noResetRevisions), std::end(noResetRevisions));
-        if (result == status::firmwareUpdateSuccessfulReboot() && sender->resetSkipped() && !vitalNoReset &&
+        if (result == status::firmwareUpdateSuccessfulReboot() && sender->resetSkipped() && !productNoReset &&
             runsNewRevision(before, after)) {
             // Not reset, yet the drive already runs the image it was given.
             MORV_LOG(info) << "No reset performed on drive; it reports the new revision " << after;
@@ -503,7 +501,7 @@ core::Status FirmwareUpdate::updateFirmware() {
         }
         if (result == status::firmwareUpdateSuccessfulReboot()) {
             MORV_LOG(info) << "No reset performed on drive.";
-            if (vitalNoReset) {
+            if (productNoReset) {
                 result.setMessage(
                     "No reset performed after firmware update. Please perform hard reboot as soon as possible to "
                     "avoid risk of degrading the drive!");
@@ -535,11 +533,8 @@ core::Status FirmwareUpdate::updateFirmware() {
         reportProgress(static_cast<uint8_t>((base + 95) / count));
         result = core::status::completedSuccessfully();
         if (core::strings::equals(getOS(), core::operatingSystems::SUSE, true)) {
-            const std::string product = deviceText(*device, core::attributes::Product());
-            const std::string oem = deviceText(*device, core::attributes::OEM());
             if (listed(after, std::begin(twoStepRevisions), std::end(twoStepRevisions)) &&
-                (product == vaxel::products::Kakar || product == vaxel::products::Zonun) &&
-                oem == vaxel::oems::Generic) {
+                catalog::quirksOf(device->getProperties()).has(catalog::Quirk::twoStepRevisions)) {
                 result.setMessage(
                     "This is a 2-Step firmware update. Please IMMEDIATELY perform a reboot and run firmware update "
                     "AGAIN to avoid complications to the drive!");

@@ -20,7 +20,7 @@
 #include "morv/core/Globals.h"
 #include "morv/features/FeatureAttributes.h"
 #include "morv/features/FeatureStatus.h"
-#include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogConstants.h"
+#include "morv/features/product_identifiers/product_identifiers_vaxelssd/ProductQuirks.h"
 #include "morv/features/standbyimmediate/StandbyImmediate.h"
 
 namespace morv {
@@ -29,7 +29,7 @@ namespace firmware_update {
 
 namespace {
 
-namespace products = product_identifiers::vaxel_ssd::products;
+namespace catalog = product_identifiers::vaxel_ssd::catalog;
 using product_identifiers::getBoolProperty;
 
 // Download with offsets, save for immediate and future use.
@@ -59,16 +59,6 @@ constexpr uint8_t progressBeforeDownload = 10;
 constexpr uint64_t progressShareOfDownload = 65;
 constexpr uint8_t progressAfterDownload = 85;
 constexpr uint8_t progressAfterStandby = 87;
-
-bool isListedLine(const std::string& product) {
-    for (const std::string* line : {&products::Laror, &products::Sovik, &products::Kutuk, &products::Vuxol,
-                                    &products::Forel}) {
-        if (product == *line) {
-            return true;
-        }
-    }
-    return false;
-}
 
 // Two catalog revisions and the short form of each.
 bool isListedRevision(const std::string& firmware) {
@@ -108,7 +98,7 @@ void SendFirmware_ATA::configure() {
 void SendFirmware_ATA::selectDownloadMode() {
     downloadMode = downloadAndActivate;
     const core::PropertyMap& attributes = device->getProperties();
-    if (isListedLine(core::getPropertyString(attributes, core::attributes::Product())) &&
+    if (catalog::quirksOf(attributes).has(catalog::Quirk::ataDownloadForFutureUse) &&
         isListedRevision(core::getPropertyString(attributes, core::attributes::Firmware()))) {
         downloadMode = downloadForFutureUse;
     }

@@ -31,8 +31,7 @@
 #include "morv/core/platform/Platform.h"
 #include "morv/features/FeatureAttributes.h"
 #include "morv/features/FeatureStatus.h"
-#include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogConstants.h"
-#include "morv/features/product_identifiers/product_identifiers_vaxelssd/ProductVariants.h"
+#include "morv/features/product_identifiers/product_identifiers_vaxelssd/ProductQuirks.h"
 #include "morv/protocol_results/protocol_result_nvme/ProtocolResult.h"
 
 namespace morv {
@@ -43,7 +42,7 @@ const double MIN_KERNEL_REV = 3.1;
 
 namespace {
 
-namespace products = product_identifiers::vaxel_ssd::products;
+namespace catalog = product_identifiers::vaxel_ssd::catalog;
 namespace os = core::operatingSystems;
 using product_identifiers::getBoolProperty;
 
@@ -88,12 +87,6 @@ uint8_t inputByte(const core::PropertyMap& inputs, const core::Property& definit
     return found->second.getValue().getData()[0];
 }
 
-// The lines whose firmware slots and commit actions may be chosen by hand.
-bool acceptsSlotAndAction(const std::string& product) {
-    return product_identifiers::vaxel_ssd::isLineOrVariant(product, products::Kakar) ||
-           product_identifiers::vaxel_ssd::isLineOrVariant(product, products::Niton) || product == products::Kinik ||
-           product == products::Lemal || product == products::Sogur;
-}
 
 // "3.10.0-1160.el7.x86_64" reads 3.1: the release up to and including the
 // first character after the first ".".
@@ -164,8 +157,7 @@ core::Status SendFirmware_NVMe::canRun() {
     }
     const bool hasCommitAction = hasInput(attributes::firmware_update::CommitAction());
     if (hasCommitAction || hasInput(attributes::firmware_update::FirmwareSlot())) {
-        const std::string product = core::getPropertyString(device->getProperties(), core::attributes::Product());
-        if (!acceptsSlotAndAction(product)) {
+        if (!catalog::quirksOf(device->getProperties()).has(catalog::Quirk::acceptsSlotAndCommitAction)) {
             return status::driveDoesNotSupportFeature();
         }
         if (hasCommitAction &&

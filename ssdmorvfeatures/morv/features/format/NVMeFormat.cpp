@@ -20,7 +20,7 @@
 #include "morv/features/FeatureInputs.h"
 #include "morv/features/FeatureStatus.h"
 #include "morv/features/nvme_features/NVMeFeature.h"
-#include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogConstants.h"
+#include "morv/features/product_identifiers/product_identifiers_vaxelssd/ProductQuirks.h"
 
 namespace morv {
 namespace features {
@@ -29,7 +29,7 @@ namespace format {
 namespace {
 
 namespace inputs = ::morv::features::attributes::format;
-namespace products = ::morv::features::product_identifiers::vaxel_ssd::products;
+namespace catalog = ::morv::features::product_identifiers::vaxel_ssd::catalog;
 using product_identifiers::getBoolProperty;
 
 constexpr uint8_t secureEraseCryptographic = 2;
@@ -102,11 +102,8 @@ void NVMeFormat::applyDriveDefaults(bool keepGivenInputs) {
         setProtectionInformationLocation(getUint8Property(drive, core::attributes::ProtectionInformationLocation()));
     }
     if (missing(inputs::SecureEraseSetting())) {
-        const std::string product = core::getPropertyString(drive, core::attributes::Product());
-        setSecureEraseSetting(core::strings::contains(product, products::Resir, true) ||
-                                      core::strings::contains(product, products::Vepan, true)
-                                  ? secureEraseUserData
-                                  : secureEraseCryptographic);
+        setSecureEraseSetting(catalog::quirksOf(drive).has(catalog::Quirk::userDataEraseByDefault) ? secureEraseUserData
+                                                                                          : secureEraseCryptographic);
     }
     if (missing(inputs::NamespaceId())) {
         storeNamespaceId(
@@ -183,8 +180,8 @@ core::Status NVMeFormat::canRun() {
         static_cast<uint8_t>(readUnsignedInput(drive, core::attributes::NumLBAFormats().getKey(), 2));
     const auto namespaceId =
         static_cast<uint32_t>(readUnsignedInput(inputProperties, inputs::NamespaceId().getKey(), 4));
-    const std::string product = core::getPropertyString(drive, core::attributes::Product());
     const std::string node = core::getPropertyString(drive, core::attributes::DevicePath());
+    const catalog::Quirks quirks = catalog::quirksOf(drive);
 
     hold.release();
     core::Status result = core::status::completedSuccessfully();
@@ -222,9 +219,9 @@ core::Status NVMeFormat::canRun() {
     } else if (getBoolProperty(drive, core::attributes::IsCommandPathNVMeMSFT()) ||
                getBoolProperty(drive, core::attributes::IsCommandPathNVMeKPM())) {
         result = status::featureNeedsVaxelNvmeDriver();
-    } else if (product == products::Vital || product == products::Dopin) {
+    } else if (quirks.has(catalog::Quirk::quickFormatKernelRule)) {
         applyKernelRule();
-    } else if (product == products::Sogur) {
+    } else if (quirks.has(catalog::Quirk::refusesFormat)) {
         result = status::driveDoesNotSupportFeature();
     }
     if (isOk(result)) {

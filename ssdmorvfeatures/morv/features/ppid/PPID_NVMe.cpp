@@ -10,8 +10,7 @@
 #include "morv/core/GlobalLogging.h"
 #include "morv/core/Strings.h"
 #include "morv/features/FeatureStatus.h"
-#include "morv/features/product_identifiers/product_identifiers_vaxelssd/CatalogConstants.h"
-#include "morv/features/product_identifiers/product_identifiers_vaxelssd/ProductVariants.h"
+#include "morv/features/product_identifiers/product_identifiers_vaxelssd/ProductQuirks.h"
 
 namespace morv {
 namespace features {
@@ -19,7 +18,7 @@ namespace ppid {
 
 namespace {
 
-namespace vaxel = ::morv::features::product_identifiers::vaxel_ssd;
+namespace catalog = ::morv::features::product_identifiers::vaxel_ssd::catalog;
 
 constexpr uint32_t vendorAreaSize = 1024;
 constexpr uint32_t ppidOffset = 20;
@@ -75,9 +74,7 @@ core::Status PPID_NVMe::setPPID(std::string ppid) {
     const uint32_t packed = product_identifiers::getBoolProperty(attributes, core::attributes::SMI())
                                 ? (c0 << 16) | (c1 << 8) | c2
                                 : c0 | (c1 << 8) | (c2 << 16);
-    const std::string product = core::getPropertyString(attributes, core::attributes::Product());
-    const uint8_t subcommand = (vaxel::isLineOrVariant(product, vaxel::products::Lemal) ||
-                                vaxel::isLineOrVariant(product, vaxel::products::Kinik))
+    const uint8_t subcommand = catalog::quirksOf(attributes).has(catalog::Quirk::ppidOwnSubcommand)
                                    ? setPpidOpcodeLines
                                    : setPpidOpcodeOthers;
 

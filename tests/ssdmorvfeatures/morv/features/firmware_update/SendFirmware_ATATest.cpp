@@ -20,6 +20,7 @@
 #include "sim/Rig.h"
 #include "support/features/AtaCommandSequence.h"
 #include "support/features/FeatureRecorder.h"
+#include "support/features/MadeUpQuirkLine.h"
 
 namespace {
 
@@ -307,6 +308,25 @@ TEST_F(AtaSenderTest, DownloadModeForListedLinesAndRevisions) {
         EXPECT_EQ(downloads[before].mode, c.mode);
         EXPECT_EQ(downloads[before + 1].mode, c.mode);
     }
+}
+
+TEST_F(AtaSenderTest, ALineGivenTheFutureUseQuirkInTheCatalogDownloadsTheListedRevisionsSo) {
+    device->setProperty(core::Property(core::attributes::Product(), test::MadeUpQuirkLine::name()));
+    device->setProperty(core::Property(core::attributes::Firmware(), "M4160912"));
+    const auto modesOfOneSend = [this]() {
+        drive.clearRequests();
+        const size_t before = drive.microcodeDownloads().size();
+        EXPECT_EQ(senderWith(image(2 * 131072))->sendFirmware(), core::status::completedSuccessfully());
+        std::vector<uint8_t> modes;
+        const auto downloads = drive.microcodeDownloads();
+        for (size_t i = before; i < downloads.size(); ++i) {
+            modes.push_back(downloads[i].mode);
+        }
+        return modes;
+    };
+    EXPECT_EQ(modesOfOneSend(), (std::vector<uint8_t>{0x03, 0x03}));
+    test::MadeUpQuirkLine line(features::product_identifiers::vaxel_ssd::catalog::Quirk::ataDownloadForFutureUse);
+    EXPECT_EQ(modesOfOneSend(), (std::vector<uint8_t>{0x0E, 0x0E}));
 }
 
 TEST_F(AtaSenderTest, RefusalsSendNothing) {

@@ -26,6 +26,7 @@
 #include "sim/Rig.h"
 #include "support/features/FeatureRecorder.h"
 #include "support/FakeCommands.h"
+#include "support/features/MadeUpQuirkLine.h"
 #include "support/core/StringLogCapture.h"
 
 namespace {
@@ -370,6 +371,25 @@ TEST_F(NvmeSenderTest, CanRunGuardsHandChosenSlotsAndActions) {
         EXPECT_EQ(sender(inputs)->canRun(), c.expected);
     }
     EXPECT_TRUE(adminCalls().empty());
+}
+
+TEST_F(NvmeSenderTest, ALineGivenTheSlotAndActionQuirkInTheCatalogTakesThem) {
+    namespace fw = features::attributes::firmware_update;
+    namespace catalog = features::product_identifiers::vaxel_ssd::catalog;
+    device->setProperty(core::Property(core::attributes::Product(), test::MadeUpQuirkLine::name()));
+    core::PropertyMap inputs;
+    core::setProperty(inputs, core::Property(fw::CommitAction(), uint8_t(1)));
+    core::setProperty(inputs, core::Property(fw::FirmwareSlot(), uint8_t(2)));
+    EXPECT_EQ(sender(inputs)->canRun(), featureStatus::driveDoesNotSupportFeature());
+    {
+        test::MadeUpQuirkLine line(catalog::Quirk::acceptsSlotAndCommitAction);
+        EXPECT_EQ(sender(inputs)->canRun(), core::status::completedSuccessfully());
+        EXPECT_EQ(sender(inputs)->activateFirmware(), core::status::completedSuccessfully());
+        const std::vector<AdminCall> commits = callsOf(opCommit);
+        ASSERT_EQ(commits.size(), 1u);
+        EXPECT_EQ(commits[0].cdw10, 0x0Au);  // slot 2, action 1
+    }
+    EXPECT_EQ(sender(inputs)->canRun(), featureStatus::driveDoesNotSupportFeature());
 }
 
 TEST_F(NvmeSenderTest, RefusalIsStoredAndNothingIsSent) {

@@ -22,6 +22,7 @@
 #include "morv/protocol_identifiers/protocol_identifier_nvme/ProtocolIdentifier_NVME.h"
 #include "sim/Rig.h"
 #include "support/FakeCommands.h"
+#include "support/features/MadeUpQuirkLine.h"
 
 namespace {
 
@@ -76,6 +77,26 @@ protected:
         features::product_identifiers::setBoolProperty(device->getProperties(), core::attributes::Vaxel(), true);
     }
 
+    // One update of one 512-byte image as the row describes.
+    core::Status runUpdate(const SkippedResetRow& row) {
+        namespace fw = features::attributes::firmware_update;
+        programs.add("lsb_release", "Distributor ID:\t" + row.distribution + "\n");
+        controller.setRevisionAfterCommit(row.revisionAfterCommit);
+        device->setProperty(core::Property(core::attributes::Product(), row.product));
+        features::product_identifiers::setBoolProperty(device->getProperties(), core::attributes::IsDualPort(),
+                                                       row.dualPort);
+        core::PropertyMap inputs;
+        std::vector<uint8_t> images = {0x00, 0x02, 0x00, 0x00};  // one image of 512 bytes
+        images.resize(4 + 512, 0x5A);
+        core::setProperty(inputs, core::Property(fw::FirmwareBinaryPayloads(), images.data(),
+                                                 static_cast<uint32_t>(images.size())));
+        if (row.commitAction >= 0) {
+            core::setProperty(inputs, core::Property(fw::CommitAction(), static_cast<uint8_t>(row.commitAction)));
+        }
+        features::firmware_update::FirmwareUpdate update(device, inputs);
+        return update.updateFirmware();
+    }
+
     sim::Rig rig;
     sim::SimNvmeController& controller;
     test::FakeCommands programs;
@@ -84,23 +105,8 @@ protected:
 
 TEST_P(SkippedResetUpdate, AsksForARebootUnlessTheDriveRunsTheNewRevision) {
     const SkippedResetRow& row = GetParam();
-    namespace fw = features::attributes::firmware_update;
-    programs.add("lsb_release", "Distributor ID:\t" + row.distribution + "\n");
-    controller.setRevisionAfterCommit(row.revisionAfterCommit);
-    device->setProperty(core::Property(core::attributes::Product(), row.product));
-    features::product_identifiers::setBoolProperty(device->getProperties(), core::attributes::IsDualPort(),
-                                                   row.dualPort);
-    core::PropertyMap inputs;
-    std::vector<uint8_t> images = {0x00, 0x02, 0x00, 0x00};  // one image of 512 bytes
-    images.resize(4 + 512, 0x5A);
-    core::setProperty(inputs, core::Property(fw::FirmwareBinaryPayloads(), images.data(),
-                                             static_cast<uint32_t>(images.size())));
-    if (row.commitAction >= 0) {
-        core::setProperty(inputs, core::Property(fw::CommitAction(), static_cast<uint8_t>(row.commitAction)));
-    }
-    features::firmware_update::FirmwareUpdate update(device, inputs);
 
-    const core::Status result = update.updateFirmware();
+    const core::Status result = runUpdate(row);
 
     // Success (the tool's exit status 0) with the message the tool prints.
     EXPECT_EQ(result, core::status::completedSuccessfully());
@@ -115,6 +121,18 @@ TEST_P(SkippedResetUpdate, AsksForARebootUnlessTheDriveRunsTheNewRevision) {
     std::ifstream resetFile(rig.tree().real("/sys/class/nvme/nvme4/reset_controller"));
     EXPECT_EQ(resetFile.peek(), std::ifstream::traits_type::eof());
     EXPECT_TRUE(rig.platform().sleeps().empty());
+}
+
+// A line the catalog gives the no-reset quirk keeps its hard-reboot message
+// even when the drive already reports the new revision after the commit.
+TEST_F(SkippedResetUpdate, ALineGivenTheNoResetQuirkInTheCatalogKeepsItsMessage) {
+    const SkippedResetRow row = {"MadeUpLine", "Debian", test::MadeUpQuirkLine::name(), true, -1, "QVTL4N05", ""};
+    EXPECT_EQ(runUpdate(row).getMessage(), rebootSystemText);
+    test::MadeUpQuirkLine line(features::product_identifiers::vaxel_ssd::catalog::Quirk::noResetAfterUpdate);
+    controller.identity().firmwareRevision = skippedOldRevision;
+    const core::Status result = runUpdate(row);
+    EXPECT_EQ(result, core::status::completedSuccessfully());
+    EXPECT_EQ(result.getMessage(), vitalText);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachRule, SkippedResetUpdate, ::testing::ValuesIn(skippedResetRows),

@@ -17,6 +17,7 @@
 #include "morv/features/firmware_update/SendFirmware.h"
 #include "support/FakeCommands.h"
 #include "support/core/StringLogCapture.h"
+#include "support/features/MadeUpQuirkLine.h"
 
 namespace morv {
 namespace features {
@@ -25,6 +26,8 @@ namespace {
 
 namespace fw = ::morv::features::attributes::firmware_update;
 using product_identifiers::setBoolProperty;
+using product_identifiers::vaxel_ssd::catalog::Quirk;
+using test::MadeUpQuirkLine;
 using test::ModuleFixture;
 using test::ScriptedPath;
 
@@ -343,6 +346,55 @@ TEST_F(UpdateFlowTest, WithoutImagesOnlyTheGisorPpidCaseGoesOn) {
     setText(core::attributes::Product(), "vepan");
     setText(core::attributes::OEM(), "GISOR");
     EXPECT_EQ(status::failedSetPpid(), featureWithModule("ppidonly")->updateFirmware());
+    EXPECT_EQ(1, log.count("Gisor PPID binary check bypass."));
+    EXPECT_TRUE(sends->imageSizes.empty());
+}
+
+TEST_F(UpdateFlowTest, ALineGivenTheNoResetQuirkInTheCatalogAsksForAHardReboot) {
+    setText(core::attributes::Product(), MadeUpQuirkLine::name());
+    const auto messageOfOneUpdate = [this]() {
+        revisions->next = {"QVTL4N08"};
+        *sends = SendLog();
+        sends->answers = {status::firmwareUpdateSuccessfulReboot()};
+        const core::Status result = featureWithImages({512})->updateFirmware();
+        EXPECT_EQ(core::status::completedSuccessfully(), result);
+        return result.getMessage();
+    };
+    EXPECT_EQ("Firmware update successful. Please reboot to apply update.", messageOfOneUpdate());
+    MadeUpQuirkLine line(Quirk::noResetAfterUpdate);
+    EXPECT_EQ("No reset performed after firmware update. Please perform hard reboot as soon as possible to avoid risk "
+              "of degrading the drive!",
+              messageOfOneUpdate());
+}
+
+TEST_F(UpdateFlowTest, ALineGivenTheTwoStepQuirkInTheCatalogForItsOemGetsTheTwoStepMessage) {
+    fakes.add("lsb_release", "Distributor ID:\tSUSE\n");
+    setText(core::attributes::Product(), MadeUpQuirkLine::name());
+    const auto messageOfOneUpdate = [this](const std::string& oem) {
+        setText(core::attributes::OEM(), oem);
+        revisions->next = {"QKZ2ST05"};
+        const core::Status result = featureWithImages({512})->updateFirmware();
+        EXPECT_EQ(core::status::completedSuccessfully(), result);
+        return result.getMessage();
+    };
+    EXPECT_EQ("Completed successfully.", messageOfOneUpdate(MadeUpQuirkLine::oem()));
+    MadeUpQuirkLine line(Quirk::twoStepRevisions, true);
+    EXPECT_EQ("This is a 2-Step firmware update. Please IMMEDIATELY perform a reboot and run firmware update AGAIN "
+              "to avoid complications to the drive!",
+              messageOfOneUpdate(MadeUpQuirkLine::oem()));
+    EXPECT_EQ("Completed successfully.", messageOfOneUpdate("Generic"));
+}
+
+TEST_F(UpdateFlowTest, ALineGivenThePpidOnlyQuirkInTheCatalogForItsOemGoesOnWithoutImages) {
+    test::StringLogCapture log;
+    setText(core::attributes::Product(), MadeUpQuirkLine::name());
+    setText(core::attributes::OEM(), MadeUpQuirkLine::oem());
+    EXPECT_EQ(status::failedReadingFeatureFile(), featureWithModule("ppidonly")->updateFirmware());
+    MadeUpQuirkLine line(Quirk::ppidOnlyUpdate, true);
+    // The PPID step then runs against a drive without ATA or NVMe and fails.
+    EXPECT_EQ(status::failedSetPpid(), featureWithModule("ppidonly")->updateFirmware());
+    setText(core::attributes::OEM(), "Gisor");
+    EXPECT_EQ(status::failedReadingFeatureFile(), featureWithModule("ppidonly")->updateFirmware());
     EXPECT_EQ(1, log.count("Gisor PPID binary check bypass."));
     EXPECT_TRUE(sends->imageSizes.empty());
 }

@@ -12,6 +12,7 @@
 #include "morv/core/DeviceAttributes.h"
 #include "morv/features/FeatureStatus.h"
 #include "support/core/StringLogCapture.h"
+#include "support/features/MadeUpQuirkLine.h"
 
 namespace morv {
 namespace features {
@@ -157,6 +158,19 @@ TEST_F(PPIDNvmeTest, PacksThreeCharactersByDriveKind) {
         EXPECT_EQ(0u, commands::nvme::readDword(entry, 1));
         EXPECT_EQ(0u, state->sent[0].input.getSize());
     }
+}
+
+TEST_F(PPIDNvmeTest, ALineGivenTheOwnSubcommandQuirkInTheCatalogWritesWithIt) {
+    core::setProperty(device->getProperties(),
+                      core::Property(core::attributes::Product(), test::MadeUpQuirkLine::name()));
+    const auto subcommandOfOneWrite = [this]() {
+        state->sent.clear();
+        EXPECT_EQ(core::status::completedSuccessfully(), PPID(device).setPPID("A01"));
+        return state->sent.size() == 1 ? commands::nvme::readDword(asNvme(state->sent[0])->getNvmeCmd(), 12) : ~0u;
+    };
+    EXPECT_EQ(0x20u, subcommandOfOneWrite());
+    test::MadeUpQuirkLine line(product_identifiers::vaxel_ssd::catalog::Quirk::ppidOwnSubcommand);
+    EXPECT_EQ(0x27u, subcommandOfOneWrite());
 }
 
 TEST_F(PPIDNvmeTest, OnlyExactlyThreeCharactersAreWritten) {

@@ -27,7 +27,7 @@ using catalog::Block;
 using catalog::Entry;
 using catalog::Record;
 
-const char* const generic = series_texts::genericFamily;
+const char* const genericSeries = series_texts::genericFamily;
 
 struct FixtureBlock {
     std::vector<Entry> entries;
@@ -150,7 +150,7 @@ TEST(CatalogLintTest, ShapesRejectEachMismatch) {
                {{{TestKind::modelPrefix, "VAXEL KP"}}, nullptr, second}});
     };
     const Record good1 = {"Vaxel K Series", &oems::Gisor, "ABC1_512", Flag::lsi, &form_factor::M_2};
-    const Record good2 = {generic, nullptr, nullptr, Flag::none, nullptr};
+    const Record good2 = {genericSeries, nullptr, nullptr, Flag::none, nullptr};
     const std::vector<DetectorShape> shapes = {
         {&products::Kakar,
          {{{{TestKind::modelEquals, 2, 8, 8}}, false, 1, &oems::Gisor, true, Flag::lsi, &form_factor::M_2},
@@ -210,7 +210,7 @@ TEST(CatalogLintTest, ShapesRejectEachMismatch) {
         {"generic family expected",
          [&](Fixture& f) { kakar(f, good1, {"Vaxel K Series", nullptr, nullptr, Flag::none, nullptr}); }, shapes},
         {"series text is the generic one",
-         [&](Fixture& f) { kakar(f, {generic, &oems::Gisor, "ABC1_512", Flag::lsi, &form_factor::M_2}, good2); },
+         [&](Fixture& f) { kakar(f, {genericSeries, &oems::Gisor, "ABC1_512", Flag::lsi, &form_factor::M_2}, good2); },
          shapes},
     };
     for (const auto& c : cases) {
@@ -442,7 +442,7 @@ TEST(CatalogLintTest, IntegrityChecksRejectEachFault) {
              f.add(products::Vitis, protocols::NVME, {equalsBlock({"VAXEL V1"}), equalsBlock({"VAXEL F2"}, liros)});
              f.add(products::Tibin, protocols::ATA, {equalsBlock({"VAXEL D1", "VAXEL D2", "VAXEL T1"})});
              f.add(products::Dikik, protocols::ATA,
-                   {equalsBlock({"D1", "D2"}, {generic, &oems::Generic, nullptr, Flag::none, nullptr})});
+                   {equalsBlock({"D1", "D2"}, {genericSeries, &oems::Generic, nullptr, Flag::none, nullptr})});
              f.add(products::Nuvin, protocols::ATA, {equalsBlock({"VAXEL N1"}, plainRecord(decodedSeriesText))});
              f.add(products::Kumuk, protocols::NVME, {equalsBlock({"VAXEL K1"}, plainRecord(twinSeries))});
              f.add(products::Lovul, protocols::NVME, {equalsBlock({"VAXEL L1"}, plainRecord(twinSeries))});
@@ -457,7 +457,7 @@ TEST(CatalogLintTest, IntegrityChecksRejectEachFault) {
         {"decoded series number not written",
          [&](Fixture& f) {
              f.add(products::Nuvin, protocols::ATA,
-                   {equalsBlock({"VAXEL N1"}, {generic, &oems::Generic, nullptr, Flag::none, nullptr})});
+                   {equalsBlock({"VAXEL N1"}, {genericSeries, &oems::Generic, nullptr, Flag::none, nullptr})});
          }},
         {"shared string outside the listed block",
          [&](Fixture& f) {
