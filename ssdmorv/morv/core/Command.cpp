@@ -8,11 +8,6 @@ Command::Command(const std::string& commandSet, const std::string& name)
 
 Command::~Command() = default;
 
-void Command::copyFrom(const Command& other) {
-    commandSet = other.commandSet;
-    name = other.name;
-}
-
 std::string Command::getCommandSet() const { return commandSet; }
 
 std::string Command::getName() const { return name; }

@@ -7,7 +7,5 @@ ProductIdentifier::ProductIdentifier() = default;
 
 ProductIdentifier::~ProductIdentifier() = default;
 
-void ProductIdentifier::copyFrom(const ProductIdentifier&) {}
-
 }  // namespace core
 }  // namespace morv

@@ -19,8 +19,6 @@ public:
 
     virtual Status identify(Device& device) = 0;
     virtual std::unique_ptr<ProductIdentifier> clone() const = 0;
-    // Nothing to copy at this level; every subclass's copyFrom ends here.
-    virtual void copyFrom(const ProductIdentifier& other);
 };
 
 }  // namespace core

@@ -7,7 +7,5 @@ ProtocolIdentifier::ProtocolIdentifier() = default;
 
 ProtocolIdentifier::~ProtocolIdentifier() = default;
 
-void ProtocolIdentifier::copyFrom(const ProtocolIdentifier&) {}
-
 }  // namespace core
 }  // namespace morv

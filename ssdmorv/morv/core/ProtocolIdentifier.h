@@ -19,8 +19,6 @@ public:
 
     virtual Status identify(Device& device) = 0;
     virtual std::unique_ptr<ProtocolIdentifier> clone() const = 0;
-    // Nothing to copy at this level; every subclass's copyFrom ends here.
-    virtual void copyFrom(const ProtocolIdentifier& other);
 };
 
 }  // namespace core

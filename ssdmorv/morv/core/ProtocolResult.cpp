@@ -12,8 +12,6 @@ ProtocolResult::ProtocolResult(const std::string& protocolName) : protocolName(p
 
 ProtocolResult::~ProtocolResult() = default;
 
-void ProtocolResult::copyFrom(const ProtocolResult& other) { protocolName = other.protocolName; }
-
 std::string ProtocolResult::getProtocolName() const { return protocolName; }
 
 std::unique_ptr<xml::XmlObject> ProtocolResult::valueToXml(const Property& value) const {

@@ -12,17 +12,19 @@ class XmlObject;
 class Property;
 
 // What a transfer returned at protocol level (task-file registers, sense
-// data, a completion entry). Each protocol's result class adds its own
-// copyFrom and ends it by calling this one.
+// data, a completion entry). Each protocol's result class takes its clone
+// from core::Clonable and copies by its copy constructor.
 class ProtocolResult {
 public:
     explicit ProtocolResult(const std::string& protocolName);
     virtual ~ProtocolResult();
 
+    ProtocolResult(const ProtocolResult&) = default;
+    ProtocolResult& operator=(const ProtocolResult&) = default;
+
     virtual std::unique_ptr<ProtocolResult> clone() const = 0;
     virtual std::string toString() const = 0;
     virtual std::unique_ptr<xml::XmlObject> toXml() const = 0;
-    virtual void copyFrom(const ProtocolResult& other);
 
     std::string getProtocolName() const;
 
@@ -34,15 +36,6 @@ protected:
 private:
     std::string protocolName;
 };
-
-// The clone of a protocol result: a new one, given the source through its own
-// copyFrom.
-template <class Result>
-std::unique_ptr<ProtocolResult> cloneResult(const Result& source) {
-    auto copy = std::make_unique<Result>();
-    copy->copyFrom(source);
-    return copy;
-}
 
 }  // namespace core
 }  // namespace morv

@@ -8,11 +8,6 @@ QueueableCommand::QueueableCommand(const std::string& commandSet, const std::str
 
 QueueableCommand::~QueueableCommand() = default;
 
-void QueueableCommand::copyFrom(const QueueableCommand& other) {
-    completionInfo = other.completionInfo;
-    Command::copyFrom(other);
-}
-
 CompletionInfo& QueueableCommand::getCompletionInfo() { return completionInfo; }
 
 const CompletionInfo& QueueableCommand::getCompletionInfo() const { return completionInfo; }

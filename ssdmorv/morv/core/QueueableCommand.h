@@ -16,9 +16,6 @@ public:
     QueueableCommand(const std::string& commandSet, const std::string& name);
     ~QueueableCommand() override;
 
-    using Command::copyFrom;
-    virtual void copyFrom(const QueueableCommand& other);
-
     CompletionInfo& getCompletionInfo();
     const CompletionInfo& getCompletionInfo() const;
 

@@ -22,21 +22,9 @@ FakeProtocolIdentifier::FakeProtocolIdentifier(IdentifierScript script) : script
 
 core::Status FakeProtocolIdentifier::identify(core::Device& device) { return run(script, device); }
 
-std::unique_ptr<core::ProtocolIdentifier> FakeProtocolIdentifier::clone() const {
-    auto copy = std::make_unique<FakeProtocolIdentifier>(script);
-    copy->copyFrom(*this);
-    return copy;
-}
-
 FakeProductIdentifier::FakeProductIdentifier(IdentifierScript script) : script(std::move(script)) {}
 
 core::Status FakeProductIdentifier::identify(core::Device& device) { return run(script, device); }
-
-std::unique_ptr<core::ProductIdentifier> FakeProductIdentifier::clone() const {
-    auto copy = std::make_unique<FakeProductIdentifier>(script);
-    copy->copyFrom(*this);
-    return copy;
-}
 
 }  // namespace test
 }  // namespace morv

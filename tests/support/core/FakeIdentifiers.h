@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "morv/core/Clonable.h"
 #include "morv/core/ProductIdentifier.h"
 #include "morv/core/Property.h"
 #include "morv/core/ProtocolIdentifier.h"
@@ -20,20 +21,18 @@ struct IdentifierScript {
     std::shared_ptr<std::vector<std::string>> journal = std::make_shared<std::vector<std::string>>();
 };
 
-class FakeProtocolIdentifier : public core::ProtocolIdentifier {
+class FakeProtocolIdentifier : public core::Clonable<FakeProtocolIdentifier, core::ProtocolIdentifier> {
 public:
     explicit FakeProtocolIdentifier(IdentifierScript script);
     core::Status identify(core::Device& device) override;
-    std::unique_ptr<core::ProtocolIdentifier> clone() const override;
 
     IdentifierScript script;
 };
 
-class FakeProductIdentifier : public core::ProductIdentifier {
+class FakeProductIdentifier : public core::Clonable<FakeProductIdentifier, core::ProductIdentifier> {
 public:
     explicit FakeProductIdentifier(IdentifierScript script);
     core::Status identify(core::Device& device) override;
-    std::unique_ptr<core::ProductIdentifier> clone() const override;
 
     IdentifierScript script;
 };

@@ -6,13 +6,7 @@ namespace morv {
 namespace test {
 
 FakeProtocolResult::FakeProtocolResult(const std::string& text)
-    : core::ProtocolResult("FAKE"), text(text) {}
-
-std::unique_ptr<core::ProtocolResult> FakeProtocolResult::clone() const {
-    auto copy = std::make_unique<FakeProtocolResult>();
-    copy->copyFrom(*this);
-    return copy;
-}
+    : Clonable("FAKE"), text(text) {}
 
 std::string FakeProtocolResult::toString() const { return text; }
 
@@ -21,11 +15,6 @@ std::unique_ptr<core::xml::XmlObject> FakeProtocolResult::toXml() const {
     object->attributes["category"] = "protocolResult";
     object->attributes["name"] = getProtocolName();
     return object;
-}
-
-void FakeProtocolResult::copyFrom(const FakeProtocolResult& other) {
-    text = other.text;
-    core::ProtocolResult::copyFrom(other);
 }
 
 }  // namespace test

@@ -8,13 +8,7 @@ namespace test {
 const char* const TestQueueableCommand::commandSetName = "TEST";
 
 TestQueueableCommand::TestQueueableCommand(const std::string& name, const std::string& commandSet)
-    : core::QueueableCommand(commandSet, name) {}
-
-std::unique_ptr<core::Command> TestQueueableCommand::clone() const {
-    auto copy = std::make_unique<TestQueueableCommand>(getName(), getCommandSet());
-    copy->copyFrom(*this);
-    return copy;
-}
+    : Clonable(commandSet, name) {}
 
 std::string TestQueueableCommand::toString() const { return "Test command " + getName(); }
 

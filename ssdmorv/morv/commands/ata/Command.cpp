@@ -37,26 +37,11 @@ const FlagLine flagLines[] = {
 }  // namespace
 
 Command::Command(const std::string& name)
-    : core::Command(commandSetName, name), transferBlocks(0), lba(0) {
+    : Clonable(commandSetName, name), transferBlocks(0), lba(0) {
     currentTaskFile.device = defaultDevice;
 }
 
 Command::~Command() = default;
-
-std::unique_ptr<core::Command> Command::clone() const {
-    auto copy = std::make_unique<Command>(getName());
-    copy->copyFrom(*this);
-    return copy;
-}
-
-void Command::copyFrom(const Command& other) {
-    currentTaskFile = other.currentTaskFile;
-    flags = other.flags;
-    lba = other.lba;
-    previousTaskFile = other.previousTaskFile;
-    transferBlocks = other.transferBlocks;
-    core::Command::copyFrom(other);
-}
 
 std::string Command::toString() const {
     std::string text = getName() + "\n";

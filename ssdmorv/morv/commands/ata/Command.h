@@ -6,6 +6,7 @@
 
 #include "morv/commands/ata/Flags.h"
 #include "morv/commands/ata/TaskFile.h"
+#include "morv/core/Clonable.h"
 #include "morv/core/Command.h"
 
 namespace morv {
@@ -20,17 +21,13 @@ extern const std::string commandSetName;
 // of the data phase in blocks and the logical block address as the caller
 // gave it. Leaf classes add no state: they only name the command, fix some
 // registers and offer setters built from the shapes below.
-class Command : public core::Command {
+class Command : public core::Clonable<Command, core::Command> {
 public:
     explicit Command(const std::string& name);
     ~Command() override;
 
-    std::unique_ptr<core::Command> clone() const override;
     std::string toString() const override;
     std::unique_ptr<core::xml::XmlObject> toXml() const override;
-
-    using core::Command::copyFrom;
-    virtual void copyFrom(const Command& other);
 
     const TaskFile& getCurrentTaskFile() const { return currentTaskFile; }
     const TaskFile& getPreviousTaskFile() const { return previousTaskFile; }

@@ -12,23 +12,9 @@ namespace block {
 
 const std::string commandSetName = "Block";
 
-Command::Command(const std::string& name) : core::QueueableCommand(commandSetName, name) {}
+Command::Command(const std::string& name) : Clonable(commandSetName, name) {}
 
 Command::~Command() = default;
-
-std::unique_ptr<core::Command> Command::clone() const {
-    auto copy = std::make_unique<Command>(getName());
-    copy->copyFrom(*this);
-    return copy;
-}
-
-void Command::copyFrom(const Command& other) {
-    flags = other.flags;
-    lba = other.lba;
-    transferBlocks = other.transferBlocks;
-    tag = other.tag;
-    core::QueueableCommand::copyFrom(static_cast<const core::QueueableCommand&>(other));
-}
 
 std::string Command::toString() const {
     return getName() + "\n" + "LBA: " + core::strings::toString(lba) + "\n" +

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "morv/commands/block/Flags.h"
+#include "morv/core/Clonable.h"
 #include "morv/core/QueueableCommand.h"
 
 namespace morv {
@@ -16,17 +17,13 @@ extern const std::string commandSetName;  // "Block"
 // A read or write of whole logical blocks on a block device node. The command
 // path turns the block count and the address into bytes through the device's
 // sector size.
-class Command : public core::QueueableCommand {
+class Command : public core::Clonable<Command, core::QueueableCommand> {
 public:
     explicit Command(const std::string& name);
     ~Command() override;
 
-    std::unique_ptr<core::Command> clone() const override;
     std::string toString() const override;
     std::unique_ptr<core::xml::XmlObject> toXml() const override;
-
-    using core::QueueableCommand::copyFrom;
-    virtual void copyFrom(const Command& other);
 
     Flags& getMutableFlags();
     const Flags& getFlags() const;

@@ -12,20 +12,9 @@ namespace linux_nvme_driver {
 
 const std::string commandSetName = "nvme::linux::driver";
 
-Command::Command(const std::string& name) : core::Command(commandSetName, name) {}
+Command::Command(const std::string& name) : Clonable(commandSetName, name) {}
 
 Command::~Command() = default;
-
-std::unique_ptr<core::Command> Command::clone() const {
-    auto copy = std::make_unique<Command>(getName());
-    copy->copyFrom(*this);
-    return copy;
-}
-
-void Command::copyFrom(const Command& other) {
-    setIoctlCode(static_cast<uint32_t>(other.ioctlCode));
-    core::Command::copyFrom(static_cast<const core::Command&>(other));
-}
 
 std::string Command::toString() const {
     return "Linux NVMe Driver Command:\n  Name: " + getName() +

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "morv/core/Clonable.h"
 #include "morv/core/Command.h"
 
 namespace morv {
@@ -15,17 +16,13 @@ extern const std::string commandSetName;  // "nvme::linux::driver"
 // A request to the Linux NVMe driver itself rather than an NVMe command: the
 // NVMe command path issues its ioctl request number on the device node with no
 // argument, so that resets leave a command record like any other command.
-class Command : public core::Command {
+class Command : public core::Clonable<Command, core::Command> {
 public:
     explicit Command(const std::string& name);
     ~Command() override;
 
-    std::unique_ptr<core::Command> clone() const override;
     std::string toString() const override;
     std::unique_ptr<core::xml::XmlObject> toXml() const override;
-
-    using core::Command::copyFrom;
-    virtual void copyFrom(const Command& other);
 
     uint64_t getIoctlCode() const;
     void setIoctlCode(uint32_t code);

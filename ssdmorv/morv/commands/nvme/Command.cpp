@@ -16,24 +16,9 @@ const std::string commandSetName = "NVME";
 Command::Command(const std::string& name) : Command(commandSetName, name) {}
 
 Command::Command(const std::string& commandSet, const std::string& name)
-    : core::QueueableCommand(commandSet, name) {}
+    : Clonable(commandSet, name) {}
 
 Command::~Command() = default;
-
-std::unique_ptr<core::Command> Command::clone() const {
-    auto copy = std::make_unique<Command>(getName());
-    copy->copyFrom(*this);
-    return copy;
-}
-
-void Command::copyFrom(const Command& other) {
-    nvmeCmd = other.nvmeCmd;
-    flags = other.flags;
-    transferBlocks = other.transferBlocks;
-    transferBytes = other.transferBytes;
-    submissionQueueId = other.submissionQueueId;
-    core::QueueableCommand::copyFrom(static_cast<const core::QueueableCommand&>(other));
-}
 
 std::string Command::toString() const {
     using core::strings::boolToString;

@@ -6,6 +6,7 @@
 
 #include "morv/commands/nvme/Flags.h"
 #include "morv/commands/nvme/SubmissionEntry.h"
+#include "morv/core/Clonable.h"
 #include "morv/core/QueueableCommand.h"
 
 namespace morv {
@@ -24,17 +25,13 @@ constexpr uint8_t MAX_OUTSTANDING_AER = 16;
 // buffer. Leaf classes only name the command, fix values in their constructor
 // and offer setters for their fields; they add no state, so a clone of any of
 // them is a plain nvme::Command that carries everything.
-class Command : public core::QueueableCommand {
+class Command : public core::Clonable<Command, core::QueueableCommand> {
 public:
     explicit Command(const std::string& name);
     ~Command() override;
 
-    std::unique_ptr<core::Command> clone() const override;
     std::string toString() const override;
     std::unique_ptr<core::xml::XmlObject> toXml() const override;
-
-    using core::QueueableCommand::copyFrom;
-    virtual void copyFrom(const Command& other);
 
     SubmissionEntry& getMutableNvmeCmd();
     const SubmissionEntry& getNvmeCmd() const;

@@ -12,22 +12,9 @@ namespace oc_ssd {
 
 const std::string commandSetName = "OC_SSD";
 
-Command::Command(const std::string& name) : nvme::Command(oc_ssd::commandSetName, name) {}
+Command::Command(const std::string& name) : Clonable(oc_ssd::commandSetName, name) {}
 
 Command::~Command() = default;
-
-std::unique_ptr<core::Command> Command::clone() const {
-    auto copy = std::make_unique<Command>(getName());
-    copy->copyFrom(*this);
-    return copy;
-}
-
-void Command::copyFrom(const Command& other) {
-    metadata = other.metadata;
-    lbaList = other.lbaList;
-    destinationList = other.destinationList;
-    nvme::Command::copyFrom(static_cast<const nvme::Command&>(other));
-}
 
 std::string Command::toString() const {
     const uint32_t size = metadata.getSize();

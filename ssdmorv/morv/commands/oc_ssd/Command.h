@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "morv/commands/nvme/Command.h"
+#include "morv/core/Clonable.h"
 #include "morv/core/Payload.h"
 
 namespace morv {
@@ -17,17 +18,13 @@ extern const std::string commandSetName;  // "OC_SSD"
 // An Open-Channel SSD command: an NVMe command that also carries out-of-band
 // metadata and lists of physical addresses. Its own command set name makes a
 // device send it through the Open-Channel command path.
-class Command : public nvme::Command {
+class Command : public core::Clonable<Command, nvme::Command> {
 public:
     explicit Command(const std::string& name);
     ~Command() override;
 
-    std::unique_ptr<core::Command> clone() const override;
     std::string toString() const override;
     std::unique_ptr<core::xml::XmlObject> toXml() const override;
-
-    using nvme::Command::copyFrom;
-    virtual void copyFrom(const Command& other);
 
     // The metadata bytes are shared with the argument.
     void setMetadata(const core::Payload& metadata);

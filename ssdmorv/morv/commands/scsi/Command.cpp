@@ -210,24 +210,9 @@ std::unique_ptr<core::xml::XmlProperty> numberProperty(const std::string& name,
 }  // namespace
 
 Command::Command(const std::string& name)
-    : core::Command(commandSetName, name), transferBlocks(0), transferBytes(0), lba(0) {}
+    : Clonable(commandSetName, name), transferBlocks(0), transferBytes(0), lba(0) {}
 
 Command::~Command() = default;
-
-std::unique_ptr<core::Command> Command::clone() const {
-    auto copy = std::make_unique<Command>(getName());
-    copy->copyFrom(*this);
-    return copy;
-}
-
-void Command::copyFrom(const Command& other) {
-    cdb = other.cdb;
-    flags = other.flags;
-    lba = other.lba;
-    transferBlocks = other.transferBlocks;
-    transferBytes = other.transferBytes;
-    core::Command::copyFrom(other);
-}
 
 std::string Command::toString() const {
     const uint32_t length = cdb.getSize();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "morv/commands/scsi/Flags.h"
+#include "morv/core/Clonable.h"
 #include "morv/core/Command.h"
 #include "morv/core/Payload.h"
 
@@ -20,18 +21,14 @@ extern const std::string commandSetName;
 // count is 0) and the logical block address the caller last gave. Leaf
 // classes add no state: they create their CDB and offer setters built from
 // the shapes below. Copies share the CDB bytes.
-class Command : public core::Command {
+class Command : public core::Clonable<Command, core::Command> {
 public:
     explicit Command(const std::string& name);
     ~Command() override;
 
-    std::unique_ptr<core::Command> clone() const override;
     // The CDB broken down field by field, in a layout chosen by its length.
     std::string toString() const override;
     std::unique_ptr<core::xml::XmlObject> toXml() const override;
-
-    using core::Command::copyFrom;
-    virtual void copyFrom(const Command& other);
 
     const core::Payload& getCdb() const { return cdb; }
     // Assigning a payload through this replaces the CDB, its length included.

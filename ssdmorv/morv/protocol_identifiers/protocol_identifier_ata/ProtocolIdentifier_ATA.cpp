@@ -262,16 +262,6 @@ core::Status ProtocolIdentifier::identify(core::Device& device) {
     return result;
 }
 
-std::unique_ptr<core::ProtocolIdentifier> ProtocolIdentifier::clone() const {
-    auto copy = std::make_unique<ProtocolIdentifier>();
-    copy->copyFrom(*this);
-    return copy;
-}
-
-void ProtocolIdentifier::copyFrom(const ProtocolIdentifier& other) {
-    core::ProtocolIdentifier::copyFrom(other);
-}
-
 bool ProtocolIdentifier::validateIdentifyChecksum(const core::Payload& data) {
     if (data.getData() == nullptr || data.getSize() < identifySize) {
         MORV_LOG(debug) << "Identify payload either empty or smaller than expected.";

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "morv/core/Clonable.h"
 #include "morv/core/Payload.h"
 #include "morv/core/ProtocolIdentifier.h"
 #include "morv/core/Status.h"
@@ -24,7 +25,7 @@ namespace ata {
 // no buffer.
 bool computeChecksum(const core::Payload& data, uint16_t mask, uint16_t& checksum);
 
-class ProtocolIdentifier : public core::ProtocolIdentifier {
+class ProtocolIdentifier : public core::Clonable<ProtocolIdentifier, core::ProtocolIdentifier> {
 public:
     ProtocolIdentifier();
     ~ProtocolIdentifier() override;
@@ -34,10 +35,6 @@ public:
     // or "Not run." when the device has no ATA command set. A failed or short
     // answer writes nothing.
     core::Status identify(core::Device& device) override;
-    std::unique_ptr<core::ProtocolIdentifier> clone() const override;
-    using core::ProtocolIdentifier::copyFrom;
-    // Nothing to copy: every instance behaves the same.
-    virtual void copyFrom(const ProtocolIdentifier& other);
 
     // True when data is at least 512 bytes and passes the checksum rule
     // selected by its signature (byte 510): A5h needs bytes 0 to 511 to sum to

@@ -269,16 +269,6 @@ core::Status ProtocolIdentifier::identify(core::Device& device) {
     return core::status::notRun();
 }
 
-std::unique_ptr<core::ProtocolIdentifier> ProtocolIdentifier::clone() const {
-    auto copy = std::make_unique<ProtocolIdentifier>();
-    copy->copyFrom(*this);
-    return copy;
-}
-
-void ProtocolIdentifier::copyFrom(const ProtocolIdentifier& other) {
-    core::ProtocolIdentifier::copyFrom(other);
-}
-
 uint32_t ProtocolIdentifier::readNamespaceId(const core::PropertyMap& properties) {
     auto found = core::findProperty(properties, attributes::NamespaceId().getKey());
     if (found == properties.end()) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "morv/core/Clonable.h"
 #include "morv/core/Payload.h"
 #include "morv/core/PropertyMap.h"
 #include "morv/core/ProtocolIdentifier.h"
@@ -19,7 +20,7 @@ class Device;
 namespace protocol_identifiers {
 namespace nvme {
 
-class ProtocolIdentifier : public core::ProtocolIdentifier {
+class ProtocolIdentifier : public core::Clonable<ProtocolIdentifier, core::ProtocolIdentifier> {
 public:
     ProtocolIdentifier();
     ~ProtocolIdentifier() override;
@@ -27,10 +28,6 @@ public:
     // Identify Controller, then the namespace; writes what each answered.
     // Always returns "Not run.": the outcome shows in the attributes.
     core::Status identify(core::Device& device) override;
-    std::unique_ptr<core::ProtocolIdentifier> clone() const override;
-    using core::ProtocolIdentifier::copyFrom;
-    // Nothing to copy: every instance behaves the same.
-    virtual void copyFrom(const ProtocolIdentifier& other);
 
     // Makes sure the device has a NamespaceId (asking the namespace node's
     // driver when it has none or only the unknown FFFFFFFFh) and returns that

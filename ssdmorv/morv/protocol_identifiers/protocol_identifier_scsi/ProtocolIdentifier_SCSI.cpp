@@ -150,16 +150,6 @@ core::Status ProtocolIdentifier::identify(core::Device& device) {
     return result;
 }
 
-std::unique_ptr<core::ProtocolIdentifier> ProtocolIdentifier::clone() const {
-    auto copy = std::make_unique<ProtocolIdentifier>();
-    copy->copyFrom(*this);
-    return copy;
-}
-
-void ProtocolIdentifier::copyFrom(const ProtocolIdentifier& other) {
-    core::ProtocolIdentifier::copyFrom(other);
-}
-
 }  // namespace scsi
 }  // namespace protocol_identifiers
 }  // namespace morv

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "morv/core/Clonable.h"
 #include "morv/core/ProtocolIdentifier.h"
 #include "morv/core/Status.h"
 
@@ -15,7 +16,7 @@ class Device;
 namespace protocol_identifiers {
 namespace scsi {
 
-class ProtocolIdentifier : public core::ProtocolIdentifier {
+class ProtocolIdentifier : public core::Clonable<ProtocolIdentifier, core::ProtocolIdentifier> {
 public:
     ProtocolIdentifier();
     ~ProtocolIdentifier() override;
@@ -25,10 +26,6 @@ public:
     // answered. Returns the INQUIRY status, or "Not run." when the device has
     // no SCSI command set.
     core::Status identify(core::Device& device) override;
-    std::unique_ptr<core::ProtocolIdentifier> clone() const override;
-    using core::ProtocolIdentifier::copyFrom;
-    // Nothing to copy: every instance behaves the same.
-    virtual void copyFrom(const ProtocolIdentifier& other);
 };
 
 }  // namespace scsi

@@ -19,17 +19,9 @@ constexpr uint8_t statusErrorMask = 0x81;
 
 }  // namespace
 
-ProtocolResult::ProtocolResult() : core::ProtocolResult(protocol_results::ata::protocolName) {}
+ProtocolResult::ProtocolResult() : Clonable(protocol_results::ata::protocolName) {}
 
 ProtocolResult::~ProtocolResult() = default;
-
-std::unique_ptr<core::ProtocolResult> ProtocolResult::clone() const { return core::cloneResult(*this); }
-
-void ProtocolResult::copyFrom(const ProtocolResult& other) {
-    currentTaskFile = other.currentTaskFile;
-    previousTaskFile = other.previousTaskFile;
-    core::ProtocolResult::copyFrom(other);
-}
 
 core::Status ProtocolResult::checkErrorResult() const {
     core::Status status = core::status::completedSuccessfully();

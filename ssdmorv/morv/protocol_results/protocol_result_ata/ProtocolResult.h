@@ -4,6 +4,7 @@
 #include <string>
 
 #include "morv/commands/ata/TaskFile.h"
+#include "morv/core/Clonable.h"
 #include "morv/core/ProtocolResult.h"
 #include "morv/core/Status.h"
 
@@ -16,17 +17,13 @@ extern const std::string protocolName;
 
 // The registers a drive returned for one ATA command, and the decision
 // whether the command failed.
-class ProtocolResult : public core::ProtocolResult {
+class ProtocolResult : public core::Clonable<ProtocolResult, core::ProtocolResult> {
 public:
     ProtocolResult();
     ~ProtocolResult() override;
 
-    std::unique_ptr<core::ProtocolResult> clone() const override;
     std::string toString() const override;
     std::unique_ptr<core::xml::XmlObject> toXml() const override;
-
-    using core::ProtocolResult::copyFrom;
-    virtual void copyFrom(const ProtocolResult& other);
 
     const commands::ata::TaskFile& getCurrentTaskFile() const { return currentTaskFile; }
     const commands::ata::TaskFile& getPreviousTaskFile() const { return previousTaskFile; }

@@ -12,16 +12,9 @@ namespace block {
 
 const std::string protocolName = "Block";
 
-ProtocolResult::ProtocolResult() : core::ProtocolResult(protocol_results::block::protocolName) {}
+ProtocolResult::ProtocolResult() : Clonable(protocol_results::block::protocolName) {}
 
 ProtocolResult::~ProtocolResult() = default;
-
-std::unique_ptr<core::ProtocolResult> ProtocolResult::clone() const { return core::cloneResult(*this); }
-
-void ProtocolResult::copyFrom(const ProtocolResult& other) {
-    bytesTransferred = other.bytesTransferred;
-    core::ProtocolResult::copyFrom(static_cast<const core::ProtocolResult&>(other));
-}
 
 std::string ProtocolResult::toString() const {
     return "Response\nBytes Transferred: " + core::strings::toString(bytesTransferred) + "\n";

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "morv/core/Clonable.h"
 #include "morv/core/ProtocolResult.h"
 
 namespace morv {
@@ -13,17 +14,13 @@ namespace block {
 extern const std::string protocolName;  // "Block"
 
 // What a block transfer moved.
-class ProtocolResult : public core::ProtocolResult {
+class ProtocolResult : public core::Clonable<ProtocolResult, core::ProtocolResult> {
 public:
     ProtocolResult();
     ~ProtocolResult() override;
 
-    std::unique_ptr<core::ProtocolResult> clone() const override;
     std::string toString() const override;
     std::unique_ptr<core::xml::XmlObject> toXml() const override;
-
-    using core::ProtocolResult::copyFrom;
-    virtual void copyFrom(const ProtocolResult& other);
 
     uint64_t getBytesTransferred() const;
     void setBytesTransferred(uint64_t bytes);

@@ -12,16 +12,9 @@ namespace driver {
 
 const std::string protocolName = "Driver";
 
-ProtocolResult::ProtocolResult() : core::ProtocolResult(protocol_results::driver::protocolName) {}
+ProtocolResult::ProtocolResult() : Clonable(protocol_results::driver::protocolName) {}
 
 ProtocolResult::~ProtocolResult() = default;
-
-std::unique_ptr<core::ProtocolResult> ProtocolResult::clone() const { return core::cloneResult(*this); }
-
-void ProtocolResult::copyFrom(const ProtocolResult& other) {
-    returnCode = other.returnCode;
-    core::ProtocolResult::copyFrom(static_cast<const core::ProtocolResult&>(other));
-}
 
 std::string ProtocolResult::toString() const {
     return "Driver Protocol Result:\n  Return Code: " + core::strings::toString(returnCode) + "\n";

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "morv/core/Clonable.h"
 #include "morv/core/ProtocolResult.h"
 
 namespace morv {
@@ -13,17 +14,13 @@ namespace driver {
 extern const std::string protocolName;  // "Driver"
 
 // What a request to the Linux NVMe driver returned.
-class ProtocolResult : public core::ProtocolResult {
+class ProtocolResult : public core::Clonable<ProtocolResult, core::ProtocolResult> {
 public:
     ProtocolResult();
     ~ProtocolResult() override;
 
-    std::unique_ptr<core::ProtocolResult> clone() const override;
     std::string toString() const override;
     std::unique_ptr<core::xml::XmlObject> toXml() const override;
-
-    using core::ProtocolResult::copyFrom;
-    virtual void copyFrom(const ProtocolResult& other);
 
     int32_t getReturnCode() const;
     void setReturnCode(int32_t code);

@@ -32,16 +32,9 @@ uint32_t readLittleEndian(const uint8_t* bytes, int count) {
 
 }  // namespace
 
-ProtocolResult::ProtocolResult() : core::ProtocolResult(protocol_results::nvme::protocolName) {}
+ProtocolResult::ProtocolResult() : Clonable(protocol_results::nvme::protocolName) {}
 
 ProtocolResult::~ProtocolResult() = default;
-
-std::unique_ptr<core::ProtocolResult> ProtocolResult::clone() const { return core::cloneResult(*this); }
-
-void ProtocolResult::copyFrom(const ProtocolResult& other) {
-    completionQueueEntry = other.completionQueueEntry;
-    core::ProtocolResult::copyFrom(static_cast<const core::ProtocolResult&>(other));
-}
 
 core::Payload& ProtocolResult::getCompletionQueueEntry() { return completionQueueEntry; }
 

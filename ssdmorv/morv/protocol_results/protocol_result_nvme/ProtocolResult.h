@@ -5,6 +5,7 @@
 #include <string>
 
 #include "morv/core/Payload.h"
+#include "morv/core/Clonable.h"
 #include "morv/core/ProtocolResult.h"
 #include "morv/core/Status.h"
 
@@ -18,17 +19,13 @@ extern const std::string protocolName;  // "NVME"
 // command. Command paths report any NVMe error only as the general "NVMe
 // command reported a problem."; callers that need the detailed status ask
 // getStatus, and callers that need the command-specific result read the entry.
-class ProtocolResult : public core::ProtocolResult {
+class ProtocolResult : public core::Clonable<ProtocolResult, core::ProtocolResult> {
 public:
     ProtocolResult();
     ~ProtocolResult() override;
 
-    std::unique_ptr<core::ProtocolResult> clone() const override;
     std::string toString() const override;
     std::unique_ptr<core::xml::XmlObject> toXml() const override;
-
-    using core::ProtocolResult::copyFrom;
-    virtual void copyFrom(const ProtocolResult& other);
 
     // The entry's bytes are shared with every copy of the handle.
     core::Payload& getCompletionQueueEntry();

@@ -12,17 +12,9 @@ namespace scsi {
 
 const std::string protocolName = "SCSI";
 
-ProtocolResult::ProtocolResult() : core::ProtocolResult(protocol_results::scsi::protocolName) {}
+ProtocolResult::ProtocolResult() : Clonable(protocol_results::scsi::protocolName) {}
 
 ProtocolResult::~ProtocolResult() = default;
-
-std::unique_ptr<core::ProtocolResult> ProtocolResult::clone() const { return core::cloneResult(*this); }
-
-void ProtocolResult::copyFrom(const ProtocolResult& other) {
-    sense = other.sense;
-    written = other.written;
-    core::ProtocolResult::copyFrom(other);
-}
 
 core::Payload ProtocolResult::getWrittenSense() const {
     if (written == 0) {

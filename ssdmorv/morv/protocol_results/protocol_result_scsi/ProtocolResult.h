@@ -5,6 +5,7 @@
 #include <string>
 
 #include "morv/core/Payload.h"
+#include "morv/core/Clonable.h"
 #include "morv/core/ProtocolResult.h"
 
 namespace morv {
@@ -16,17 +17,13 @@ extern const std::string protocolName;
 
 // The sense data a drive returned for one SCSI command. Copies share the
 // sense bytes.
-class ProtocolResult : public core::ProtocolResult {
+class ProtocolResult : public core::Clonable<ProtocolResult, core::ProtocolResult> {
 public:
     ProtocolResult();
     ~ProtocolResult() override;
 
-    std::unique_ptr<core::ProtocolResult> clone() const override;
     std::string toString() const override;
     std::unique_ptr<core::xml::XmlObject> toXml() const override;
-
-    using core::ProtocolResult::copyFrom;
-    virtual void copyFrom(const ProtocolResult& other);
 
     core::Payload& getSenseBuffer() { return sense; }
     const core::Payload& getSenseBuffer() const { return sense; }

@@ -58,7 +58,7 @@ TEST(QueueableCommand, CopyFromAcrossCommandSetsCopiesBothNames) {
     TestQueueableCommand source("Source", "ATA");
     TestQueueableCommand target("Target", "NVME");
     const morv::core::Command& asBase = source;
-    target.copyFrom(asBase);
+    static_cast<morv::core::Command&>(target) = asBase;
     EXPECT_EQ(target.getCommandSet(), "ATA");
     EXPECT_EQ(target.getName(), "Source");
 }

@@ -241,16 +241,6 @@ core::Status ProductIdentifier::identify(core::Device& device) {
     return core::Status();
 }
 
-std::unique_ptr<core::ProductIdentifier> ProductIdentifier::clone() const {
-    auto copy = std::make_unique<ProductIdentifier>();
-    copy->copyStateFrom(*this);
-    return copy;
-}
-
-void ProductIdentifier::copyStateFrom(const ProductIdentifier& source) {
-    core::ProductIdentifier::copyFrom(source);
-}
-
 }  // namespace vaxel_ssd
 }  // namespace product_identifiers
 }  // namespace features

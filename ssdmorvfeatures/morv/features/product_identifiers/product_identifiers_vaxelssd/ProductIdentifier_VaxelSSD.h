@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 
+#include "morv/core/Clonable.h"
 #include "morv/core/Device.h"
 #include "morv/core/ProductIdentifier.h"
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/Catalog.h"
@@ -16,7 +17,7 @@ namespace vaxel_ssd {
 // Decides whether a device is a Vaxel drive and which product line it is, and
 // adds the capability flags and drive facts that the features read. Holds no
 // state: every instance behaves the same.
-class ProductIdentifier : public core::ProductIdentifier {
+class ProductIdentifier : public core::Clonable<ProductIdentifier, core::ProductIdentifier> {
 public:
     ProductIdentifier();
     ~ProductIdentifier() override;
@@ -25,9 +26,6 @@ public:
     // serial-number decoders, then the post-detection rules. Always succeeds;
     // everything it learns goes into the device's attributes.
     core::Status identify(core::Device& device) override;
-    // A new instance that copied this one's state (there is none).
-    std::unique_ptr<core::ProductIdentifier> clone() const override;
-    virtual void copyStateFrom(const ProductIdentifier& source);
 
     // Client NVMe drives that the catalog does not know by model: one
     // vendor-unique read, a signature check and a product code built from the

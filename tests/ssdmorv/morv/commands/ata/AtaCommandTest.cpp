@@ -309,7 +309,7 @@ TEST(AtaCommand, CopyFromOverwritesEveryField) {
     target.getMutableFlags().dma = 1;
     target.getMutableFlags().clearPriorStickyAbort = 0;
 
-    target.copyFrom(source);
+    static_cast<Command&>(target) = source;
     EXPECT_EQ(target.getName(), "ReadLogExtended");
     EXPECT_EQ(target.getCurrentTaskFile(), source.getCurrentTaskFile());
     EXPECT_EQ(target.getPreviousTaskFile(), source.getPreviousTaskFile());

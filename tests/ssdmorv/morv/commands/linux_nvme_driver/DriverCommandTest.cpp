@@ -53,7 +53,7 @@ TEST(DriverCommand, CloneIsAPlainCommandWithTheCode) {
 
     Command target("x");
     target.setIoctlCode(0xFFFFFFFF);
-    target.copyFrom(static_cast<const Command&>(NVMeSubsystemReset()));
+    target = NVMeSubsystemReset();
     EXPECT_EQ(target.getName(), "NVMe Subsystem Reset");
     EXPECT_EQ(target.getIoctlCode(), 0x4E45u);
 }

@@ -122,7 +122,7 @@ TEST(NvmeCommand, CopyOntoAnotherClassTakesItsNameAndSet) {
     FirmwareCommit commit;
     commit.setFirmwareSlot(2);
     AdminCommand target;
-    target.copyFrom(static_cast<const Command&>(commit));
+    static_cast<Command&>(target) = commit;
     EXPECT_EQ(target.getName(), "FirmwareActivate");
     EXPECT_EQ(target.getCommandSet(), "NVME");
     EXPECT_EQ(target.getNvmeCmd(), commit.getNvmeCmd());

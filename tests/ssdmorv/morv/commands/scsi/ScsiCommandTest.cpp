@@ -92,7 +92,7 @@ TEST(ScsiCommand, CopyFromReplacesTheWholeCdbAndEveryField) {
     target.shapeBe64(2, ~0ull);
     target.getMutableFlags().dataIn = 1;
 
-    target.copyFrom(source);
+    static_cast<scsi::Command&>(target) = source;
     EXPECT_EQ(target.getName(), "WriteBuffer");
     EXPECT_EQ(target.getCdb().getSize(), 10u);
     EXPECT_EQ(bytesOf(target.getCdb()), bytesOf(source.getCdb()));
