@@ -68,6 +68,62 @@ protected:
     // Stops and joins the engine's threads and deletes it; nothing without one.
     void stopAsyncEngine();
 
+    // The steps of one send that differ between transports. send() runs them
+    // in order and does what every path does around them.
+    class Transfer {
+    public:
+        // When the record's start and end times are taken.
+        enum class Timing {
+            // Start just before the call; end once the call succeeded.
+            aroundCall,
+            // Start just before the call; end after it, failed or not.
+            aroundEveryCall,
+            // Start before preparing; end whatever happens.
+            wholeSend,
+            // The transfer takes the times from the transport it wraps.
+            byTransfer,
+        };
+
+        virtual ~Transfer();
+        virtual Timing timing() const { return Timing::aroundCall; }
+        // Checks the command and builds the request (the record's command
+        // and input are the hook's to set). False ends the send: the hook
+        // has given the record its status (a refusal, or a command queued
+        // for later).
+        virtual bool prepare(CommandResult& record) = 0;
+        // The operating-system call. A failure status ends the send as that
+        // status; the hook has logged why.
+        virtual Status submit() = 0;
+        // Reads the answer into the record: output, protocol result, status.
+        virtual void decode(CommandResult& record) = 0;
+    };
+
+    // A transfer through a path of class Path, with what its hooks read.
+    template <class Path>
+    class PathTransfer : public Transfer {
+    protected:
+        PathTransfer(Path& path, const Command& command, const Payload& payload)
+            : path(path), command(command), payload(payload) {}
+
+        Path& path;
+        const Command& command;
+        const Payload& payload;
+    };
+
+    // Logs the command, then prepares, submits and decodes it through the
+    // transfer, taking the times as the transfer's timing says.
+    CommandResult send(const Command& command, Transfer& transfer);
+
+    // The time-out in whole milliseconds, at most what 32 bits hold.
+    uint32_t getTimeoutMilliseconds() const;
+    // Copies the start of input into buffer, as much of it as fits; input
+    // bytes past the buffer's end are left out, and the log says so.
+    static void copyDataOut(Payload& buffer, const Payload& input);
+    // The status of a failed operating-system call, logged as such.
+    static Status callFailed(int errorNumber);
+    // The largest transfer a request's 32-bit length field holds.
+    static constexpr uint64_t largestTransfer = 0xFFFFFFFFULL;
+
 private:
     std::shared_ptr<Connection> connection;
     std::string name;

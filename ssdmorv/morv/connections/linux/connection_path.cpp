@@ -156,6 +156,19 @@ int Connection::descriptorOf(const core::Connection* connection) {
     return node == nullptr || node->fileDescriptor <= 0 ? -1 : node->fileDescriptor;
 }
 
+int Connection::systemIoctl(const core::Connection* connection, unsigned long request, void* argument,
+                            int& errorNumber) {
+    const int descriptor = descriptorOf(connection);
+    if (descriptor < 0) {
+        errorNumber = EBADF;
+        return -1;
+    }
+    errno = 0;
+    const int returned = platform::current().ioctl(descriptor, request, argument);
+    errorNumber = errno != 0 ? errno : EIO;
+    return returned;
+}
+
 void Connection::setRequestTimeout(uint32_t) {}
 
 void Connection::copyFrom(const Connection& other) {

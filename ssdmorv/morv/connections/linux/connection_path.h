@@ -55,6 +55,12 @@ public:
     // device-node connection or holds no descriptor (0 would be standard
     // input and is never handed out).
     static int descriptorOf(const core::Connection* connection);
+    // The system's ioctl on the descriptor of `connection`. Without one
+    // nothing is called: -1, with errorNumber EBADF as the system would
+    // answer. errorNumber is errno after the call, or EIO when the call left
+    // none; it means something only when the call failed.
+    static int systemIoctl(const core::Connection* connection, unsigned long request, void* argument,
+                           int& errorNumber);
     std::string getPath() const;
 
 protected:

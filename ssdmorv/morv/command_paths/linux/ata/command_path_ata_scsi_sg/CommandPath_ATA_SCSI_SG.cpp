@@ -110,128 +110,152 @@ bool CommandPath::countsLogicalSectors(uint8_t commandRegister) {
            std::end(logicalSectorCommands);
 }
 
+// One ATA command wrapped in ATA PASS-THROUGH and sent on the SCSI path; the
+// registers come back in the sense data.
+class CommandPath::PassThroughTransfer : public core::CommandPath::PathTransfer<CommandPath> {
+public:
+    PassThroughTransfer(CommandPath& path, const core::Command& command, const core::Payload& payload,
+                        core::PropertyMap& properties)
+        : PathTransfer(path, command, payload), properties(properties) {}
+
+    // The SCSI path's record has the times of the call.
+    Timing timing() const override { return Timing::byTransfer; }
+
+    bool prepare(core::CommandResult& record) override {
+        ataCommand = dynamic_cast<const commands::ata::Command*>(&command);
+        if (command.getCommandSet() != commands::ata::commandSetName || ataCommand == nullptr) {
+            MORV_LOG(error) << "A non-ATA command was sent.";
+            record.setStatus(core::status::onlyAtaCommandsSupported());
+            return false;
+        }
+
+        scsiCommand = commands::scsi::createAtaPassThroughCommand(*ataCommand);
+        if (!scsiCommand) {
+            MORV_LOG(error) << "Unable to convert ATA command into a SCSI command";
+            record.setStatus(core::status::ataToScsiConversionFailed());
+            return false;
+        }
+
+        const int64_t seconds = path.getTimeoutSeconds();
+        path.transport->setTimeout(static_cast<uint32_t>(
+            std::min<int64_t>(seconds, std::numeric_limits<uint32_t>::max())));
+
+        // IDENTIFY, DOWNLOAD MICROCODE, the log, SMART and vendor page commands
+        // count 512-byte units also on a drive with 4096-byte sectors; sizing
+        // them by the sector size would send the drive other data than it asked
+        // for.
+        sectorSize = countsLogicalSectors(ataCommand->getCurrentTaskFile().command)
+                         ? scsi::sg::CommandPath::readSectorSize(properties)
+                         : ataUnit;
+        return true;
+    }
+
+    core::Status submit() override {
+        inner = path.transport->sendWithSectorSize(*scsiCommand, payload, sectorSize);
+        return core::Status();
+    }
+
+    void decode(core::CommandResult& record) override {
+        record.setStatus(decodeSense(record));
+    }
+
+private:
+    core::Status decodeSense(core::CommandResult& record) {
+        record.setCommand(command);
+        record.setDuration(inner.getDuration());
+        record.setInputPayload(payload);
+        record.setOutputPayload(inner.getOutputPayload());
+        record.setStartTime(inner.getStartTime());
+        record.setEndTime(inner.getEndTime());
+
+        const core::Status& innerStatus = inner.getStatus();
+        if (innerStatus.getCategory() == 1 || innerStatus.getCategory() == 9) {
+            // The transfer failed, or the drive answered with a SCSI status such
+            // as BUSY: whatever sense bytes there are do not describe this command.
+            return innerStatus;
+        }
+        if (innerStatus == core::status::invalidArguments()) {
+            // Refused before anything was sent.
+            return innerStatus;
+        }
+
+        const auto* scsiResult = dynamic_cast<const protocol_results::scsi::ProtocolResult*>(inner.getProtocolResult().get());
+        if (scsiResult == nullptr) {
+            MORV_LOG(error) << "No protocol result returned by " << scsi::sg::commandPathName;
+            return core::status::noScsiProtocolResult();
+        }
+        // Only the bytes the driver wrote describe the command: a buffer of
+        // zeros is no sense data, and a task file read from it would be made up.
+        const core::Payload sense = scsiResult->getWrittenSense();
+        if (sense.getSize() == 0 || sense.getData() == nullptr) {
+            MORV_LOG(error) << "The call returned no sense data";
+            return core::status::noSenseData();
+        }
+
+        const uint8_t* bytes = sense.getData();
+        const uint8_t responseCode = bytes[0] & responseCodeMask;
+        if (responseCode < constants::ResponseCode_CheckCondition || responseCode > responseCodeDeferredDescriptor) {
+            MORV_LOG(error) << "Response code is 0x" << core::strings::toHexString(responseCode, 2)
+                            << ": the returned bytes are no sense data";
+            return core::status::noSenseData();
+        }
+        Decoded decoded;
+        if (responseCode >= firstDescriptorFormat) {
+            MORV_LOG(info) << "Response code is 0x" << core::strings::toHexString(responseCode, 2)
+                           << " Assuming Descriptor Format Sense Data";
+            if (sense.getSize() < descriptorSenseEnd || bytes[8] != constants::ATA_DescriptorCode ||
+                bytes[9] != constants::ATA_AdditionalDescriptorLength) {
+                MORV_LOG(error) << "Malformed sense data detected. Couldn't get valid sense data";
+                return core::status::notEnoughSenseDataForReturnDescriptor();
+            }
+            decoded = decodeDescriptor(bytes);
+        } else {
+            MORV_LOG(info) << "Response code is 0x" << core::strings::toHexString(responseCode, 2)
+                           << " . Assuming Fixed Format Sense Data";
+            const uint32_t needed = (bytes[0] & validBit) != 0 ? satFixedSenseEnd : fixedSenseEnd;
+            if (sense.getSize() < needed) {
+                MORV_LOG(error) << "Malformed sense data detected. Couldn't get valid sense data";
+                return core::status::notEnoughSenseDataForReturnDescriptor();
+            }
+            decoded = decodeFixed(bytes);
+            if (ataCommand->getFlags().extended != 0) {
+                MORV_LOG(warning) << "Command was extended, though returned Fixed Sense data, so the driver returned "
+                                     "no previous task file data.";
+            }
+        }
+
+        protocol_results::ata::ProtocolResult ataResult;
+        ataResult.setCurrentTaskFile(decoded.current);
+        ataResult.setPreviousTaskFile(decoded.previous);
+        record.setProtocolResult(ataResult);
+        MORV_LOG(debug) << ataResult.toString();
+
+        core::Status status = ataResult.checkErrorResult();
+        if (status == core::status::completedSuccessfully()) {
+            if (decoded.senseKey > constants::SenseKey_RecoveredError) {
+                MORV_LOG(error) << "SCSI sense reported an error when translating (though the ATA task file was "
+                                   "fine..) Something is wrong.";
+                status = core::status::scsiCommandReportedProblem();
+            } else if (responseCode == responseCodeDeferredFixed || responseCode == responseCodeDeferredDescriptor) {
+                // The drive reports a failure of an earlier command here.
+                MORV_LOG(error) << "Sense data reports a deferred error.";
+                status = core::status::scsiCommandReportedProblem();
+            }
+        }
+        return status;
+    }
+
+    core::PropertyMap& properties;
+    const commands::ata::Command* ataCommand = nullptr;
+    std::unique_ptr<commands::scsi::Command> scsiCommand;
+    uint32_t sectorSize = ataUnit;
+    core::CommandResult inner;
+};
+
 core::CommandResult CommandPath::sendCommand(const core::Command& command, const core::Payload& payload,
                                              core::PropertyMap& properties) {
-    core::CommandResult record;
-    MORV_LOG(debug) << "Sending command: " << command.toString();
-
-    const auto* ataCommand = dynamic_cast<const commands::ata::Command*>(&command);
-    if (command.getCommandSet() != commands::ata::commandSetName || ataCommand == nullptr) {
-        MORV_LOG(error) << "A non-ATA command was sent.";
-        record.setStatus(core::status::onlyAtaCommandsSupported());
-        return record;
-    }
-
-    std::unique_ptr<commands::scsi::Command> scsiCommand = commands::scsi::createAtaPassThroughCommand(*ataCommand);
-    if (!scsiCommand) {
-        MORV_LOG(error) << "Unable to convert ATA command into a SCSI command";
-        record.setStatus(core::status::ataToScsiConversionFailed());
-        return record;
-    }
-
-    const int64_t seconds = getTimeoutSeconds();
-    transport->setTimeout(static_cast<uint32_t>(
-        std::min<int64_t>(seconds, std::numeric_limits<uint32_t>::max())));
-
-    // IDENTIFY, DOWNLOAD MICROCODE, the log, SMART and vendor page commands
-    // count 512-byte units also on a drive with 4096-byte sectors; sizing
-    // them by the sector size would send the drive other data than it asked
-    // for.
-    const uint32_t sectorSize = countsLogicalSectors(ataCommand->getCurrentTaskFile().command)
-                                    ? scsi::sg::CommandPath::readSectorSize(properties)
-                                    : ataUnit;
-    core::CommandResult inner = transport->sendWithSectorSize(*scsiCommand, payload, sectorSize);
-
-    record.setCommand(command);
-    record.setDuration(inner.getDuration());
-    record.setInputPayload(payload);
-    record.setOutputPayload(inner.getOutputPayload());
-    record.setStartTime(inner.getStartTime());
-    record.setEndTime(inner.getEndTime());
-
-    const core::Status& innerStatus = inner.getStatus();
-    if (innerStatus.getCategory() == 1 || innerStatus.getCategory() == 9) {
-        // The transfer failed, or the drive answered with a SCSI status such
-        // as BUSY: whatever sense bytes there are do not describe this command.
-        record.setStatus(innerStatus);
-        return record;
-    }
-    if (innerStatus == core::status::invalidArguments()) {
-        // Refused before anything was sent.
-        record.setStatus(innerStatus);
-        return record;
-    }
-
-    const auto* scsiResult = dynamic_cast<const protocol_results::scsi::ProtocolResult*>(inner.getProtocolResult().get());
-    if (scsiResult == nullptr) {
-        MORV_LOG(error) << "No protocol result returned by " << scsi::sg::commandPathName;
-        record.setStatus(core::status::noScsiProtocolResult());
-        return record;
-    }
-    // Only the bytes the driver wrote describe the command: a buffer of
-    // zeros is no sense data, and a task file read from it would be made up.
-    const core::Payload sense = scsiResult->getWrittenSense();
-    if (sense.getSize() == 0 || sense.getData() == nullptr) {
-        MORV_LOG(error) << "The call returned no sense data";
-        record.setStatus(core::status::noSenseData());
-        return record;
-    }
-
-    const uint8_t* bytes = sense.getData();
-    const uint8_t responseCode = bytes[0] & responseCodeMask;
-    if (responseCode < constants::ResponseCode_CheckCondition || responseCode > responseCodeDeferredDescriptor) {
-        MORV_LOG(error) << "Response code is 0x" << core::strings::toHexString(responseCode, 2)
-                        << ": the returned bytes are no sense data";
-        record.setStatus(core::status::noSenseData());
-        return record;
-    }
-    Decoded decoded;
-    if (responseCode >= firstDescriptorFormat) {
-        MORV_LOG(info) << "Response code is 0x" << core::strings::toHexString(responseCode, 2)
-                       << " Assuming Descriptor Format Sense Data";
-        if (sense.getSize() < descriptorSenseEnd || bytes[8] != constants::ATA_DescriptorCode ||
-            bytes[9] != constants::ATA_AdditionalDescriptorLength) {
-            MORV_LOG(error) << "Malformed sense data detected. Couldn't get valid sense data";
-            record.setStatus(core::status::notEnoughSenseDataForReturnDescriptor());
-            return record;
-        }
-        decoded = decodeDescriptor(bytes);
-    } else {
-        MORV_LOG(info) << "Response code is 0x" << core::strings::toHexString(responseCode, 2)
-                       << " . Assuming Fixed Format Sense Data";
-        const uint32_t needed = (bytes[0] & validBit) != 0 ? satFixedSenseEnd : fixedSenseEnd;
-        if (sense.getSize() < needed) {
-            MORV_LOG(error) << "Malformed sense data detected. Couldn't get valid sense data";
-            record.setStatus(core::status::notEnoughSenseDataForReturnDescriptor());
-            return record;
-        }
-        decoded = decodeFixed(bytes);
-        if (ataCommand->getFlags().extended != 0) {
-            MORV_LOG(warning) << "Command was extended, though returned Fixed Sense data, so the driver returned "
-                                 "no previous task file data.";
-        }
-    }
-
-    protocol_results::ata::ProtocolResult ataResult;
-    ataResult.setCurrentTaskFile(decoded.current);
-    ataResult.setPreviousTaskFile(decoded.previous);
-    record.setProtocolResult(ataResult);
-    MORV_LOG(debug) << ataResult.toString();
-
-    core::Status status = ataResult.checkErrorResult();
-    if (status == core::status::completedSuccessfully()) {
-        if (decoded.senseKey > constants::SenseKey_RecoveredError) {
-            MORV_LOG(error) << "SCSI sense reported an error when translating (though the ATA task file was "
-                               "fine..) Something is wrong.";
-            status = core::status::scsiCommandReportedProblem();
-        } else if (responseCode == responseCodeDeferredFixed || responseCode == responseCodeDeferredDescriptor) {
-            // The drive reports a failure of an earlier command here.
-            MORV_LOG(error) << "Sense data reports a deferred error.";
-            status = core::status::scsiCommandReportedProblem();
-        }
-    }
-    record.setStatus(status);
-    return record;
+    PassThroughTransfer transfer(*this, command, payload, properties);
+    return send(command, transfer);
 }
 
 }  // namespace scsi_sg

@@ -32,6 +32,8 @@ public:
     static bool countsLogicalSectors(uint8_t commandRegister);
 
 private:
+    class PassThroughTransfer;
+
     std::unique_ptr<scsi::sg::CommandPath> transport;
 };
 

@@ -5,8 +5,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include <boost/date_time/posix_time/posix_time.hpp>
-
 #include "morv/command_paths/linux/block/command_path_block/AsyncEngine_Block.h"
 #include "morv/commands/block/Command.h"
 #include "morv/connections/linux/connection_path.h"
@@ -24,10 +22,6 @@ namespace block {
 const std::string commandPathName = "block::linux";
 
 namespace {
-
-constexpr uint64_t largestTransfer = 0xFFFFFFFFULL;
-
-boost::posix_time::ptime now() { return boost::posix_time::microsec_clock::local_time(); }
 
 // The first bytes (at most 4) of the "SectorSize" value, little-endian; 0
 // when it is missing or empty. This path has no default block size.
@@ -84,19 +78,22 @@ bool CommandPath::test(core::PropertyMap&) {
     return true;
 }
 
-core::CommandResult CommandPath::sendCommand(const core::Command& command, const core::Payload& payload,
-                                             core::PropertyMap& properties) {
-    core::CommandResult record;
-    core::Status status;
-    MORV_LOG(debug) << "Sending command: " << command.toString();
-    const boost::posix_time::ptime start = now();
-    record.setStartTime(start);
+// One block command as a POSIX asynchronous read or write, waited for.
+class CommandPath::AioTransfer : public core::CommandPath::PathTransfer<CommandPath> {
+public:
+    AioTransfer(CommandPath& path, const core::Command& command, const core::Payload& payload,
+                core::PropertyMap& properties)
+        : PathTransfer(path, command, payload), properties(properties) {}
 
-    const auto* blockCommand = dynamic_cast<const commands::block::Command*>(&command);
-    if (command.getCommandSet() != commands::block::commandSetName || blockCommand == nullptr) {
-        status = core::status::onlyBlockCommandsSupported();
-        MORV_LOG(error) << "A non-Block command was sent.";
-    } else {
+    Timing timing() const override { return Timing::wholeSend; }
+
+    bool prepare(core::CommandResult& record) override {
+        blockCommand = dynamic_cast<const commands::block::Command*>(&command);
+        if (command.getCommandSet() != commands::block::commandSetName || blockCommand == nullptr) {
+            MORV_LOG(error) << "A non-Block command was sent.";
+            record.setStatus(core::status::onlyBlockCommandsSupported());
+            return false;
+        }
         record.setCommand(command);
         const commands::block::Flags& flags = blockCommand->getFlags();
         const uint64_t sectorSize = readSectorSize(properties);
@@ -105,105 +102,121 @@ core::CommandResult CommandPath::sendCommand(const core::Command& command, const
         if (length > largestTransfer) {
             MORV_LOG(warning) << "The block command wants to transfer more than 0xFFFFFFFF bytes of data. "
                                  "Refusing it.";
-            status = core::status::invalidArguments();
-        } else if (flags.write != 0 && payload.getSize() > length) {
+            record.setStatus(core::status::invalidArguments());
+            return false;
+        }
+        if (flags.write != 0 && payload.getSize() > length) {
             // Only the caller's data may reach the drive, and all of it.
             MORV_LOG(error) << "The input payload (" << payload.getSize() << " bytes) is larger than the transfer ("
                             << length << " bytes). Refusing it.";
-            status = core::status::invalidArguments();
-        } else if (flags.asynchronous != 0) {
-            return queue(command, payload, properties, static_cast<uint32_t>(length), record);
-        } else {
-            MORV_LOG(debug) << "Synchronous command received";
-            record.setInputPayload(payload);
-            const uint32_t transferSize = static_cast<uint32_t>(length);
-            core::Payload data(transferSize, bufferAlignment(static_cast<uint32_t>(sectorSize)));
-
-            struct aiocb request;
-            std::memset(&request, 0, sizeof request);
-            request.aio_fildes = connections::path::Connection::descriptorOf(getConnection().get());
-            request.aio_buf = data.getData();
-            request.aio_nbytes = transferSize;
-            request.aio_offset = static_cast<off_t>(offset);
-            request.aio_sigevent.sigev_notify = SIGEV_NONE;
-
-            platform::Platform& system = platform::current();
-            int errorNumber = 0;
-            bool completed = false;
-            ssize_t count = 0;
-            if (request.aio_fildes < 0) {
-                errorNumber = EBADF;
-            } else if (transferSize > 0 && data.getData() == nullptr) {
-                errorNumber = ENOMEM;
-            } else {
-                int submitted;
-                if (flags.write != 0) {
-                    if (payload.getSize() > 0) {
-                        memCopy(data.getData(), transferSize, payload.getData(), payload.getSize());
-                    }
-                    submitted = system.aioWrite(&request);
-                } else {
-                    submitted = system.aioRead(&request);
-                }
-                if (submitted != 0) {
-                    errorNumber = errno != 0 ? errno : EIO;
-                } else {
-                    const struct aiocb* list[1] = {&request};
-                    const struct timespec timeout = {static_cast<time_t>(getTimeoutSeconds()), 0};
-                    if (system.aioSuspend(list, 1, &timeout) != 0) {
-                        errorNumber = errno != 0 ? errno : EAGAIN;
-                        retire(system, request.aio_fildes, request);
-                    } else {
-                        // The outcome is the request's own, not whatever errno
-                        // an earlier call left behind.
-                        errorNumber = system.aioError(&request);
-                        count = system.aioReturn(&request);
-                        completed = true;
-                    }
-                }
-            }
-
-            if (completed) {
-                const int32_t signedCount = static_cast<int32_t>(static_cast<uint32_t>(count));
-                const uint64_t transferred = signedCount < 0 ? 0 : static_cast<uint64_t>(count);
-                protocol_results::block::ProtocolResult result;
-                result.setBytesTransferred(transferred);
-                record.setProtocolResult(result);
-                MORV_LOG(debug) << result.toString();
-                if (errorNumber == 0 && static_cast<uint32_t>(count) == transferSize) {
-                    MORV_LOG(debug) << "Command was successfully sent";
-                    if (flags.read != 0) {
-                        record.setOutputPayload(data);
-                    }
-                } else if (errorNumber == 0) {
-                    MORV_LOG(debug) << "Command failed";
-                    status = core::status::ioCommandShortData();
-                    MORV_LOG(error) << "Command returned " << (signedCount < 0 ? 0 : signedCount)
-                                    << " bytes, instead of " << transferSize;
-                    MORV_LOG(error) << status.toString();
-                } else {
-                    MORV_LOG(debug) << "Command failed";
-                    status = core::systemError(errorNumber);
-                    MORV_LOG(error) << status.toString();
-                }
-            } else {
-                MORV_LOG(debug) << "Command failed";
-                status = core::systemError(errorNumber);
-                MORV_LOG(error) << status.toString();
-            }
+            record.setStatus(core::status::invalidArguments());
+            return false;
         }
+        if (flags.asynchronous != 0) {
+            path.queue(command, payload, properties, static_cast<uint32_t>(length), record);
+            return false;
+        }
+        MORV_LOG(debug) << "Synchronous command received";
+        record.setInputPayload(payload);
+        transferSize = static_cast<uint32_t>(length);
+        data = core::Payload(transferSize, bufferAlignment(static_cast<uint32_t>(sectorSize)));
+
+        std::memset(&request, 0, sizeof request);
+        request.aio_fildes = connections::path::Connection::descriptorOf(path.getConnection().get());
+        request.aio_buf = data.getData();
+        request.aio_nbytes = transferSize;
+        request.aio_offset = static_cast<off_t>(offset);
+        request.aio_sigevent.sigev_notify = SIGEV_NONE;
+        return true;
     }
 
-    const boost::posix_time::ptime end = now();
-    record.setEndTime(end);
-    record.setDuration(end - start);
-    record.setStatus(status);
-    return record;
+    // A request that completed, however it went, is decoded; one that never
+    // ran or was given up on fails here.
+    core::Status submit() override {
+        platform::Platform& system = platform::current();
+        if (request.aio_fildes < 0) {
+            errorNumber = EBADF;
+        } else if (transferSize > 0 && data.getData() == nullptr) {
+            errorNumber = ENOMEM;
+        } else {
+            int submitted;
+            if (blockCommand->getFlags().write != 0) {
+                if (payload.getSize() > 0) {
+                    memCopy(data.getData(), transferSize, payload.getData(), payload.getSize());
+                }
+                submitted = system.aioWrite(&request);
+            } else {
+                submitted = system.aioRead(&request);
+            }
+            if (submitted != 0) {
+                errorNumber = errno != 0 ? errno : EIO;
+            } else {
+                const struct aiocb* list[1] = {&request};
+                const struct timespec timeout = {static_cast<time_t>(path.getTimeoutSeconds()), 0};
+                if (system.aioSuspend(list, 1, &timeout) != 0) {
+                    errorNumber = errno != 0 ? errno : EAGAIN;
+                    retire(system, request.aio_fildes, request);
+                } else {
+                    // The outcome is the request's own, not whatever errno
+                    // an earlier call left behind.
+                    errorNumber = system.aioError(&request);
+                    count = system.aioReturn(&request);
+                    return core::Status();
+                }
+            }
+        }
+        return failed(core::systemError(errorNumber));
+    }
+
+    void decode(core::CommandResult& record) override {
+        const int32_t signedCount = static_cast<int32_t>(static_cast<uint32_t>(count));
+        const uint64_t transferred = signedCount < 0 ? 0 : static_cast<uint64_t>(count);
+        protocol_results::block::ProtocolResult result;
+        result.setBytesTransferred(transferred);
+        record.setProtocolResult(result);
+        MORV_LOG(debug) << result.toString();
+        core::Status status;
+        if (errorNumber == 0 && static_cast<uint32_t>(count) == transferSize) {
+            MORV_LOG(debug) << "Command was successfully sent";
+            if (blockCommand->getFlags().read != 0) {
+                record.setOutputPayload(data);
+            }
+        } else if (errorNumber == 0) {
+            MORV_LOG(debug) << "Command failed";
+            status = core::status::ioCommandShortData();
+            MORV_LOG(error) << "Command returned " << (signedCount < 0 ? 0 : signedCount) << " bytes, instead of "
+                            << transferSize;
+            MORV_LOG(error) << status.toString();
+        } else {
+            status = failed(core::systemError(errorNumber));
+        }
+        record.setStatus(status);
+    }
+
+private:
+    static core::Status failed(const core::Status& status) {
+        MORV_LOG(debug) << "Command failed";
+        MORV_LOG(error) << status.toString();
+        return status;
+    }
+
+    core::PropertyMap& properties;
+    const commands::block::Command* blockCommand = nullptr;
+    uint32_t transferSize = 0;
+    core::Payload data;
+    struct aiocb request {};
+    int errorNumber = 0;
+    ssize_t count = 0;
+};
+
+core::CommandResult CommandPath::sendCommand(const core::Command& command, const core::Payload& payload,
+                                             core::PropertyMap& properties) {
+    AioTransfer transfer(*this, command, payload, properties);
+    return send(command, transfer);
 }
 
-core::CommandResult CommandPath::queue(const core::Command& command, const core::Payload& payload,
-                                       core::PropertyMap& properties, uint32_t transferSize,
-                                       core::CommandResult record) {
+void CommandPath::queue(const core::Command& command, const core::Payload& payload, core::PropertyMap& properties,
+                        uint32_t transferSize, core::CommandResult& record) {
     MORV_LOG(debug) << "Asynchronous command received";
     std::unique_ptr<core::AsyncEngine>& engine = getAsyncEngine();
     if (!engine) {
@@ -223,11 +236,7 @@ core::CommandResult CommandPath::queue(const core::Command& command, const core:
     engine->add(std::make_unique<AsyncEngineCommand>(this, *copy, unitPayload, properties));
 
     MORV_LOG(debug) << "Command was queued";
-    const boost::posix_time::ptime end = now();
-    record.setEndTime(end);
-    record.setDuration(end - record.getStartTime());
     record.setStatus(core::status::blockCommandQueuedSuccessfully());
-    return record;
 }
 
 }  // namespace block

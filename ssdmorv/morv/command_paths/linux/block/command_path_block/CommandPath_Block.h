@@ -38,8 +38,11 @@ public:
     virtual void copyFrom(const CommandPath& other);
 
 private:
-    core::CommandResult queue(const core::Command& command, const core::Payload& payload,
-                              core::PropertyMap& properties, uint32_t transferSize, core::CommandResult record);
+    class AioTransfer;
+
+    // Hands a copy of the command to the engine; the record's status says so.
+    void queue(const core::Command& command, const core::Payload& payload, core::PropertyMap& properties,
+               uint32_t transferSize, core::CommandResult& record);
 };
 
 }  // namespace block

@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
-#include <limits>
 
 #include <boost/date_time/posix_time/posix_time.hpp>
 
@@ -23,7 +22,6 @@
 #include "morv/core/DeviceAttributes.h"
 #include "morv/core/GlobalLogging.h"
 #include "morv/core/Globals.h"
-#include "morv/core/Memory.h"
 #include "morv/core/Strings.h"
 #include "morv/protocol_results/protocol_result_driver/ProtocolResult.h"
 #include "morv/protocol_results/protocol_result_nvme/ProtocolResult.h"
@@ -55,7 +53,6 @@ static_assert(adminCommand == NVME_IOCTL_ADMIN_CMD, "request codes match the ker
 static_assert(ioCommand64 == NVME_IOCTL_IO64_CMD, "request codes match the kernel's");
 static_assert(ioCommand == NVME_IOCTL_IO_CMD, "request codes match the kernel's");
 
-constexpr uint64_t largestTransfer = 0xFFFFFFFFULL;
 constexpr uint32_t defaultSectorSize = 512;
 // PRACT: the controller inserts or strips the protection information.
 constexpr uint32_t practBit = 1u << 29;
@@ -147,205 +144,219 @@ uint32_t CommandPath::readDeviceProperty32(const core::PropertyMap& properties, 
     return result;
 }
 
+// One NVMe command as a pass-through request to the controller or namespace.
+class CommandPath::NvmeTransfer : public core::CommandPath::PathTransfer<CommandPath> {
+public:
+    NvmeTransfer(CommandPath& path, const core::Command& command, const core::Payload& payload,
+                 core::PropertyMap& properties)
+        : PathTransfer(path, command, payload), properties(properties) {}
+
+    bool prepare(core::CommandResult& record) override {
+        nvmeCommand = dynamic_cast<const commands::nvme::Command*>(&command);
+        if (command.getCommandSet() != commands::nvme::commandSetName || nvmeCommand == nullptr) {
+            MORV_LOG(error) << "A non-NVMe command was sent.";
+            record.setStatus(core::status::onlyNvmeCommandsSupported());
+            return false;
+        }
+
+        uint32_t sectorSize = readDeviceProperty32(properties, core::attributes::SectorSize());
+        if (sectorSize == 0) {
+            sectorSize = defaultSectorSize;
+        }
+
+        const commands::nvme::Flags& flags = nvmeCommand->getFlags();
+        if (flags.asynchronous != 0 && command.getName() == asynchronousEventRequestName()) {
+            record = path.queueAsynchronousEvent(command, properties);
+            return false;
+        }
+
+        record.setCommand(command);
+        record.setInputPayload(payload);
+
+        // Worked out in 64 bits: a length that does not fit the request's 32-bit
+        // field is refused, never cut down to a smaller transfer.
+        const uint64_t blocks = nvmeCommand->getTransferBlocks();
+        uint64_t length = 0;
+        if (blocks != 0) {
+            length = blocks * sectorSize;
+        } else if (nvmeCommand->getTransferBytes() != 0) {
+            length = nvmeCommand->getTransferBytes();
+        }
+
+        const commands::nvme::SubmissionEntry& entry = nvmeCommand->getNvmeCmd();
+        const std::string name = command.getName();
+        if ((name == writeName() || name == readName()) &&
+            readDeviceProperty32(properties, core::attributes::MetadataSize()) == 8 &&
+            sectorSize != readDeviceProperty32(properties, core::attributes::SectorDataSize()) &&
+            (commands::nvme::readDword(entry, 12) & practBit) != 0) {
+            // The controller adds or strips the 8 protection bytes of each block.
+            const uint64_t protection = blocks * 8;
+            length = length > protection ? length - protection : 0;
+            MORV_LOG(debug) << "This is a read/write command with metadata size == 8 and PRACT set to 1... "
+                               "shrinking dataLength to "
+                            << length;
+        }
+
+        if (length > largestTransfer) {
+            MORV_LOG(warning) << "The NVMe command wants to send more than 0xFFFFFFFF bytes of data. Refusing it.";
+            record.setStatus(core::status::invalidArguments());
+            return false;
+        }
+        const uint32_t transferLength = static_cast<uint32_t>(length);
+
+        transfer = core::Payload(transferLength);
+        if (flags.dataOut != 0) {
+            // A shorter input leaves the rest of the buffer zero.
+            copyDataOut(transfer, payload);
+        }
+
+        std::memset(&request, 0, sizeof request);
+        std::memcpy(&request, entry.data(), entry.size());
+        request.addr = reinterpret_cast<uint64_t>(transfer.getData());
+        request.data_len = transferLength;
+        request.timeout_ms = path.getTimeoutMilliseconds();
+        MORV_LOG(debug) << "NVMe IOCTL Timeout (nvme_passthru_cmd64->timeout_ms): " << request.timeout_ms;
+
+        wide = path.use64Ioctls;
+        if (flags.admin != 0) {
+            requestCode = wide ? adminCommand64 : adminCommand;
+        } else {
+            requestCode = wide ? ioCommand64 : ioCommand;
+        }
+        return true;
+    }
+
+    core::Status submit() override {
+        MORV_LOG(debug) << "Calling ioctl (" << requestName(requestCode) << ")";
+        errno = 0;
+        returned = callIoctl(path.getConnection(), requestCode, &request, request.timeout_ms);
+        if (returned < 0) {
+            if (errno == 0) {
+                MORV_LOG(error) << "Manually changing errno to a non-zero number to reflect IOCTL failure.";
+                errno = returned;
+            }
+            return callFailed(errno);
+        }
+        return core::Status();
+    }
+
+    void decode(core::CommandResult& record) override {
+        const commands::nvme::Flags& flags = nvmeCommand->getFlags();
+        if (flags.dataIn != 0 || flags.dataBi != 0) {
+            record.setOutputPayload(transfer);
+        }
+
+        uint64_t result;
+        if (wide) {
+            result = request.result;
+        } else {
+            uint32_t narrow;
+            std::memcpy(&narrow,
+                        reinterpret_cast<const uint8_t*>(&request) + offsetof(struct nvme_passthru_cmd, result),
+                        sizeof narrow);
+            result = narrow;
+        }
+        const uint32_t statusField = static_cast<uint32_t>(returned) & 0x7FFu;
+        core::Payload completion(16);
+        for (int i = 0; i < 8; ++i) {
+            completion[i] = static_cast<uint8_t>(result >> (8 * i));
+        }
+        const uint32_t dword3 = statusField << 17;
+        for (int i = 0; i < 4; ++i) {
+            completion[12 + i] = static_cast<uint8_t>(dword3 >> (8 * i));
+        }
+        protocol_results::nvme::ProtocolResult protocolResult;
+        protocolResult.setCompletionQueueEntry(completion);
+        record.setProtocolResult(protocolResult);
+        MORV_LOG(debug) << protocolResult.toString();
+
+        core::Status status;
+        if (statusField == 0) {
+            MORV_LOG(debug) << "No error detected when sending command";
+        } else {
+            status = core::status::nvmeCommandReportedProblem();
+            MORV_LOG(error) << "Status reported an issue";
+        }
+        record.setStatus(status);
+    }
+
+private:
+    core::PropertyMap& properties;
+    const commands::nvme::Command* nvmeCommand = nullptr;
+    core::Payload transfer;
+    struct nvme_passthru_cmd64 request {};
+    bool wide = false;
+    unsigned long requestCode = 0;
+    int returned = 0;
+};
+
+// A request to the NVMe driver itself (a reset): a bare request code.
+class CommandPath::DriverTransfer : public core::CommandPath::PathTransfer<CommandPath> {
+public:
+    DriverTransfer(CommandPath& path, const core::Command& command, const core::Payload& payload)
+        : PathTransfer(path, command, payload) {}
+
+    Timing timing() const override { return Timing::aroundEveryCall; }
+
+    bool prepare(core::CommandResult& record) override {
+        const auto* driverCommand = dynamic_cast<const commands::linux_nvme_driver::Command*>(&command);
+        if (driverCommand == nullptr) {
+            MORV_LOG(error) << "A non-NVMe command was sent.";
+            record.setStatus(core::status::onlyNvmeCommandsSupported());
+            return false;
+        }
+        requestCode = static_cast<uint32_t>(driverCommand->getIoctlCode());
+        if ((requestCode & requestArgumentBits) != 0) {
+            // Such a request would make the driver read or write through the
+            // argument, and these commands have none to give.
+            MORV_LOG(error) << "The driver request 0x" << core::strings::toHexString(requestCode, 0)
+                            << " takes an argument; refusing it.";
+            record.setCommand(command);
+            record.setStatus(core::status::invalidArguments());
+            return false;
+        }
+        MORV_LOG(debug) << "About to call ioctl() with special IOCTL code";
+        return true;
+    }
+
+    core::Status submit() override {
+        errno = 0;
+        returned = callIoctl(path.getConnection(), requestCode, nullptr, path.getTimeoutMilliseconds());
+        errorNumber = errno;
+        return core::Status();
+    }
+
+    void decode(core::CommandResult& record) override {
+        core::Status status;
+        if (returned < 0) {
+            status = core::systemError(errorNumber);
+            MORV_LOG(error) << "IOCTL returned a negative, it returned " << returned << " ("
+                            << status.getMessage() << ")";
+        } else {
+            MORV_LOG(debug) << "IOCTL returned a nonnegative, it returned " << returned;
+        }
+        protocol_results::driver::ProtocolResult protocolResult;
+        protocolResult.setReturnCode(returned);
+        record.setStatus(status);
+        record.setProtocolResult(protocolResult);
+        record.setCommand(command);
+        MORV_LOG(debug) << protocolResult.toString();
+    }
+
+private:
+    uint32_t requestCode = 0;
+    int returned = 0;
+    int errorNumber = 0;
+};
+
 core::CommandResult CommandPath::sendCommand(const core::Command& command, const core::Payload& payload,
                                              core::PropertyMap& properties) {
-    core::CommandResult record;
-    core::Status status;
-    MORV_LOG(debug) << "Sending command: " << command.toString();
-
-    const std::string commandSet = command.getCommandSet();
-    if (commandSet == commands::linux_nvme_driver::commandSetName) {
-        return sendDriverCommand(command);
+    if (command.getCommandSet() == commands::linux_nvme_driver::commandSetName) {
+        DriverTransfer transfer(*this, command, payload);
+        return send(command, transfer);
     }
-    const auto* nvmeCommand = dynamic_cast<const commands::nvme::Command*>(&command);
-    if (commandSet != commands::nvme::commandSetName || nvmeCommand == nullptr) {
-        MORV_LOG(error) << "A non-NVMe command was sent.";
-        record.setStatus(core::status::onlyNvmeCommandsSupported());
-        return record;
-    }
-
-    uint32_t sectorSize = readDeviceProperty32(properties, core::attributes::SectorSize());
-    if (sectorSize == 0) {
-        sectorSize = defaultSectorSize;
-    }
-
-    const commands::nvme::Flags& flags = nvmeCommand->getFlags();
-    if (flags.asynchronous != 0 && command.getName() == asynchronousEventRequestName()) {
-        return queueAsynchronousEvent(command, properties);
-    }
-
-    record.setCommand(command);
-    record.setInputPayload(payload);
-
-    // Worked out in 64 bits: a length that does not fit the request's 32-bit
-    // field is refused, never cut down to a smaller transfer.
-    const uint64_t blocks = nvmeCommand->getTransferBlocks();
-    uint64_t length = 0;
-    if (blocks != 0) {
-        length = blocks * sectorSize;
-    } else if (nvmeCommand->getTransferBytes() != 0) {
-        length = nvmeCommand->getTransferBytes();
-    }
-
-    const commands::nvme::SubmissionEntry& entry = nvmeCommand->getNvmeCmd();
-    const std::string name = command.getName();
-    if ((name == writeName() || name == readName()) &&
-        readDeviceProperty32(properties, core::attributes::MetadataSize()) == 8 &&
-        sectorSize != readDeviceProperty32(properties, core::attributes::SectorDataSize()) &&
-        (commands::nvme::readDword(entry, 12) & practBit) != 0) {
-        // The controller adds or strips the 8 protection bytes of each block.
-        const uint64_t protection = blocks * 8;
-        length = length > protection ? length - protection : 0;
-        MORV_LOG(debug) << "This is a read/write command with metadata size == 8 and PRACT set to 1... "
-                           "shrinking dataLength to "
-                        << length;
-    }
-
-    if (length > largestTransfer) {
-        MORV_LOG(warning) << "The NVMe command wants to send more than 0xFFFFFFFF bytes of data. Refusing it.";
-        record.setStatus(core::status::invalidArguments());
-        return record;
-    }
-    const uint32_t transferLength = static_cast<uint32_t>(length);
-
-    core::Payload transfer(transferLength);
-    if (flags.dataOut != 0) {
-        // A shorter input leaves the rest of the buffer zero; nothing past the
-        // input's end is read.
-        uint32_t copied = payload.getSize() < transferLength ? payload.getSize() : transferLength;
-        if (copied > 0) {
-            memCopy(transfer.getData(), transferLength, payload.getData(), copied);
-        }
-        if (transferLength < payload.getSize()) {
-            MORV_LOG(debug) << "Not all input payload data was used. Input size = " << payload.getSize()
-                            << " and Transfer size = " << transferLength;
-        }
-    }
-
-    struct nvme_passthru_cmd64 request;
-    std::memset(&request, 0, sizeof request);
-    std::memcpy(&request, entry.data(), entry.size());
-    request.addr = reinterpret_cast<uint64_t>(transfer.getData());
-    request.data_len = transferLength;
-    request.timeout_ms = timeoutMilliseconds();
-    MORV_LOG(debug) << "NVMe IOCTL Timeout (nvme_passthru_cmd64->timeout_ms): " << request.timeout_ms;
-
-    const bool wide = use64Ioctls;
-    unsigned long requestCode;
-    if (flags.admin != 0) {
-        requestCode = wide ? adminCommand64 : adminCommand;
-    } else {
-        requestCode = wide ? ioCommand64 : ioCommand;
-    }
-
-    const boost::posix_time::ptime start = now();
-    record.setStartTime(start);
-    MORV_LOG(debug) << "Calling ioctl (" << requestName(requestCode) << ")";
-    errno = 0;
-    const int returned = callIoctl(getConnection(), requestCode, &request, request.timeout_ms);
-
-    if (returned < 0) {
-        if (errno == 0) {
-            MORV_LOG(error) << "Manually changing errno to a non-zero number to reflect IOCTL failure.";
-            errno = returned;
-        }
-        status = core::systemError(errno);
-        record.setOutputPayload(core::Payload());
-        MORV_LOG(error) << "IOCTL failed: " << status.getCode() << " = " << status.getMessage();
-        record.setStatus(status);
-        return record;
-    }
-
-    const boost::posix_time::ptime end = now();
-    record.setEndTime(end);
-    record.setDuration(end - start);
-    if (flags.dataIn != 0 || flags.dataBi != 0) {
-        record.setOutputPayload(transfer);
-    }
-
-    uint64_t result;
-    if (wide) {
-        result = request.result;
-    } else {
-        uint32_t narrow;
-        std::memcpy(&narrow, reinterpret_cast<const uint8_t*>(&request) + offsetof(struct nvme_passthru_cmd, result),
-                    sizeof narrow);
-        result = narrow;
-    }
-    const uint32_t statusField = static_cast<uint32_t>(returned) & 0x7FFu;
-    core::Payload completion(16);
-    for (int i = 0; i < 8; ++i) {
-        completion[i] = static_cast<uint8_t>(result >> (8 * i));
-    }
-    const uint32_t dword3 = statusField << 17;
-    for (int i = 0; i < 4; ++i) {
-        completion[12 + i] = static_cast<uint8_t>(dword3 >> (8 * i));
-    }
-    protocol_results::nvme::ProtocolResult protocolResult;
-    protocolResult.setCompletionQueueEntry(completion);
-    record.setProtocolResult(protocolResult);
-    MORV_LOG(debug) << protocolResult.toString();
-
-    if (statusField == 0) {
-        MORV_LOG(debug) << "No error detected when sending command";
-    } else {
-        status = core::status::nvmeCommandReportedProblem();
-        MORV_LOG(error) << "Status reported an issue";
-    }
-    record.setStatus(status);
-    return record;
-}
-
-uint32_t CommandPath::timeoutMilliseconds() const {
-    const int64_t milliseconds = getTimeoutSeconds() * 1000;
-    return milliseconds > std::numeric_limits<uint32_t>::max() ? std::numeric_limits<uint32_t>::max()
-                                                                : static_cast<uint32_t>(milliseconds);
-}
-
-core::CommandResult CommandPath::sendDriverCommand(const core::Command& command) {
-    core::CommandResult record;
-    core::Status status;
-    const auto* driverCommand = dynamic_cast<const commands::linux_nvme_driver::Command*>(&command);
-    if (driverCommand == nullptr) {
-        MORV_LOG(error) << "A non-NVMe command was sent.";
-        record.setStatus(core::status::onlyNvmeCommandsSupported());
-        return record;
-    }
-    const uint32_t requestCode = static_cast<uint32_t>(driverCommand->getIoctlCode());
-    if ((requestCode & requestArgumentBits) != 0) {
-        // Such a request would make the driver read or write through the
-        // argument, and these commands have none to give.
-        MORV_LOG(error) << "The driver request 0x" << core::strings::toHexString(requestCode, 0)
-                        << " takes an argument; refusing it.";
-        record.setCommand(command);
-        record.setStatus(core::status::invalidArguments());
-        return record;
-    }
-
-    MORV_LOG(debug) << "About to call ioctl() with special IOCTL code";
-    const boost::posix_time::ptime start = now();
-    record.setStartTime(start);
-    errno = 0;
-    const int returned = callIoctl(getConnection(), requestCode, nullptr, timeoutMilliseconds());
-    const int errorNumber = errno;
-    const boost::posix_time::ptime end = now();
-    record.setEndTime(end);
-    record.setDuration(end - start);
-
-    if (returned < 0) {
-        status = core::systemError(errorNumber);
-        MORV_LOG(error) << "IOCTL returned a negative, it returned " << returned << " (" << status.getMessage()
-                        << ")";
-    } else {
-        MORV_LOG(debug) << "IOCTL returned a nonnegative, it returned " << returned;
-    }
-    protocol_results::driver::ProtocolResult protocolResult;
-    protocolResult.setReturnCode(returned);
-    record.setStatus(status);
-    record.setProtocolResult(protocolResult);
-    record.setCommand(command);
-    MORV_LOG(debug) << protocolResult.toString();
-    return record;
+    NvmeTransfer transfer(*this, command, payload, properties);
+    return send(command, transfer);
 }
 
 core::CommandResult CommandPath::queueAsynchronousEvent(const core::Command& command,

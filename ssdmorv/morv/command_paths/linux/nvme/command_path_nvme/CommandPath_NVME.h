@@ -47,9 +47,9 @@ protected:
     CommandPath(std::shared_ptr<core::Connection> connection, const std::string& name);
 
 private:
-    core::CommandResult sendDriverCommand(const core::Command& command);
-    // The path's time-out in whole milliseconds, at most what 32 bits hold.
-    uint32_t timeoutMilliseconds() const;
+    class NvmeTransfer;
+    class DriverTransfer;
+
     core::CommandResult queueAsynchronousEvent(const core::Command& command, core::PropertyMap& properties);
 
     bool use64Ioctls = false;

@@ -2,10 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
-#include <limits>
 #include <vector>
-
-#include <boost/date_time/posix_time/posix_time.hpp>
 
 #include "morv/command_paths/linux/oc_ssd/command_path_oc_ssd/NvmPassthruVio.h"
 #include "morv/commands/oc_ssd/Command.h"
@@ -16,7 +13,6 @@
 #include "morv/core/Globals.h"
 #include "morv/core/Memory.h"
 #include "morv/core/Strings.h"
-#include "morv/core/platform/Platform.h"
 #include "morv/protocol_results/protocol_result_nvme/ProtocolResult.h"
 
 namespace morv {
@@ -28,12 +24,9 @@ const std::string commandPathName = "oc_ssd";
 namespace {
 
 constexpr uint32_t defaultSectorSize = 512;
-constexpr uint64_t largestTransfer = 0xFFFFFFFFULL;
 // Status Code (bits 7:0) and Status Code Type (bits 10:8) of the ioctl result.
 constexpr uint32_t statusFieldMask = 0x7FF;
 constexpr uint32_t dword3StatusMask = 0x0FFE0000;
-
-boost::posix_time::ptime now() { return boost::posix_time::microsec_clock::local_time(); }
 
 uint32_t readSectorSize(const core::PropertyMap& properties) {
     auto found = core::findProperty(properties, "SectorSize");
@@ -67,130 +60,135 @@ void CommandPath::copyFrom(const CommandPath& other) {
     core::CommandPath::copyFrom(static_cast<const core::CommandPath&>(other));
 }
 
+// One Open-Channel command as a vector pass-through request.
+class CommandPath::VioTransfer : public core::CommandPath::PathTransfer<CommandPath> {
+public:
+    VioTransfer(CommandPath& path, const core::Command& command, const core::Payload& payload,
+                core::PropertyMap& properties)
+        : PathTransfer(path, command, payload), properties(properties) {}
+
+    Timing timing() const override { return Timing::aroundEveryCall; }
+
+    bool prepare(core::CommandResult& record) override {
+        record.setCommand(command);
+        record.setInputPayload(payload);
+        ocCommand = dynamic_cast<const commands::oc_ssd::Command*>(&command);
+        if (command.getCommandSet() != commands::oc_ssd::commandSetName || ocCommand == nullptr) {
+            MORV_LOG(error) << "A non-Open-Channel SSD command was sent.";
+            record.setStatus(core::status::unsupportedCommand());
+            return false;
+        }
+
+        const commands::nvme::Flags& flags = ocCommand->getFlags();
+        const commands::nvme::SubmissionEntry& entry = ocCommand->getNvmeCmd();
+        const bool sendsData = flags.dataOut != 0 || flags.dataBi != 0;
+
+        // Worked out in 64 bits: a size the request's 32-bit fields cannot hold
+        // is refused, never cut down to another transfer.
+        uint64_t length = static_cast<uint64_t>(ocCommand->getTransferBlocks()) * readSectorSize(properties);
+        if (length == 0) {
+            length = ocCommand->getTransferBytes();
+        }
+        // Kept alive until the ioctl returns: the driver reads and writes them.
+        metadata = ocCommand->getMetadata();
+        addresses = ocCommand->getLbaList();
+        const uint16_t nppas = static_cast<uint16_t>(commands::nvme::readDword(entry, 12) & 0xFFFF);
+
+        if (length > largestTransfer) {
+            record.setStatus(refuse("The Open-Channel command wants to move more than 0xFFFFFFFF bytes of data."));
+            return false;
+        }
+        const uint32_t dataSize = static_cast<uint32_t>(length);
+        if (sendsData && payload.getSize() > dataSize) {
+            record.setStatus(refuse("The input payload is larger than the data buffer."));
+            return false;
+        }
+        if (nppas != 0 && addresses.size() < static_cast<size_t>(nppas) + 1) {
+            // The driver would read past the end of the list.
+            record.setStatus(refuse("The address list holds " + std::to_string(addresses.size()) +
+                                    " addresses, fewer than the command names."));
+            return false;
+        }
+
+        data = core::Payload(dataSize);
+        if (sendsData) {
+            copyDataOut(data, payload);
+        }
+
+        std::memset(&request, 0, sizeof request);
+        std::memcpy(&request, entry.data(), entry.size());
+        request.metadata = reinterpret_cast<uint64_t>(metadata.getData());
+        request.metadata_len = metadata.getSize();
+        request.addr = reinterpret_cast<uint64_t>(data.getData());
+        request.data_len = dataSize;
+        if (nppas != 0) {
+            request.ppa_list = reinterpret_cast<uint64_t>(addresses.data());
+        } else if (!addresses.empty()) {
+            request.ppa_list = addresses.front();
+        } else {
+            request.ppa_list = 0;
+        }
+        request.timeout_ms = path.getTimeoutMilliseconds();
+        MORV_LOG(debug) << "pVio->data_len:     " << request.data_len;
+        MORV_LOG(debug) << "pVio->metadata_len: " << request.metadata_len;
+        MORV_LOG(debug) << "pVio->timeout_ms:   " << request.timeout_ms;
+        return true;
+    }
+
+    core::Status submit() override {
+        unsigned long requestCode;
+        if (ocCommand->getFlags().admin != 0) {
+            MORV_LOG(debug) << "Calling ioctl (NVME_NVM_IOCTL_ADMIN_VIO)";
+            requestCode = NVME_NVM_IOCTL_ADMIN_VIO;
+        } else {
+            MORV_LOG(debug) << "Calling ioctl (NVME_NVM_IOCTL_IO_VIO)";
+            requestCode = NVME_NVM_IOCTL_IO_VIO;
+        }
+        int errorNumber = 0;
+        returned = connections::path::Connection::systemIoctl(path.getConnection().get(), requestCode, &request,
+                                                              errorNumber);
+        if (returned < 0) {
+            return callFailed(errorNumber);
+        }
+        return core::Status();
+    }
+
+    void decode(core::CommandResult& record) override {
+        const commands::nvme::Flags& flags = ocCommand->getFlags();
+        if (flags.dataIn != 0 || flags.dataBi != 0) {
+            record.setOutputPayload(data);
+        }
+        core::Payload completion(16);
+        core::writeLittleEndian32(request.result, completion.getData(), 0);
+        core::writeLittleEndian32((static_cast<uint32_t>(returned) << 17) & dword3StatusMask, completion.getData(),
+                                  12);
+        protocol_results::nvme::ProtocolResult result;
+        result.setCompletionQueueEntry(completion);
+        record.setProtocolResult(result);
+        MORV_LOG(debug) << result.toString();
+
+        if ((static_cast<uint32_t>(returned) & statusFieldMask) != 0) {
+            MORV_LOG(error) << "Status reported an issue";
+            record.setStatus(core::status::nvmeCommandReportedProblem());
+        } else {
+            MORV_LOG(debug) << "No error detected when sending command";
+        }
+    }
+
+private:
+    core::PropertyMap& properties;
+    const commands::oc_ssd::Command* ocCommand = nullptr;
+    core::Payload metadata;
+    std::vector<uint64_t> addresses;
+    core::Payload data;
+    nvm_passthru_vio request{};
+    int returned = 0;
+};
+
 core::CommandResult CommandPath::sendCommand(const core::Command& command, const core::Payload& payload,
                                              core::PropertyMap& properties) {
-    core::CommandResult record;
-    record.setCommand(command);
-    record.setInputPayload(payload);
-    MORV_LOG(debug) << "Sending command: " << command.toString();
-
-    const auto* ocCommand = dynamic_cast<const commands::oc_ssd::Command*>(&command);
-    if (command.getCommandSet() != commands::oc_ssd::commandSetName || ocCommand == nullptr) {
-        MORV_LOG(error) << "A non-Open-Channel SSD command was sent.";
-        record.setStatus(core::status::unsupportedCommand());
-        return record;
-    }
-
-    const commands::nvme::Flags& flags = ocCommand->getFlags();
-    const commands::nvme::SubmissionEntry& entry = ocCommand->getNvmeCmd();
-    const bool sendsData = flags.dataOut != 0 || flags.dataBi != 0;
-    const bool returnsData = flags.dataIn != 0 || flags.dataBi != 0;
-
-    // Worked out in 64 bits: a size the request's 32-bit fields cannot hold
-    // is refused, never cut down to another transfer.
-    uint64_t length = static_cast<uint64_t>(ocCommand->getTransferBlocks()) * readSectorSize(properties);
-    if (length == 0) {
-        length = ocCommand->getTransferBytes();
-    }
-    // Kept alive until the ioctl returns: the driver reads and writes them.
-    core::Payload metadata = ocCommand->getMetadata();
-    const std::vector<uint64_t> addresses = ocCommand->getLbaList();
-    const uint16_t nppas = static_cast<uint16_t>(commands::nvme::readDword(entry, 12) & 0xFFFF);
-
-    if (length > largestTransfer) {
-        record.setStatus(refuse("The Open-Channel command wants to move more than 0xFFFFFFFF bytes of data."));
-        return record;
-    }
-    const uint32_t dataSize = static_cast<uint32_t>(length);
-    if (sendsData && payload.getSize() > dataSize) {
-        record.setStatus(refuse("The input payload is larger than the data buffer."));
-        return record;
-    }
-    if (nppas != 0 && addresses.size() < static_cast<size_t>(nppas) + 1) {
-        // The driver would read past the end of the list.
-        record.setStatus(refuse("The address list holds " + std::to_string(addresses.size()) +
-                                " addresses, fewer than the command names."));
-        return record;
-    }
-
-    core::Payload data(dataSize);
-    if (sendsData && payload.getSize() > 0) {
-        memCopy(data.getData(), dataSize, payload.getData(), payload.getSize());
-    }
-
-    nvm_passthru_vio request;
-    std::memset(&request, 0, sizeof request);
-    std::memcpy(&request, entry.data(), entry.size());
-    request.metadata = reinterpret_cast<uint64_t>(metadata.getData());
-    request.metadata_len = metadata.getSize();
-    request.addr = reinterpret_cast<uint64_t>(data.getData());
-    request.data_len = dataSize;
-    if (nppas != 0) {
-        request.ppa_list = reinterpret_cast<uint64_t>(addresses.data());
-    } else if (!addresses.empty()) {
-        request.ppa_list = addresses.front();
-    } else {
-        request.ppa_list = 0;
-    }
-    const int64_t milliseconds = getTimeoutSeconds() * 1000;
-    request.timeout_ms = milliseconds > std::numeric_limits<uint32_t>::max()
-                             ? std::numeric_limits<uint32_t>::max()
-                             : static_cast<uint32_t>(milliseconds);
-    MORV_LOG(debug) << "pVio->data_len:     " << request.data_len;
-    MORV_LOG(debug) << "pVio->metadata_len: " << request.metadata_len;
-    MORV_LOG(debug) << "pVio->timeout_ms:   " << request.timeout_ms;
-
-    const boost::posix_time::ptime start = now();
-    record.setStartTime(start);
-    unsigned long requestCode;
-    if (flags.admin != 0) {
-        MORV_LOG(debug) << "Calling ioctl (NVME_NVM_IOCTL_ADMIN_VIO)";
-        requestCode = NVME_NVM_IOCTL_ADMIN_VIO;
-    } else {
-        MORV_LOG(debug) << "Calling ioctl (NVME_NVM_IOCTL_IO_VIO)";
-        requestCode = NVME_NVM_IOCTL_IO_VIO;
-    }
-    const int descriptor = connections::path::Connection::descriptorOf(getConnection().get());
-    int returned;
-    int errorNumber = 0;
-    if (descriptor < 0) {
-        // No descriptor to send on: the system would answer the same.
-        returned = -1;
-        errorNumber = EBADF;
-    } else {
-        errno = 0;
-        returned = platform::current().ioctl(descriptor, requestCode, &request);
-        errorNumber = errno != 0 ? errno : EIO;
-    }
-    const boost::posix_time::ptime end = now();
-    record.setDuration(end - start);
-    record.setEndTime(end);
-
-    if (returned < 0) {
-        core::Status status = core::systemError(errorNumber);
-        MORV_LOG(error) << "IOCTL failed: " << status.getCode() << " = " << status.getMessage();
-        record.setStatus(status);
-        return record;
-    }
-
-    if (returnsData) {
-        record.setOutputPayload(data);
-    }
-    core::Payload completion(16);
-    core::writeLittleEndian32(request.result, completion.getData(), 0);
-    core::writeLittleEndian32((static_cast<uint32_t>(returned) << 17) & dword3StatusMask, completion.getData(), 12);
-    protocol_results::nvme::ProtocolResult result;
-    result.setCompletionQueueEntry(completion);
-    record.setProtocolResult(result);
-    MORV_LOG(debug) << result.toString();
-
-    if ((static_cast<uint32_t>(returned) & statusFieldMask) != 0) {
-        MORV_LOG(error) << "Status reported an issue";
-        record.setStatus(core::status::nvmeCommandReportedProblem());
-    } else {
-        MORV_LOG(debug) << "No error detected when sending command";
-    }
-    return record;
+    VioTransfer transfer(*this, command, payload, properties);
+    return send(command, transfer);
 }
 
 bool CommandPath::test(core::PropertyMap& properties) {

@@ -27,6 +27,9 @@ public:
 
     using core::CommandPath::copyFrom;
     virtual void copyFrom(const CommandPath& other);
+
+private:
+    class VioTransfer;
 };
 
 }  // namespace oc_ssd

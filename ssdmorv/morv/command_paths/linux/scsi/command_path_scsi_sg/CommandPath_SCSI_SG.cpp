@@ -4,9 +4,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <limits>
-
-#include <boost/date_time/posix_time/posix_time.hpp>
 
 #include "morv/commands/scsi/Command.h"
 #include "morv/commands/scsi/RequestSense.h"
@@ -14,9 +11,7 @@
 #include "morv/core/CommandResult.h"
 #include "morv/core/GlobalLogging.h"
 #include "morv/core/Globals.h"
-#include "morv/core/Memory.h"
 #include "morv/core/Strings.h"
-#include "morv/core/platform/Platform.h"
 #include "morv/protocol_results/protocol_result_scsi/Constants.h"
 #include "morv/protocol_results/protocol_result_scsi/ProtocolResult.h"
 #include "morv/protocol_results/protocol_result_scsi/SenseData.h"
@@ -36,7 +31,6 @@ static_assert(sizeof(sg_io_hdr_t) == 88, "sg_io_hdr is 88 bytes on this platform
 static_assert(SG_IO == 0x2285, "SG_IO request code");
 
 constexpr uint32_t defaultSectorSize = 512;
-constexpr uint64_t largestTransfer = 0xFFFFFFFFULL;
 // The additional sense code that NO SENSE carries when a drive reports a
 // problem it has not otherwise classified.
 constexpr uint8_t additionalSenseCodeNoSenseProblem = 0x06;
@@ -49,8 +43,6 @@ constexpr unsigned driverStatusMask = 0x0F;
 constexpr uint32_t smallestSenseData = 14;
 // masked_status is the SCSI status shifted right by one.
 constexpr unsigned maskedCheckCondition = 0x01;
-
-boost::posix_time::ptime now() { return boost::posix_time::microsec_clock::local_time(); }
 
 std::string hexByte(unsigned value) { return "0x" + core::strings::toHexString(static_cast<uint32_t>(value), 2); }
 
@@ -136,125 +128,106 @@ core::CommandResult CommandPath::sendCommand(const core::Command& command, const
     return sendWithSectorSize(command, payload, readSectorSize(properties));
 }
 
+// One SCSI command as an SG_IO request.
+class CommandPath::SgTransfer : public core::CommandPath::PathTransfer<CommandPath> {
+public:
+    SgTransfer(CommandPath& path, const core::Command& command, const core::Payload& payload, uint32_t sectorSize)
+        : PathTransfer(path, command, payload), sectorSize(sectorSize == 0 ? defaultSectorSize : sectorSize) {}
+
+    bool prepare(core::CommandResult& record) override {
+        scsiCommand = dynamic_cast<const commands::scsi::Command*>(&command);
+        if (command.getCommandSet() != commands::scsi::commandSetName || scsiCommand == nullptr) {
+            MORV_LOG(error) << "A non-SCSI command was sent.";
+            record.setStatus(core::status::onlyScsiCommandsSupported());
+            return false;
+        }
+        record.setCommand(command);
+        record.setInputPayload(payload);
+
+        // Worked out in 64 bits: a length that the request's 32-bit field cannot
+        // hold is refused, never cut down to some other transfer.
+        uint64_t length = 0;
+        if (scsiCommand->getTransferBlocks() != 0) {
+            length = static_cast<uint64_t>(scsiCommand->getTransferBlocks()) * sectorSize;
+        } else {
+            length = scsiCommand->getTransferBytes();
+        }
+        if (length > largestTransfer) {
+            MORV_LOG(warning) << "The SCSI command wants to send more than 0xFFFFFFFF bytes of data. Refusing it.";
+            record.setStatus(core::status::invalidArguments());
+            return false;
+        }
+        const uint32_t transferLength = static_cast<uint32_t>(length);
+        data = transferLength == 0 ? core::Payload() : core::Payload(transferLength);
+        copyDataOut(data, payload);
+
+        const core::Payload& cdb = scsiCommand->getCdb();
+        std::memset(&header, 0, sizeof header);
+        header.interface_id = 'S';
+        header.dxfer_direction = directionOf(scsiCommand->getFlags());
+        header.cmd_len = static_cast<unsigned char>(cdb.getSize());
+        header.mx_sb_len = static_cast<unsigned char>(senseBufferSize);
+        header.dxfer_len = transferLength;
+        header.dxferp = transferLength == 0 ? nullptr : data.getData();
+        header.cmdp = cdb.getData();
+        header.sbp = sense.getData();
+        header.timeout = path.getTimeoutMilliseconds();
+        return true;
+    }
+
+    core::Status submit() override {
+        int errorNumber = 0;
+        const int returned =
+            connections::path::Connection::systemIoctl(path.getConnection().get(), SG_IO, &header, errorNumber);
+        if (returned != 0) {
+            return callFailed(errorNumber);
+        }
+        // The host adapter or the driver may fail the transfer (a time-out, a
+        // reset, a lost link) while the ioctl itself succeeds; the SCSI status
+        // is then meaningless.
+        const unsigned driverStatus = header.driver_status & driverStatusMask;
+        if (header.host_status != 0 || (driverStatus != 0 && driverStatus != driverSense)) {
+            const bool timedOut = header.host_status == hostTimeOut || driverStatus == driverTimeOut;
+            MORV_LOG(error) << "SG_IO transport error: host_status=" << hexByte(header.host_status)
+                            << ", driver_status=" << hexByte(header.driver_status);
+            return core::systemError(timedOut ? ETIMEDOUT : EIO);
+        }
+        return core::Status();
+    }
+
+    void decode(core::CommandResult& record) override {
+        record.setOutputPayload(data);
+        protocol_results::scsi::ProtocolResult protocolResult;
+        protocolResult.setSenseBuffer(sense, header.sb_len_wr);
+        record.setProtocolResult(protocolResult);
+        MORV_LOG(debug) << protocolResult.toString();
+
+        core::Status status;
+        const unsigned maskedStatus = header.masked_status;
+        if (maskedStatus == maskedCheckCondition) {
+            status = checkConditionStatus(protocolResult.getWrittenSense());
+        } else if (maskedStatus >= 2) {
+            MORV_LOG(error) << "IOCTL structure masked status = " << maskedStatus;
+            status = core::Status(9, static_cast<int>(maskedStatus), "Driver reported an error in the masked status.");
+        }
+        if (status == core::status::completedSuccessfully()) {
+            MORV_LOG(debug) << "No error detected when sending command";
+        }
+        record.setStatus(status);
+    }
+
+private:
+    const uint32_t sectorSize;
+    const commands::scsi::Command* scsiCommand = nullptr;
+    core::Payload data;
+    core::Payload sense{senseBufferSize};
+    sg_io_hdr_t header{};
+};
+
 core::CommandResult CommandPath::sendWithSectorSize(const core::Command& command, const core::Payload& payload,
                                                     uint32_t sectorSize) {
-    core::CommandResult record;
-    MORV_LOG(debug) << "Sending command: " << command.toString();
-
-    const auto* scsiCommand = dynamic_cast<const commands::scsi::Command*>(&command);
-    if (command.getCommandSet() != commands::scsi::commandSetName || scsiCommand == nullptr) {
-        MORV_LOG(error) << "A non-SCSI command was sent.";
-        record.setStatus(core::status::onlyScsiCommandsSupported());
-        return record;
-    }
-    if (sectorSize == 0) {
-        sectorSize = defaultSectorSize;
-    }
-
-    record.setCommand(command);
-    record.setInputPayload(payload);
-
-    // Worked out in 64 bits: a length that the request's 32-bit field cannot
-    // hold is refused, never cut down to some other transfer.
-    uint64_t length = 0;
-    if (scsiCommand->getTransferBlocks() != 0) {
-        length = static_cast<uint64_t>(scsiCommand->getTransferBlocks()) * sectorSize;
-    } else {
-        length = scsiCommand->getTransferBytes();
-    }
-    if (length > largestTransfer) {
-        MORV_LOG(warning) << "The SCSI command wants to send more than 0xFFFFFFFF bytes of data. Refusing it.";
-        record.setStatus(core::status::invalidArguments());
-        return record;
-    }
-    const uint32_t transferLength = static_cast<uint32_t>(length);
-
-    core::Payload data = transferLength == 0 ? core::Payload() : core::Payload(transferLength);
-    const uint32_t copied = payload.getSize() < transferLength ? payload.getSize() : transferLength;
-    if (copied > 0) {
-        memCopy(data.getData(), transferLength, payload.getData(), copied);
-    }
-    if (payload.getSize() > transferLength) {
-        MORV_LOG(debug) << "Not all input payload data was used. Input size = " << payload.getSize()
-                        << " and Transfer size = " << transferLength;
-    }
-
-    core::Payload sense(senseBufferSize);
-    const core::Payload& cdb = scsiCommand->getCdb();
-    sg_io_hdr_t header;
-    std::memset(&header, 0, sizeof header);
-    header.interface_id = 'S';
-    header.dxfer_direction = directionOf(scsiCommand->getFlags());
-    header.cmd_len = static_cast<unsigned char>(cdb.getSize());
-    header.mx_sb_len = static_cast<unsigned char>(senseBufferSize);
-    header.dxfer_len = transferLength;
-    header.dxferp = transferLength == 0 ? nullptr : data.getData();
-    header.cmdp = cdb.getData();
-    header.sbp = sense.getData();
-    const int64_t milliseconds = getTimeoutSeconds() * 1000;
-    header.timeout = milliseconds > std::numeric_limits<unsigned int>::max()
-                         ? std::numeric_limits<unsigned int>::max()
-                         : static_cast<unsigned int>(milliseconds);
-
-    const boost::posix_time::ptime start = now();
-    record.setStartTime(start);
-
-    const int descriptor = connections::path::Connection::descriptorOf(getConnection().get());
-    int returned;
-    int errorNumber;
-    if (descriptor < 0) {
-        // No descriptor to send on: the system would answer the same.
-        returned = -1;
-        errorNumber = EBADF;
-    } else {
-        errno = 0;
-        returned = platform::current().ioctl(descriptor, SG_IO, &header);
-        errorNumber = errno != 0 ? errno : EIO;
-    }
-    if (returned != 0) {
-        core::Status status = core::systemError(errorNumber);
-        record.setOutputPayload(core::Payload());
-        MORV_LOG(error) << "IOCTL failed: " << status.getCode() << " = " << status.getMessage();
-        record.setStatus(status);
-        return record;
-    }
-
-    // The host adapter or the driver may fail the transfer (a time-out, a
-    // reset, a lost link) while the ioctl itself succeeds; the SCSI status
-    // is then meaningless.
-    const unsigned driverStatus = header.driver_status & driverStatusMask;
-    if (header.host_status != 0 || (driverStatus != 0 && driverStatus != driverSense)) {
-        const bool timedOut = header.host_status == hostTimeOut || driverStatus == driverTimeOut;
-        core::Status status = core::systemError(timedOut ? ETIMEDOUT : EIO);
-        record.setOutputPayload(core::Payload());
-        MORV_LOG(error) << "SG_IO transport error: host_status=" << hexByte(header.host_status)
-                        << ", driver_status=" << hexByte(header.driver_status);
-        record.setStatus(status);
-        return record;
-    }
-
-    const boost::posix_time::ptime end = now();
-    record.setEndTime(end);
-    record.setDuration(end - start);
-    record.setOutputPayload(data);
-    protocol_results::scsi::ProtocolResult protocolResult;
-    protocolResult.setSenseBuffer(sense, header.sb_len_wr);
-    record.setProtocolResult(protocolResult);
-    MORV_LOG(debug) << protocolResult.toString();
-
-    core::Status status;
-    const unsigned maskedStatus = header.masked_status;
-    if (maskedStatus == maskedCheckCondition) {
-        status = checkConditionStatus(protocolResult.getWrittenSense());
-    } else if (maskedStatus >= 2) {
-        MORV_LOG(error) << "IOCTL structure masked status = " << maskedStatus;
-        status = core::Status(9, static_cast<int>(maskedStatus), "Driver reported an error in the masked status.");
-    }
-    if (status == core::status::completedSuccessfully()) {
-        MORV_LOG(debug) << "No error detected when sending command";
-    }
-    record.setStatus(status);
-    return record;
+    SgTransfer transfer(*this, command, payload, sectorSize);
+    return send(command, transfer);
 }
 
 bool CommandPath::test(core::PropertyMap& properties) {

@@ -44,6 +44,9 @@ public:
 
     // The size of the sense buffer handed to the driver with every command.
     static constexpr uint32_t senseBufferSize = 32;
+
+private:
+    class SgTransfer;
 };
 
 }  // namespace sg
