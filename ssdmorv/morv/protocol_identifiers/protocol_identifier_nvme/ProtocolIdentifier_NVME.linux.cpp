@@ -3,10 +3,10 @@
 #include "morv/protocol_identifiers/protocol_identifier_nvme/ProtocolIdentifier_NVME.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "morv/command_paths/linux/nvme/command_path_nvme/CommandPath_NVMENamespace.h"
-#include "morv/connections/linux/connection_path.h"
 #include "morv/core/CommandPath.h"
 #include "morv/core/Device.h"
 #include "morv/core/DeviceAttributes.h"
@@ -17,14 +17,6 @@
 namespace morv {
 namespace protocol_identifiers {
 namespace nvme {
-
-namespace {
-
-// NVME_IOCTL_ID: _IO('N', 0x40); the driver answers with the node's namespace
-// identifier, or -1 with errno.
-constexpr unsigned long nvmeIoctlId = 0x4E40;
-
-}  // namespace
 
 core::Payload ProtocolIdentifier::setupNamespaceId(core::Device& device) {
     const core::Property definition = core::attributes::NamespaceId();
@@ -43,14 +35,14 @@ core::Payload ProtocolIdentifier::setupNamespaceId(core::Device& device) {
         MORV_LOG(debug) << "Could not find nvme namespace commandPath";
         return getIdentifyNamespaceForThisDeviceViaNVMeCommands(device);
     }
-    auto connection = std::dynamic_pointer_cast<connections::path::Connection>(path->getConnection());
-    if (!connection) {
+    const auto* namespacePath = dynamic_cast<const command_paths::nvme_namespace::CommandPath*>(path.get());
+    const std::optional<int> answer =
+        namespacePath != nullptr ? namespacePath->requestNamespaceId() : std::nullopt;
+    if (!answer) {
         return getIdentifyNamespaceForThisDeviceViaNVMeCommands(device);
     }
 
-    // A closed connection holds no descriptor: no request is made then.
-    const int descriptor = connections::path::Connection::descriptorOf(connection.get());
-    const int result = descriptor >= 0 ? connection->getIoctlFunction()(descriptor, nvmeIoctlId, 0) : -1;
+    const int result = *answer;
     if (result >= 0) {
         MORV_LOG(info) << "Got the namespace id from NVME_IOCTL_ID. It is " << result;
         device.setProperty(core::Property(definition, int32_t(result)));

@@ -1,11 +1,11 @@
 #include "morv/command_paths/common/ata/command_path_ata/CommandPath_ATA.h"
 
 #include "morv/commands/ata/CheckPowerMode.h"
+#include "morv/commands/ata/IdentifyChecksum.h"
 #include "morv/commands/ata/IdentifyDevice.h"
 #include "morv/core/CommandResult.h"
 #include "morv/core/GlobalLogging.h"
 #include "morv/core/Strings.h"
-#include "morv/protocol_identifiers/protocol_identifier_ata/ProtocolIdentifier_ATA.h"
 
 namespace morv {
 namespace command_paths {
@@ -32,7 +32,7 @@ bool CommandPath::test(core::PropertyMap& properties) {
         core::CommandResult record = sendCommand(identifyDevice, core::Payload(), properties);
         if (record.getStatus() == core::status::completedSuccessfully()) {
             core::Payload data = record.getOutputPayload();
-            result = protocol_identifiers::ata::ProtocolIdentifier::validateIdentifyChecksum(data);
+            result = commands::ata::validateIdentifyChecksum(data);
             if (!result) {
                 MORV_LOG(warning) << "Failed to validate the identify checksum.";
             }

@@ -1,8 +1,10 @@
-// The NVMe command path on a namespace node. It behaves exactly like the
-// controller path and differs only in its name.
+// The NVMe command path on a namespace node. It sends commands exactly like
+// the controller path; only a namespace node can also say which namespace it
+// serves.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "morv/command_paths/linux/nvme/command_path_nvme/CommandPath_NVME.h"
@@ -19,6 +21,12 @@ public:
     ~CommandPath() override;
 
     std::unique_ptr<core::CommandPath> clone() const override;
+
+    // Asks the driver which namespace the node serves (NVME_IOCTL_ID): the
+    // namespace identifier, or the driver's negative answer (-1 also when
+    // the connection holds no descriptor, without asking). Nothing when the
+    // connection is no device node.
+    std::optional<int> requestNamespaceId() const;
 };
 
 }  // namespace nvme_namespace

@@ -1,4 +1,4 @@
-#include "morv/protocol_identifiers/protocol_identifier_ata/ProtocolIdentifier_ATA.h"
+#include "morv/commands/ata/IdentifyChecksum.h"
 
 #include "morv/core/Payload.h"
 
@@ -9,8 +9,8 @@
 namespace {
 
 using morv::core::Payload;
-using morv::protocol_identifiers::ata::ProtocolIdentifier;
-using morv::protocol_identifiers::ata::computeChecksum;
+using morv::commands::ata::computeChecksum;
+using morv::commands::ata::validateIdentifyChecksum;
 
 // 512 bytes of arbitrary content with signature A5h and the right checksum.
 std::vector<uint8_t> signedIdentify() {
@@ -28,7 +28,7 @@ std::vector<uint8_t> signedIdentify() {
 }
 
 bool valid(const std::vector<uint8_t>& data) {
-    return ProtocolIdentifier::validateIdentifyChecksum(Payload(data.data(), static_cast<uint32_t>(data.size())));
+    return validateIdentifyChecksum(Payload(data.data(), static_cast<uint32_t>(data.size())));
 }
 
 TEST(IdentifyChecksum, SignatureA5hNeedsBytesZeroTo511ToSumToZero) {
@@ -73,7 +73,7 @@ TEST(IdentifyChecksum, ShortOrEmptyDataIsInvalid) {
     std::vector<uint8_t> short511 = signedIdentify();
     short511.resize(511);
     EXPECT_FALSE(valid(short511));
-    EXPECT_FALSE(ProtocolIdentifier::validateIdentifyChecksum(Payload()));
+    EXPECT_FALSE(validateIdentifyChecksum(Payload()));
 }
 
 TEST(IdentifyChecksum, ComputeChecksumIsTheTwosComplementUnderTheMask) {
