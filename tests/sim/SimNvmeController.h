@@ -32,13 +32,22 @@ struct SimLbaFormat {
     uint8_t relativePerformance = 0;
 };
 
+// 512-byte and 4096-byte blocks, neither with metadata. Built element by
+// element: GCC 12 wrongly warns that copies out of an initializer list of
+// this struct read uninitialised memory.
+inline std::vector<SimLbaFormat> defaultLbaFormats() {
+    std::vector<SimLbaFormat> formats(2);
+    formats[1].dataSizeShift = 12;
+    return formats;
+}
+
 struct SimNvmeNamespace {
     uint32_t nsid = 1;
     uint64_t size = 0x200000;  // NSZE, NCAP and NUSE, in blocks
     uint8_t formattedLbaSize = 0;  // FLBAS
     uint8_t dataProtectionCapabilities = 0;  // DPC
     uint8_t dataProtectionSettings = 0;  // DPS
-    std::vector<SimLbaFormat> lbaFormats{SimLbaFormat{0, 9, 0}, SimLbaFormat{0, 12, 0}};
+    std::vector<SimLbaFormat> lbaFormats = defaultLbaFormats();
     // The answer to BLKBSZGET on the namespace node.
     int blockSize = 4096;
     // NGUID (Identify Namespace bytes 104-119) and EUI64 (120-127); zero:

@@ -3,6 +3,7 @@
 // its header, table of contents and objects.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,9 +25,9 @@ struct TelemetryAreaSpec {
     uint8_t versionMajor = 2;
     uint8_t versionMinor = 0;
     // The stated area size; the bytes the area occupies when unset.
-    std::optional<uint32_t> dataAreaSize;
+    std::optional<uint32_t> dataAreaSize{};
     // Table entries before those of the objects: offset and size as given.
-    std::vector<std::pair<uint32_t, uint32_t>> extraEntries;
+    std::vector<std::pair<uint32_t, uint32_t>> extraEntries{};
     // Padded with zeros to whole blocks, as a drive gives it; else the area
     // ends with its last object's last byte.
     bool wholeBlocks = true;
@@ -74,7 +75,9 @@ inline std::vector<uint8_t> telemetryArea(const TelemetryAreaSpec& spec) {
 inline std::vector<uint8_t> telemetryLogOf(const std::vector<uint8_t>& area1, const std::vector<uint8_t>& area2,
                                            const std::vector<uint8_t>& area3, uint16_t reasonMajor = 1,
                                            uint16_t reasonMinor = 0) {
-    std::vector<uint8_t> log(512, 0);
+    // Sized whole up front: GCC 12 reports appending to the header block as
+    // writing past its end.
+    std::vector<uint8_t> log(512 + area1.size() + area2.size() + area3.size(), 0);
     const size_t last1 = area1.size() / 512;
     const size_t last2 = last1 + area2.size() / 512;
     const size_t last3 = last2 + area3.size() / 512;
@@ -88,9 +91,9 @@ inline std::vector<uint8_t> telemetryLogOf(const std::vector<uint8_t>& area1, co
     std::copy(status.begin(), status.end(), log.begin() + 392);
     const std::string serial = "SERIAL0001";
     std::copy(serial.begin(), serial.end(), log.begin() + 436);
-    log.insert(log.end(), area1.begin(), area1.end());
-    log.insert(log.end(), area2.begin(), area2.end());
-    log.insert(log.end(), area3.begin(), area3.end());
+    auto end = std::copy(area1.begin(), area1.end(), log.begin() + 512);
+    end = std::copy(area2.begin(), area2.end(), end);
+    std::copy(area3.begin(), area3.end(), end);
     return log;
 }
 

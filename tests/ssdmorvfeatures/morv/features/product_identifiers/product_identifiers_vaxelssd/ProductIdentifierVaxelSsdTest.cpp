@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -430,11 +431,11 @@ TEST(VaxelProductIdentifier, EmptySerialReachesNoDecoder) {
 Bytes clientReply(const std::string& productCode = "C7", const std::string& configuration = "1A2B",
                   const std::string& signature = "FGRev", size_t size = 4096) {
     Bytes reply(size, 0xEE);
-    std::memcpy(reply.data() + 160, signature.data(), 5);
-    std::memcpy(reply.data() + 168, productCode.data(), 2);
+    std::copy_n(signature.begin(), 5, reply.begin() + 160);
+    std::copy_n(productCode.begin(), 2, reply.begin() + 168);
     const uint8_t revision[] = {'R', 0x00, ' ', 0x07};
-    std::memcpy(reply.data() + 170, revision, 4);
-    std::memcpy(reply.data() + 174, configuration.data(), 4);
+    std::copy_n(revision, 4, reply.begin() + 170);
+    std::copy_n(configuration.begin(), 4, reply.begin() + 174);
     return reply;
 }
 
