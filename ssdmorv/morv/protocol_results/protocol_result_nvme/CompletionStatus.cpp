@@ -77,11 +77,12 @@ core::Status vendorSpecificStatus(uint8_t code) {
 }
 
 core::Status decodeCompletionStatus(const uint8_t* entry) {
-    const uint16_t statusField = static_cast<uint16_t>(entry[14] | entry[15] << 8);
-    const int statusCode = (statusField >> 1) & 0xFF;
-    const int statusCodeType = (statusField >> 9) & 0x07;
+    return completionStatus(Completion::fromEntry(entry));
+}
 
-    switch (statusCodeType) {
+core::Status completionStatus(const Completion& completion) {
+    const int statusCode = completion.statusCode;
+    switch (completion.statusCodeType) {
         case 0:
             if (statusCode == 0) {
                 return core::status::completedSuccessfully();

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "morv/core/Status.h"
+#include "morv/protocol_results/protocol_result_nvme/Completion.h"
 #include "morv/protocol_results/protocol_result_nvme/CompletionStatusList.h"
 
 namespace morv {
@@ -31,10 +32,12 @@ MORV_NVME_PATH_RELATED_STATUS_LIST(MORV_DECLARE_NVME_STATUS)
 // A command specific status from the vendor-specific range (C0h to FFh).
 core::Status vendorSpecificStatus(uint8_t code);
 
-// The status that the status field of a 16-byte completion queue entry stands
-// for. Only bytes 14 and 15 are read. Success is the core success status; a
-// combination without a message of its own (status code types 4 to 7 among
-// them) is the core "NVMe command reported a problem." status.
+// The status that a completion's status code and type stand for. Success is
+// the core success status; a combination without a message of its own
+// (status code types 4 to 7 among them) is the core "NVMe command reported a
+// problem." status.
+core::Status completionStatus(const Completion& completion);
+// The same for a 16-byte completion queue entry.
 core::Status decodeCompletionStatus(const uint8_t* entry);
 
 }  // namespace nvme

@@ -14,20 +14,10 @@ const std::string protocolName = "NVME";
 
 namespace {
 
-constexpr uint32_t ENTRY_SIZE = 16;
-
 // The separators put every "(" of the breakdown in the same column.
 std::string line(const char* label, uint32_t value, int digits, const char* separator) {
     return std::string(label) + core::strings::toHexString(value, digits) + separator +
            core::strings::toString(value) + ")\n";
-}
-
-uint32_t readLittleEndian(const uint8_t* bytes, int count) {
-    uint32_t value = 0;
-    for (int i = count - 1; i >= 0; --i) {
-        value = value << 8 | bytes[i];
-    }
-    return value;
 }
 
 }  // namespace
@@ -47,37 +37,45 @@ void ProtocolResult::setCompletionQueueEntry(const core::Payload& entry) {
 }
 
 core::Status ProtocolResult::getStatus() const {
-    if (completionQueueEntry.getSize() < ENTRY_SIZE) {
+    const std::optional<Completion> completion = getCompletion();
+    if (!completion) {
         return core::status::nvmeCommandReportedProblem();
     }
-    return decodeCompletionStatus(completionQueueEntry.getData());
+    return completionStatus(*completion);
+}
+
+std::optional<Completion> ProtocolResult::getCompletion() const {
+    if (completionQueueEntry.getSize() < Completion::entrySize || completionQueueEntry.getData() == nullptr) {
+        return std::nullopt;
+    }
+    return Completion::fromEntry(completionQueueEntry.getData());
 }
 
 std::string ProtocolResult::completionQueueEntryToString(const uint8_t* entry) {
-    const uint32_t statusField = readLittleEndian(entry + 14, 2);
+    const Completion completion = Completion::fromEntry(entry);
     std::string text;
-    text += line("  DWord 0:             0x", readLittleEndian(entry, 4), 8, " (");
-    text += line("  DWord 1:             0x", readLittleEndian(entry + 4, 4), 8, " (");
-    text += line("  SQ Head Pointer:     0x", readLittleEndian(entry + 8, 2), 4, "     (");
-    text += line("  SQ Identifier:       0x", readLittleEndian(entry + 10, 2), 4, "     (");
-    text += line("  Command Identifier:  0x", readLittleEndian(entry + 12, 2), 4, "     (");
-    text += line("  Phase Tag:           0x", statusField & 0x1, 1, "        (");
-    text += line("  Status Code:         0x", (statusField >> 1) & 0xFF, 2, "       (");
-    text += line("  Status Code Type:    0x", (statusField >> 9) & 0x7, 1, "        (");
-    const core::Status status = decodeCompletionStatus(entry);
+    text += line("  DWord 0:             0x", completion.commandSpecific, 8, " (");
+    text += line("  DWord 1:             0x", completion.dword1, 8, " (");
+    text += line("  SQ Head Pointer:     0x", completion.submissionQueueHead, 4, "     (");
+    text += line("  SQ Identifier:       0x", completion.submissionQueueId, 4, "     (");
+    text += line("  Command Identifier:  0x", completion.commandId, 4, "     (");
+    text += line("  Phase Tag:           0x", completion.phase ? 1 : 0, 1, "        (");
+    text += line("  Status Code:         0x", completion.statusCode, 2, "       (");
+    text += line("  Status Code Type:    0x", completion.statusCodeType, 1, "        (");
+    const core::Status status = completionStatus(completion);
     if (status != core::status::completedSuccessfully()) {
         text += "  Status Message:     " + status.getMessage() + "\n";
     }
-    text += line("  Command Retry Delay: 0x", (statusField >> 12) & 0x3, 1, "        (");
-    text += line("  More:                0x", (statusField >> 14) & 0x1, 1, "        (");
-    text += line("  Do Not Retry:        0x", (statusField >> 15) & 0x1, 1, "        (");
+    text += line("  Command Retry Delay: 0x", completion.commandRetryDelay, 1, "        (");
+    text += line("  More:                0x", completion.more ? 1 : 0, 1, "        (");
+    text += line("  Do Not Retry:        0x", completion.doNotRetry ? 1 : 0, 1, "        (");
     return text;
 }
 
 std::string ProtocolResult::toString() const {
     const uint32_t size = completionQueueEntry.getSize();
     std::string text = "Completion Queue\n";
-    if (size >= ENTRY_SIZE) {
+    if (size >= Completion::entrySize) {
         text += "Completion Queue Breakdown:\n";
         text += completionQueueEntryToString(completionQueueEntry.getData());
     }

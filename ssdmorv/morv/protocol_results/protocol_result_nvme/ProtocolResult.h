@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "morv/core/Payload.h"
 #include "morv/core/Clonable.h"
+#include "morv/core/Payload.h"
 #include "morv/core/ProtocolResult.h"
 #include "morv/core/Status.h"
+#include "morv/protocol_results/protocol_result_nvme/Completion.h"
 
 namespace morv {
 namespace protocol_results {
@@ -37,6 +39,8 @@ public:
     // gives "NVMe command reported a problem.", never success.
     core::Status getStatus() const;
 
+    // The decoded entry; nothing for an entry shorter than 16 bytes.
+    std::optional<Completion> getCompletion() const;
     // The field-by-field breakdown of 16 entry bytes.
     static std::string completionQueueEntryToString(const uint8_t* entry);
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -310,15 +311,12 @@ core::Status SendFirmware_NVMe::checkCommitStatus(const core::CommandResult& rec
     if (protocolResult == nullptr || isOk(result)) {
         return result;
     }
-    const core::Payload& entry = protocolResult->getCompletionQueueEntry();
-    // Dword 3 of the 16-byte entry carries the status field.
-    if (entry.getData() == nullptr || entry.getSize() < 16) {
+    const std::optional<protocol_results::nvme::Completion> completion = protocolResult->getCompletion();
+    if (!completion) {
         return result;
     }
-    const uint32_t statusWord = static_cast<uint32_t>(entry.getData()[14]) |
-                                (static_cast<uint32_t>(entry.getData()[15]) << 8);
-    const uint32_t statusCode = (statusWord >> 1) & 0xFF;
-    const uint32_t statusCodeType = (static_cast<uint32_t>(entry.getData()[15]) >> 1) & 0x7;
+    const uint32_t statusCode = completion->statusCode;
+    const uint32_t statusCodeType = completion->statusCodeType;
     const bool dualPort = getBoolProperty(device->getProperties(), core::attributes::IsDualPort());
     if (dualPort) {
         MORV_LOG(debug) << "Status Code Type = 0x " << core::strings::toHexString(statusCodeType, 0);

@@ -24,6 +24,7 @@
 #include "morv/core/Globals.h"
 #include "morv/core/Strings.h"
 #include "morv/protocol_results/protocol_result_driver/ProtocolResult.h"
+#include "morv/protocol_results/protocol_result_nvme/Completion.h"
 #include "morv/protocol_results/protocol_result_nvme/ProtocolResult.h"
 
 namespace morv {
@@ -256,22 +257,17 @@ public:
                         sizeof narrow);
             result = narrow;
         }
-        const uint32_t statusField = static_cast<uint32_t>(returned) & 0x7FFu;
-        core::Payload completion(16);
-        for (int i = 0; i < 8; ++i) {
-            completion[i] = static_cast<uint8_t>(result >> (8 * i));
-        }
-        const uint32_t dword3 = statusField << 17;
-        for (int i = 0; i < 4; ++i) {
-            completion[12 + i] = static_cast<uint8_t>(dword3 >> (8 * i));
-        }
+        const auto completion =
+            protocol_results::nvme::Completion::fromPassThrough(result, static_cast<uint32_t>(returned));
+        core::Payload entry(protocol_results::nvme::Completion::entrySize);
+        completion.toEntry(entry.getData());
         protocol_results::nvme::ProtocolResult protocolResult;
-        protocolResult.setCompletionQueueEntry(completion);
+        protocolResult.setCompletionQueueEntry(entry);
         record.setProtocolResult(protocolResult);
         MORV_LOG(debug) << protocolResult.toString();
 
         core::Status status;
-        if (statusField == 0) {
+        if (completion.succeeded()) {
             MORV_LOG(debug) << "No error detected when sending command";
         } else {
             status = core::status::nvmeCommandReportedProblem();

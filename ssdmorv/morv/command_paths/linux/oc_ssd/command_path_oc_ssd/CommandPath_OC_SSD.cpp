@@ -11,8 +11,8 @@
 #include "morv/core/CommandResult.h"
 #include "morv/core/GlobalLogging.h"
 #include "morv/core/Globals.h"
-#include "morv/core/Memory.h"
 #include "morv/core/Strings.h"
+#include "morv/protocol_results/protocol_result_nvme/Completion.h"
 #include "morv/protocol_results/protocol_result_nvme/ProtocolResult.h"
 
 namespace morv {
@@ -24,9 +24,6 @@ const std::string commandPathName = "oc_ssd";
 namespace {
 
 constexpr uint32_t defaultSectorSize = 512;
-// Status Code (bits 7:0) and Status Code Type (bits 10:8) of the ioctl result.
-constexpr uint32_t statusFieldMask = 0x7FF;
-constexpr uint32_t dword3StatusMask = 0x0FFE0000;
 
 uint32_t readSectorSize(const core::PropertyMap& properties) {
     auto found = core::findProperty(properties, "SectorSize");
@@ -158,16 +155,16 @@ public:
         if (flags.dataIn != 0 || flags.dataBi != 0) {
             record.setOutputPayload(data);
         }
-        core::Payload completion(16);
-        core::writeLittleEndian32(request.result, completion.getData(), 0);
-        core::writeLittleEndian32((static_cast<uint32_t>(returned) << 17) & dword3StatusMask, completion.getData(),
-                                  12);
+        const auto completion =
+            protocol_results::nvme::Completion::fromPassThrough(request.result, static_cast<uint32_t>(returned));
+        core::Payload entry(protocol_results::nvme::Completion::entrySize);
+        completion.toEntry(entry.getData());
         protocol_results::nvme::ProtocolResult result;
-        result.setCompletionQueueEntry(completion);
+        result.setCompletionQueueEntry(entry);
         record.setProtocolResult(result);
         MORV_LOG(debug) << result.toString();
 
-        if ((static_cast<uint32_t>(returned) & statusFieldMask) != 0) {
+        if (!completion.succeeded()) {
             MORV_LOG(error) << "Status reported an issue";
             record.setStatus(core::status::nvmeCommandReportedProblem());
         } else {

@@ -246,7 +246,8 @@ TEST_F(NvmePathTest, DriveStatusInTheReturnValue) {
     auto* result = dynamic_cast<protocol_results::nvme::ProtocolResult*>(record.getProtocolResult().get());
     ASSERT_NE(result, nullptr);
     ASSERT_EQ(result->getCompletionQueueEntry().getSize(), 16u);
-    EXPECT_EQ(le32(result->getCompletionQueueEntry(), 12), 0x00040000u);
+    // Status code 1 and Do Not Retry, both kept in the entry.
+    EXPECT_EQ(le32(result->getCompletionQueueEntry(), 12), 0x80040000u);
     // The data that came back is kept all the same.
     ASSERT_EQ(record.getOutputPayload().getSize(), 4096u);
     std::array<uint8_t, 4096> expected = controller.identifyControllerData();

@@ -203,7 +203,8 @@ TEST(CommandPathOcSsd, CompletionEntryAndStatusFromTheIoctl) {
     };
     const Case cases[] = {
         {0, 0x12345678, 0, 0},
-        {0x4281, 0, 0x05020000, 25},
+        // Do Not Retry (bit 14 of the returned status) is kept in the entry.
+        {0x4281, 0, 0x85020000, 25},
         {0x0002, 7, 0x00040000, 25},
     };
     for (const Case& c : cases) {
