@@ -10,15 +10,14 @@
 #include <vector>
 
 #include "morv/core/Payload.h"
+#include "support/core/AttributeBytes.h"
 
 namespace {
 
+using morv::test::bytesOf;
+
 namespace strings = morv::core::strings;
 using morv::core::Payload;
-
-std::vector<uint8_t> bytesOf(const Payload& payload) {
-    return std::vector<uint8_t>(payload.getData(), payload.getData() + payload.getSize());
-}
 
 TEST(Strings, TextTests) {
     struct Case {

@@ -12,16 +12,15 @@
 #include "morv/core/GlobalLogging.h"
 #include "morv/core/Payload.h"
 #include "morv/core/XmlConversions.h"
+#include "support/core/AttributeBytes.h"
 
 namespace {
+
+using morv::test::bytesOf;
 
 using namespace morv::core;
 using namespace morv::core::xml;
 namespace gl = morv::core::global_logging;
-
-std::vector<uint8_t> bytesOf(const Payload& payload) {
-    return std::vector<uint8_t>(payload.getData(), payload.getData() + payload.getSize());
-}
 
 XmlProperty propertyElement(const std::string& category, const std::string& type, const std::string& value) {
     XmlProperty element;

@@ -17,8 +17,11 @@
 #include "morv/core/Status.h"
 #include "morv/core/XmlObject.h"
 #include "morv/core/XmlProperty.h"
+#include "support/core/AttributeBytes.h"
 
 namespace {
+
+using morv::test::bytesOf;
 
 namespace scsi = morv::commands::scsi;
 using morv::core::Payload;
@@ -36,10 +39,6 @@ public:
     using Command::shapeField;
     using Command::shapeLba21;
 };
-
-std::vector<uint8_t> bytesOf(const Payload& payload) {
-    return std::vector<uint8_t>(payload.getData(), payload.getData() + payload.getSize());
-}
 
 Payload payloadOf(const std::vector<uint8_t>& bytes) {
     return Payload(bytes.data(), static_cast<uint32_t>(bytes.size()));

@@ -18,6 +18,7 @@
 #include "morv/protocol_results/protocol_result_nvme/CompletionStatus.h"
 #include "sim/NvmeAdminCalls.h"
 #include "sim/Rig.h"
+#include "support/core/AttributeBytes.h"
 #include "support/core/StringLogCapture.h"
 #include "support/features/FeatureRecorder.h"
 #include "support/features/NvmeTestDevice.h"
@@ -26,6 +27,8 @@ namespace morv {
 namespace features {
 namespace nvme_get_log {
 namespace {
+
+using test::bytesOf;
 
 constexpr uint8_t opGetLogPage = 0x02;
 // Command specific status Invalid Log Page.
@@ -37,11 +40,6 @@ std::vector<uint8_t> logBytes(size_t size) {
         bytes[i] = static_cast<uint8_t>(i * 7 + (i >> 8) + 3) | 0x10;  // never zero
     }
     return bytes;
-}
-
-std::vector<uint8_t> bytesOf(const core::Payload& payload) {
-    return payload.getData() == nullptr ? std::vector<uint8_t>()
-                                        : std::vector<uint8_t>(payload.getData(), payload.getData() + payload.getSize());
 }
 
 class NVMeGetLogTest : public ::testing::Test {

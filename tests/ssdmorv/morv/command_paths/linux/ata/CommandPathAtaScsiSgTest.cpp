@@ -12,6 +12,7 @@
 #include "morv/core/PropertyMap.h"
 #include "morv/protocol_results/protocol_result_ata/ProtocolResult.h"
 #include "sim/Rig.h"
+#include "support/core/AttributeBytes.h"
 #include "support/core/StringLogCapture.h"
 #include "support/core/TestQueueableCommand.h"
 
@@ -27,6 +28,8 @@
 #include <vector>
 
 namespace {
+
+using morv::test::bytesOf;
 
 using morv::core::CommandResult;
 using morv::core::Payload;
@@ -70,10 +73,6 @@ struct Fixture {
 
 const morv::protocol_results::ata::ProtocolResult* ataResult(const CommandResult& record) {
     return dynamic_cast<const morv::protocol_results::ata::ProtocolResult*>(record.getProtocolResult().get());
-}
-
-std::vector<uint8_t> bytesOf(const Payload& payload) {
-    return std::vector<uint8_t>(payload.getData(), payload.getData() + payload.getSize());
 }
 
 std::vector<uint8_t> descriptorSense(uint8_t responseCode, uint8_t senseKey, uint8_t status) {

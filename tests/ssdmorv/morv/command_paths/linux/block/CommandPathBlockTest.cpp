@@ -10,6 +10,7 @@
 #include "morv/core/PropertyMap.h"
 #include "morv/protocol_results/protocol_result_block/ProtocolResult.h"
 #include "sim/Rig.h"
+#include "support/core/AttributeBytes.h"
 #include "support/core/StringLogCapture.h"
 #include "support/core/TestQueueableCommand.h"
 
@@ -32,6 +33,8 @@
 #include <vector>
 
 namespace {
+
+using morv::test::bytesOf;
 
 using morv::core::CommandResult;
 using morv::core::Payload;
@@ -64,10 +67,6 @@ std::string pattern(uint64_t size) {
         text[i] = static_cast<char>(patternByte(i));
     }
     return text;
-}
-
-std::vector<uint8_t> bytesOf(const Payload& payload) {
-    return std::vector<uint8_t>(payload.getData(), payload.getData() + payload.getSize());
 }
 
 std::vector<uint8_t> fileBytes(const std::string& realPath, uint64_t offset, size_t count) {

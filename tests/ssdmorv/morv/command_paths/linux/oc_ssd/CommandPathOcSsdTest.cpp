@@ -11,6 +11,7 @@
 #include "morv/protocol_results/protocol_result_nvme/ProtocolResult.h"
 #include "sim/Rig.h"
 #include "sim/SimOpenChannelDevice.h"
+#include "support/core/AttributeBytes.h"
 #include "support/core/StringLogCapture.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,8 @@
 #include <vector>
 
 namespace {
+
+using morv::test::bytesOf;
 
 using morv::core::CommandResult;
 using morv::core::Payload;
@@ -77,10 +80,6 @@ struct Fixture {
         return path.sendCommand(command, input, properties);
     }
 };
-
-std::vector<uint8_t> bytesOf(const Payload& payload) {
-    return std::vector<uint8_t>(payload.getData(), payload.getData() + payload.getSize());
-}
 
 std::vector<uint8_t> pattern(size_t size, uint8_t (*byte)(size_t)) {
     std::vector<uint8_t> bytes(size);

@@ -10,6 +10,7 @@
 #include "morv/core/PropertyMap.h"
 #include "morv/protocol_results/protocol_result_scsi/ProtocolResult.h"
 #include "sim/Rig.h"
+#include "support/core/AttributeBytes.h"
 #include "support/core/StringLogCapture.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,8 @@
 #include <vector>
 
 namespace {
+
+using morv::test::bytesOf;
 
 using morv::core::CommandResult;
 using morv::core::Payload;
@@ -83,10 +86,6 @@ scsi::Inquiry inquiry96() {
     scsi::Inquiry command;
     command.setAllocationLength(96);
     return command;
-}
-
-std::vector<uint8_t> bytesOf(const Payload& payload) {
-    return std::vector<uint8_t>(payload.getData(), payload.getData() + payload.getSize());
 }
 
 std::vector<uint8_t> descriptorSense(uint8_t responseCode, uint8_t key, uint8_t asc) {
