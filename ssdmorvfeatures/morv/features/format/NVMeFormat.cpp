@@ -13,7 +13,6 @@
 #include "morv/core/DeviceAttributes.h"
 #include "morv/core/DeviceManager.h"
 #include "morv/core/GlobalLogging.h"
-#include "morv/core/Memory.h"
 #include "morv/core/Strings.h"
 #include "morv/core/System.h"
 #include "morv/features/FeatureAttributes.h"
@@ -21,6 +20,7 @@
 #include "morv/features/FeatureStatus.h"
 #include "morv/features/nvme_features/NVMeFeature.h"
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/ProductQuirks.h"
+#include "morv/protocol_results/protocol_result_nvme/Completion.h"
 
 namespace morv {
 namespace features {
@@ -306,9 +306,11 @@ core::Status NVMeFormat::getQuickFormatStatus() {
             if (!isOk(polled)) {
                 return polled;
             }
-            // Dword 0 of the completion is the feature's value; 0 once the drive is done.
+            // The completion's command-specific dword is the feature's value; 0
+            // once the drive is done.
             const core::Payload& entry = quickFormat.getCompletionQueueEntry();
-            if (entry.getData() != nullptr && entry.getSize() > 3 && core::readLittleEndian32(entry.getData(), 0) == 0) {
+            if (entry.getData() != nullptr && entry.getSize() >= protocol_results::nvme::Completion::entrySize &&
+                protocol_results::nvme::Completion::fromEntry(entry.getData()).commandSpecific == 0) {
                 return core::status::completedSuccessfully();
             }
         }
