@@ -19,7 +19,7 @@
 #include "sim/SimBlockUse.h"
 #include "support/FakeCommands.h"
 
-namespace {
+namespace format_in_use_test {
 
 using ferrow_test::ConsoleRun;
 using ferrow_test::runFerrowWith;
@@ -215,4 +215,4 @@ TEST_F(FormatInUse, TheConfirmationNamesWhatTheFormatErases) {
     }
 }
 
-}  // namespace
+}  // namespace format_in_use_test

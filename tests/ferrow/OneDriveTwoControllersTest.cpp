@@ -17,7 +17,7 @@
 #include "sim/Rig.h"
 #include "support/FakeCommands.h"
 
-namespace {
+namespace one_drive_two_controllers_test {
 
 using ferrow_test::bannerText;
 using ferrow_test::bundledImage;
@@ -132,4 +132,4 @@ INSTANTIATE_TEST_SUITE_P(Routes, OneDriveTwoControllers,
                                                                                     : "DriverSockets");
                          });
 
-}  // namespace
+}  // namespace one_drive_two_controllers_test

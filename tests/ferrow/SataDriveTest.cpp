@@ -11,7 +11,7 @@
 #include "sim/Rig.h"
 #include "support/FakeCommands.h"
 
-namespace {
+namespace sata_drive_test {
 
 using ferrow_test::bannerText;
 using ferrow_test::bundledImage;
@@ -133,4 +133,4 @@ TEST_F(SataDrive, RefusedChunkEndsTheDownloadAndFailsTheUpdate) {
     EXPECT_EQ(drive.standbyImmediateCount(), 0u);
 }
 
-}  // namespace
+}  // namespace sata_drive_test

@@ -10,7 +10,7 @@
 #include "sim/Rig.h"
 #include "support/FakeCommands.h"
 
-namespace {
+namespace unread_drives_test {
 
 using ferrow_test::bannerText;
 using ferrow_test::ConsoleRun;
@@ -67,4 +67,4 @@ TEST_F(UnreadDrives, EmptySerialSelectsNoDrive) {
     EXPECT_EQ(bySerial.exitStatus, 1);
 }
 
-}  // namespace
+}  // namespace unread_drives_test

@@ -24,7 +24,7 @@
 #include "sim/Rig.h"
 #include "support/FakeCommands.h"
 
-namespace {
+namespace update_by_transport_test {
 
 using ferrow_test::bannerText;
 using ferrow_test::bundledImage;
@@ -312,4 +312,4 @@ INSTANTIATE_TEST_SUITE_P(Routes, NvmeUpdate, ::testing::Values(Route::kernelNode
                              return std::string(info.param == Route::kernelNode ? "KernelNode" : "DriverSocket");
                          });
 
-}  // namespace
+}  // namespace update_by_transport_test

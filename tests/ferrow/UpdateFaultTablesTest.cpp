@@ -20,7 +20,7 @@
 #include "support/FakeCommands.h"
 #include "support/features/AtaCommandSequence.h"
 
-namespace {
+namespace update_fault_tables_test {
 
 using ferrow_test::bundledImage;
 using ferrow_test::ConsoleRun;
@@ -406,4 +406,4 @@ TEST_P(NvmeSocketUpdateFault, StopsAtTheFailedCommand) {
 INSTANTIATE_TEST_SUITE_P(EachCommand, NvmeSocketUpdateFault, ::testing::ValuesIn(socketRows),
                          [](const ::testing::TestParamInfo<NvmeRow>& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace update_fault_tables_test

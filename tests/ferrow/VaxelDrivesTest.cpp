@@ -8,7 +8,7 @@
 #include "ferrow/FerrowMachine.h"
 #include "support/FakeCommands.h"
 
-namespace {
+namespace vaxel_drives_test {
 
 using ferrow_test::bannerText;
 using ferrow_test::ConsoleRun;
@@ -249,4 +249,4 @@ TEST_P(SuseUpdate, SaysWhetherARebootIsNeeded) {
 INSTANTIATE_TEST_SUITE_P(Suse, SuseUpdate, ::testing::ValuesIn(suseCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace vaxel_drives_test

@@ -20,7 +20,7 @@
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/ProductIdentifier_VaxelSSD.h"
 #include "rule_table.h"
 
-namespace {
+namespace catalog_zosos_to_posos_module_test {
 
 namespace core = morv::core;
 namespace vaxel_ssd = morv::features::product_identifiers::vaxel_ssd;
@@ -205,4 +205,4 @@ TEST(CatalogZososToPososModuleRevisions, FirmwarePrefixesTakeNoOtherRowsRevision
     EXPECT_GT(daranRevisions, 0);
 }
 
-}  // namespace
+}  // namespace catalog_zosos_to_posos_module_test

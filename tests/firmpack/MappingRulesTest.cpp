@@ -8,7 +8,7 @@
 
 #include "morv/core/Property.h"
 
-namespace {
+namespace mapping_rules_test {
 
 using Attributes = std::vector<std::pair<std::string, std::string>>;
 
@@ -343,4 +343,4 @@ TEST(MappingRules, OfferAppendsAndTheLastTargetIsTheDestination) {
     EXPECT_EQ(decision.status, 65);
 }
 
-}  // namespace
+}  // namespace mapping_rules_test

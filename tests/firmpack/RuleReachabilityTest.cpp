@@ -31,7 +31,7 @@
 #include "payload_store.h"
 #include "rule_table.h"
 
-namespace {
+namespace rule_reachability_test {
 
 namespace core = morv::core;
 namespace vaxel_ssd = morv::features::product_identifiers::vaxel_ssd;
@@ -494,4 +494,4 @@ TEST_F(RuleReachability, TableCoversEveryRowAndBranch) {
     }
 }
 
-}  // namespace
+}  // namespace rule_reachability_test

@@ -13,7 +13,7 @@
 #include "morv/core/Strings.h"
 #include "payload_store.h"
 
-namespace {
+namespace rule_table_test {
 
 using firmpack::rules::ConfigImage;
 using firmpack::rules::FirmwareChoice;
@@ -445,4 +445,4 @@ TEST(RuleTable, OfferableTargetsAreExactlyTheStoredImages) {
     }
 }
 
-}  // namespace
+}  // namespace rule_table_test

@@ -11,7 +11,7 @@
 
 #include "support/DisplayNameRule.h"
 
-namespace {
+namespace device_attributes_test {
 
 using morv::core::Property;
 namespace attributes = morv::core::attributes;
@@ -143,4 +143,4 @@ TEST(DeviceAttributeFactories, SpotChecks) {
     }
 }
 
-}  // namespace
+}  // namespace device_attributes_test

@@ -8,7 +8,7 @@
 #include "morv/core/DeviceAttributes.h"
 #include "support/core/StringLogCapture.h"
 
-namespace {
+namespace device_lookup_test {
 
 using morv::core::Device;
 using morv::core::DeviceManager;
@@ -150,4 +150,4 @@ TEST(DeviceLookupDriveId, UpperCasesBytesAboveAsciiSafely) {
     EXPECT_NE(manager.findDeviceByDriveId("usb\\\xE9\xFFx"), nullptr);
 }
 
-}  // namespace
+}  // namespace device_lookup_test

@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <string>
 
-namespace {
+namespace file_access_test {
 
 using namespace morv::core;
 using morv::test::TemporaryDirectory;
@@ -136,4 +136,4 @@ TEST(FileAccess, LeavesNoDescriptorOpen) {
     ::close(after);
 }
 
-}  // namespace
+}  // namespace file_access_test

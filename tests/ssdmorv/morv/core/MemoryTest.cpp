@@ -8,7 +8,7 @@
 #include <limits>
 #include <string>
 
-namespace {
+namespace memory_test {
 
 using namespace morv::core;
 
@@ -151,4 +151,4 @@ TEST(ByteOrder, BytesToUint128) {
     EXPECT_TRUE(bytesToUint128(data, 17) == value);
 }
 
-}  // namespace
+}  // namespace memory_test

@@ -11,7 +11,7 @@
 #include "morv/core/ProtocolResult.h"
 #include "morv/core/XmlList.h"
 
-namespace {
+namespace xml_conversions_test {
 
 using namespace morv::core;
 using namespace morv::core::xml;
@@ -105,4 +105,4 @@ TEST(XmlConversions, CallToXmlReturnsWhatTheObjectBuilds) {
     EXPECT_EQ(written(*callToXmlOfHeld(command)), "<Object description=\"\" name=\"command\" value=\"go\"></Object>");
 }
 
-}  // namespace
+}  // namespace xml_conversions_test

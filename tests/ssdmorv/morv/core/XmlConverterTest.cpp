@@ -14,7 +14,7 @@
 #include "morv/core/XmlConversions.h"
 #include "support/core/AttributeBytes.h"
 
-namespace {
+namespace xml_converter_test {
 
 using morv::test::bytesOf;
 
@@ -375,4 +375,4 @@ TEST(XmlConverter, ElementTreeRoundTrip) {
     EXPECT_EQ(static_cast<XmlMessage&>(*element).attributes, message.attributes);
 }
 
-}  // namespace
+}  // namespace xml_converter_test

@@ -13,7 +13,7 @@
 #include "morv/core/XmlObject.h"
 #include "morv/core/XmlProperty.h"
 
-namespace {
+namespace xml_element_test {
 
 using namespace morv::core::xml;
 
@@ -351,4 +351,4 @@ TEST(XmlNames, Values) {
     }
 }
 
-}  // namespace
+}  // namespace xml_element_test

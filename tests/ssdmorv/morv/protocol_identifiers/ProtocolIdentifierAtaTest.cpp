@@ -20,7 +20,7 @@
 #include "sim/Rig.h"
 #include "support/core/AttributeBytes.h"
 
-namespace {
+namespace protocol_identifier_ata_test {
 
 using namespace morv;
 using sim::SimAtaIdentify;
@@ -336,4 +336,4 @@ TEST(AtaProtocolIdentifier, CloneIsAnAtaIdentifier) {
     EXPECT_NE(copy.get(), &identifier);
 }
 
-}  // namespace
+}  // namespace protocol_identifier_ata_test

@@ -24,7 +24,7 @@
 #include "support/core/FakeCommandPath.h"
 #include "support/core/StringLogCapture.h"
 
-namespace {
+namespace protocol_identifier_nvme_test {
 
 using namespace morv;
 using sim::SimNvmeController;
@@ -396,4 +396,4 @@ TEST(NvmeProtocolIdentifier, ShortControllerDataIsNotParsed) {
     }
 }
 
-}  // namespace
+}  // namespace protocol_identifier_nvme_test

@@ -22,7 +22,7 @@
 #include "support/core/FakeCommandPath.h"
 #include "support/core/StringLogCapture.h"
 
-namespace {
+namespace protocol_identifier_scsi_test {
 
 using namespace morv;
 using sim::SimScsiDisk;
@@ -261,4 +261,4 @@ TEST(ScsiProtocolIdentifier, ShortAnswersAreNotRead) {
     EXPECT_EQ(secondValue(attributes::MaximumLBA()), std::nullopt);
 }
 
-}  // namespace
+}  // namespace protocol_identifier_scsi_test

@@ -13,7 +13,7 @@
 #include "morv/protocol_results/protocol_result_scsi/Constants.h"
 #include "morv/protocol_results/protocol_result_scsi/SenseData.h"
 
-namespace {
+namespace scsi_protocol_result_test {
 
 using morv::core::Payload;
 using morv::protocol_results::scsi::ProtocolResult;
@@ -192,4 +192,4 @@ TEST(ScsiProtocolResult, ConstantsHoldTheSenseValues) {
     EXPECT_EQ(constants::AdditionalSenseCode_NoAdditionalSenseInformation, 0x00);
 }
 
-}  // namespace
+}  // namespace scsi_protocol_result_test

@@ -13,7 +13,7 @@
 #include "morv/core/XmlObject.h"
 #include "morv/core/XmlProperty.h"
 
-namespace {
+namespace ata_command_test {
 
 using morv::commands::ata::Command;
 using morv::commands::ata::TaskFile;
@@ -318,4 +318,4 @@ TEST(AtaCommand, CopyFromOverwritesEveryField) {
     EXPECT_EQ(target.getLba(), 0u);
 }
 
-}  // namespace
+}  // namespace ata_command_test

@@ -38,7 +38,7 @@
 #include "morv/commands/ata/WriteUncorrectableExtended.h"
 #include "morv/commands/scsi/AtaPassThrough.h"
 
-namespace {
+namespace ata_data_commands_test {
 
 namespace ata = morv::commands::ata;
 namespace scsi = morv::commands::scsi;
@@ -181,4 +181,4 @@ TEST(AtaDataCommands, QueuedCommandsKeepCountInFeatureAndQueueFieldsInCount) {
     EXPECT_EQ(write.getCurrentTaskFile().count, 0x08);
 }
 
-}  // namespace
+}  // namespace ata_data_commands_test

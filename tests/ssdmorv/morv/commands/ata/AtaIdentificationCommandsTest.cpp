@@ -30,7 +30,7 @@
 #include "morv/commands/ata/WriteLogDMAExtended.h"
 #include "morv/commands/ata/WriteLogExtended.h"
 
-namespace {
+namespace ata_identification_commands_test {
 
 namespace ata = morv::commands::ata;
 using namespace ata_leaf_table;
@@ -168,4 +168,4 @@ TEST(AtaIdentificationCommands, PowerAndFeatureSettersWriteTheirRegisters) {
     EXPECT_EQ(idle.getTransferBlocks(), 0u);
 }
 
-}  // namespace
+}  // namespace ata_identification_commands_test

@@ -48,7 +48,7 @@
 #include "morv/commands/ata/TrustedSendDMA.h"
 #include "morv/commands/scsi/AtaPassThrough.h"
 
-namespace {
+namespace ata_security_commands_test {
 
 namespace ata = morv::commands::ata;
 namespace scsi = morv::commands::scsi;
@@ -215,4 +215,4 @@ TEST(AtaSecurityCommands, MaxAddressSetters) {
     EXPECT_EQ(setMaxExtended.getLba(), 1u);
 }
 
-}  // namespace
+}  // namespace ata_security_commands_test

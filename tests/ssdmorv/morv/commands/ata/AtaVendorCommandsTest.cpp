@@ -16,7 +16,7 @@
 #include "morv/commands/ata/VendorReadDMAExtended.h"
 #include "morv/commands/scsi/AtaPassThrough.h"
 
-namespace {
+namespace ata_vendor_commands_test {
 
 namespace ata = morv::commands::ata;
 namespace scsi = morv::commands::scsi;
@@ -132,4 +132,4 @@ TEST(AtaVendorCommands, VendorDataCommandSetters) {
     EXPECT_EQ(trim.getTransferBlocks(), 0u);
 }
 
-}  // namespace
+}  // namespace ata_vendor_commands_test

@@ -8,7 +8,7 @@
 #include "morv/core/XmlObject.h"
 #include "morv/core/XmlProperty.h"
 
-namespace {
+namespace block_command_test {
 
 using namespace morv::commands::block;
 
@@ -85,4 +85,4 @@ TEST(BlockCommand, XmlHasAddressThenBlocks) {
     EXPECT_EQ(xml->properties[1]->getAttribute("value"), "16");
 }
 
-}  // namespace
+}  // namespace block_command_test

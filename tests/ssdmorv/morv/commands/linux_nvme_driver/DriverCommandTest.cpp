@@ -12,7 +12,7 @@
 #include "morv/core/XmlObject.h"
 #include "morv/core/XmlProperty.h"
 
-namespace {
+namespace driver_command_test {
 
 using namespace morv::commands::linux_nvme_driver;
 
@@ -71,4 +71,4 @@ TEST(DriverCommand, XmlHasTheIoctlProperty) {
     EXPECT_EQ(xml->properties[0]->getAttribute("size"), "8");
 }
 
-}  // namespace
+}  // namespace driver_command_test

@@ -29,7 +29,7 @@
 #include "morv/commands/nvme/VirtualizationManagement.h"
 #include "ssdmorv/morv/commands/nvme/NvmeLeafChecks.h"
 
-namespace {
+namespace admin_commands_test {
 
 using namespace morv::commands::nvme;
 using namespace nvme_checks;
@@ -299,4 +299,4 @@ TEST(NvmeAdminCommands, GetLbaStatusStartingLbaSpansDwordsTenAndEleven) {
     EXPECT_EQ(readDword(command.getNvmeCmd(), 11), 0x01234567u);
 }
 
-}  // namespace
+}  // namespace admin_commands_test

@@ -8,7 +8,7 @@
 #include "morv/commands/nvme/Identify.h"
 #include "morv/commands/nvme/SubmissionEntry.h"
 
-namespace {
+namespace nvme_command_test {
 
 using namespace morv::commands::nvme;
 
@@ -191,4 +191,4 @@ TEST(NvmeAdminCommand, FieldSettersWriteTheirPlaceInTheEntry) {
     EXPECT_TRUE(command.isVendorSpecific());
 }
 
-}  // namespace
+}  // namespace nvme_command_test

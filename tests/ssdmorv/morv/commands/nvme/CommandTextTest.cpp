@@ -8,7 +8,7 @@
 #include "morv/core/XmlObject.h"
 #include "morv/core/XmlProperty.h"
 
-namespace {
+namespace command_text_test {
 
 using namespace morv::commands::nvme;
 
@@ -140,4 +140,4 @@ TEST(NvmeCommandXml, FourPropertiesWithTheEntryFirst) {
     }
 }
 
-}  // namespace
+}  // namespace command_text_test

@@ -25,7 +25,7 @@
 #include "morv/commands/nvme/ZoneManagement.h"
 #include "ssdmorv/morv/commands/nvme/NvmeLeafChecks.h"
 
-namespace {
+namespace io_and_vendor_commands_test {
 
 using namespace morv::commands::nvme;
 using namespace nvme_checks;
@@ -337,4 +337,4 @@ TEST(NvmeVendorCommands, EyeDiagramHalvesOfDwordThirteen) {
     EXPECT_EQ(readDword(eye.getNvmeCmd(), 13), 0x00005678u);
 }
 
-}  // namespace
+}  // namespace io_and_vendor_commands_test

@@ -14,7 +14,7 @@
 #include "morv/core/XmlObject.h"
 #include "morv/core/XmlProperty.h"
 
-namespace {
+namespace oc_ssd_commands_test {
 
 using namespace morv::commands::oc_ssd;
 using morv::commands::nvme::readDword;
@@ -167,4 +167,4 @@ TEST(OcSsdCommands, XmlAddsTheMetadataLast) {
     EXPECT_EQ(last.getAttribute("size"), "2");
 }
 
-}  // namespace
+}  // namespace oc_ssd_commands_test

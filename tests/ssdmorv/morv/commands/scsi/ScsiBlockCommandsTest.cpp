@@ -27,7 +27,7 @@
 #include "morv/commands/scsi/WriteLong10.h"
 #include "morv/commands/scsi/WriteLong16.h"
 
-namespace {
+namespace scsi_block_commands_test {
 
 namespace scsi = morv::commands::scsi;
 
@@ -183,4 +183,4 @@ TEST(ScsiBlockCommands, GroupNumbersHaveSixBitsOnlyInWriteAtomic) {
     EXPECT_EQ(read12.getCdb()[10], 0x1F);
 }
 
-}  // namespace
+}  // namespace scsi_block_commands_test

@@ -19,7 +19,7 @@
 #include "morv/core/XmlProperty.h"
 #include "support/core/AttributeBytes.h"
 
-namespace {
+namespace scsi_command_test {
 
 using morv::test::bytesOf;
 
@@ -371,4 +371,4 @@ TEST(ScsiCommand, XmlHoldsCdbLbaAndSizes) {
     EXPECT_EQ(empty->properties[0]->getAttribute("size"), "0");
 }
 
-}  // namespace
+}  // namespace scsi_command_test

@@ -25,7 +25,7 @@
 #include "morv/commands/scsi/TestUnit.h"
 #include "morv/commands/scsi/WriteBuffer.h"
 
-namespace {
+namespace scsi_information_commands_test {
 
 namespace scsi = morv::commands::scsi;
 
@@ -184,4 +184,4 @@ TEST(ScsiInformationCommands, SecurityProtocolLengthFollowsInc512) {
     EXPECT_EQ(out.getTransferBytes(), 1024u);
 }
 
-}  // namespace
+}  // namespace scsi_information_commands_test

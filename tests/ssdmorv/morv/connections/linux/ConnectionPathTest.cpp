@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace connection_path_test {
 
 using morv::core::Status;
 using morv::sim::Rig;
@@ -257,4 +257,4 @@ TEST_F(PartitionCheck, ReadsSysfsForEachKindOfNode) {
     EXPECT_TRUE(rig.platform().runs().empty());
 }
 
-}  // namespace
+}  // namespace connection_path_test

@@ -20,7 +20,7 @@
 #include "sim/Rig.h"
 #include "support/core/StringLogCapture.h"
 
-namespace {
+namespace device_finder_nvme_test {
 
 using namespace morv;
 using device_finders::nvme::DeviceFinder;
@@ -421,4 +421,4 @@ TEST_F(NvmeFinderTest, LogicalScanSkipsControllerOnlyDevicesAndEmptyScans) {
     EXPECT_TRUE(devices[0]->getPartitions().empty());
 }
 
-}  // namespace
+}  // namespace device_finder_nvme_test

@@ -6,7 +6,7 @@
 #include "morv/core/XmlProperty.h"
 #include "morv/protocol_results/protocol_result_block/ProtocolResult.h"
 
-namespace {
+namespace block_protocol_result_test {
 
 using morv::protocol_results::block::ProtocolResult;
 
@@ -41,4 +41,4 @@ TEST(BlockProtocolResult, XmlHasNoTypeAttribute) {
     EXPECT_EQ(xml->properties[0]->getAttribute("value"), "512");
 }
 
-}  // namespace
+}  // namespace block_protocol_result_test

@@ -6,7 +6,7 @@
 #include "morv/core/XmlProperty.h"
 #include "morv/protocol_results/protocol_result_driver/ProtocolResult.h"
 
-namespace {
+namespace driver_protocol_result_test {
 
 using morv::protocol_results::driver::ProtocolResult;
 
@@ -43,4 +43,4 @@ TEST(DriverProtocolResult, XmlHasASignedReturnCode) {
     EXPECT_EQ(xml->properties[0]->getAttribute("size"), "4");
 }
 
-}  // namespace
+}  // namespace driver_protocol_result_test

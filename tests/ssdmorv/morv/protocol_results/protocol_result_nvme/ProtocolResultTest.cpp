@@ -7,7 +7,7 @@
 #include "morv/core/XmlProperty.h"
 #include "morv/protocol_results/protocol_result_nvme/ProtocolResult.h"
 
-namespace {
+namespace protocol_result_test {
 
 using morv::core::Payload;
 using morv::protocol_results::nvme::ProtocolResult;
@@ -137,4 +137,4 @@ TEST(NvmeProtocolResult, CloneSharesTheEntryAndRendersTheSame) {
               "1702");
 }
 
-}  // namespace
+}  // namespace protocol_result_test

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace {
+namespace firmware_update_attributes_test {
 
 namespace attributes = morv::features::firmware_update::attributes;
 
@@ -28,4 +28,4 @@ TEST(FirmwareUpdateAttributes, ModuleConfigurationDefinitions) {
     }
 }
 
-}  // namespace
+}  // namespace firmware_update_attributes_test

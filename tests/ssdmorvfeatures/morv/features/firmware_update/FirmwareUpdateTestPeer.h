@@ -24,7 +24,7 @@ public:
     }
     // The mapping's Status as a module would have answered it.
     static void setMappingStatus(FirmwareUpdate& feature, uint64_t status) {
-        core::setProperty(*feature.mapping, core::Property(attributes::firmware_update::Status(), status));
+        core::setProperty(*feature.mapping, core::Property(features::attributes::firmware_update::Status(), status));
     }
 };
 

@@ -24,7 +24,7 @@
 #include "sim/Rig.h"
 #include "support/features/FeatureRecorder.h"
 
-namespace {
+namespace send_firmware_ata_fault_test {
 
 using namespace morv;
 using features::firmware_update::SendFirmware_ATA;
@@ -217,4 +217,4 @@ INSTANTIATE_TEST_SUITE_P(EachCommandEachFailure, AtaUpdateFault, ::testing::Valu
                              return std::string(info.param.step.name) + "_" + info.param.failure.name;
                          });
 
-}  // namespace
+}  // namespace send_firmware_ata_fault_test

@@ -22,7 +22,7 @@
 #include "support/features/FeatureRecorder.h"
 #include "support/features/MadeUpQuirkLine.h"
 
-namespace {
+namespace send_firmware_ata_test {
 
 using namespace morv;
 using features::firmware_update::SendFirmware_ATA;
@@ -422,4 +422,4 @@ TEST_F(AtaSenderTest, ChoicesAreFixedAtConstruction) {
     EXPECT_EQ(drive.microcodeDownloads()[0].mode, 0x03);
 }
 
-}  // namespace
+}  // namespace send_firmware_ata_test

@@ -28,7 +28,7 @@
 #include "sim/Rig.h"
 #include "support/FakeCommands.h"
 
-namespace {
+namespace send_firmware_nvme_fault_test {
 
 using namespace morv;
 using features::firmware_update::SendFirmware_NVMe;
@@ -326,4 +326,4 @@ INSTANTIATE_TEST_SUITE_P(EachCommandEachFailure, NvmeSocketUpdateFault, ::testin
                              return std::string(info.param.step.name) + "_" + info.param.failure.name;
                          });
 
-}  // namespace
+}  // namespace send_firmware_nvme_fault_test

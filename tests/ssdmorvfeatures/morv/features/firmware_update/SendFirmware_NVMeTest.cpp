@@ -29,7 +29,7 @@
 #include "support/features/MadeUpQuirkLine.h"
 #include "support/core/StringLogCapture.h"
 
-namespace {
+namespace send_firmware_nvme_test {
 
 using namespace morv;
 using features::firmware_update::SendFirmware_NVMe;
@@ -745,4 +745,4 @@ TEST_F(NvmeSenderTest, DriverSocketDriveIsResetByTheDriverOnly) {
     }
 }
 
-}  // namespace
+}  // namespace send_firmware_nvme_test

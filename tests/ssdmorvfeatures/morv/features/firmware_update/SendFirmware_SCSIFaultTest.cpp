@@ -19,7 +19,7 @@
 #include "morv/features/FeatureStatus.h"
 #include "sim/Rig.h"
 
-namespace {
+namespace send_firmware_scsi_fault_test {
 
 using namespace morv;
 using features::firmware_update::SendFirmware_SCSI;
@@ -141,4 +141,4 @@ INSTANTIATE_TEST_SUITE_P(EachChunkEachFailure, ScsiUpdateFault, ::testing::Value
                              return "Chunk" + std::to_string(info.param.chunk) + "_" + info.param.failure.name;
                          });
 
-}  // namespace
+}  // namespace send_firmware_scsi_fault_test

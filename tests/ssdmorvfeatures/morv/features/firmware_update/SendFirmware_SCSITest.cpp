@@ -20,7 +20,7 @@
 #include "support/features/FeatureRecorder.h"
 #include "support/core/StringLogCapture.h"
 
-namespace {
+namespace send_firmware_scsi_test {
 
 using namespace morv;
 using features::firmware_update::SendFirmware_SCSI;
@@ -230,4 +230,4 @@ TEST_F(ScsiSenderTest, OnlyTheLatestImageIsSent) {
     EXPECT_EQ(writes[0].bytes, second);
 }
 
-}  // namespace
+}  // namespace send_firmware_scsi_test

@@ -24,7 +24,7 @@
 #include "support/FakeCommands.h"
 #include "support/features/MadeUpQuirkLine.h"
 
-namespace {
+namespace skipped_reset_update_test {
 
 using namespace morv;
 
@@ -140,4 +140,4 @@ INSTANTIATE_TEST_SUITE_P(EachRule, SkippedResetUpdate, ::testing::ValuesIn(skipp
                              return std::string(info.param.name);
                          });
 
-}  // namespace
+}  // namespace skipped_reset_update_test

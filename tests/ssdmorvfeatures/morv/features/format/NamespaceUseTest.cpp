@@ -14,7 +14,7 @@
 namespace morv {
 namespace features {
 namespace format {
-namespace {
+namespace namespace_use_test {
 
 TEST(NamespaceUseTest, EachUseOfTheNamespaceOrAPartitionCounts) {
     using Use = std::function<void(sim::SimBlockUse&, const std::string&)>;
@@ -100,7 +100,7 @@ TEST(NamespaceUseTest, SubsystemNamespacesAsTheKernelShowsThem) {
     }
 }
 
-}  // namespace
+}  // namespace namespace_use_test
 }  // namespace format
 }  // namespace features
 }  // namespace morv

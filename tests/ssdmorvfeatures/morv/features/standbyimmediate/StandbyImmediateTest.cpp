@@ -17,7 +17,7 @@
 #include "support/features/FeatureRecorder.h"
 #include "support/core/StringLogCapture.h"
 
-namespace {
+namespace standby_immediate_test {
 
 using namespace morv;
 using features::standby_immediate::StandbyImmediate;
@@ -123,4 +123,4 @@ TEST_F(StandbyImmediateTest, RefusalsSendNothing) {
     EXPECT_TRUE(drive.ataCalls().empty());
 }
 
-}  // namespace
+}  // namespace standby_immediate_test

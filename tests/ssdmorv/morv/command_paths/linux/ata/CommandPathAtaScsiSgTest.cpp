@@ -13,6 +13,7 @@
 #include "morv/protocol_results/protocol_result_ata/ProtocolResult.h"
 #include "sim/Rig.h"
 #include "support/core/AttributeBytes.h"
+#include "support/core/SectorSizeProperties.h"
 #include "support/core/StringLogCapture.h"
 #include "support/core/TestQueueableCommand.h"
 
@@ -30,6 +31,7 @@
 namespace {
 
 using morv::test::bytesOf;
+using morv::test::sectorSize;
 
 using morv::core::CommandResult;
 using morv::core::Payload;
@@ -42,15 +44,6 @@ namespace ata = morv::commands::ata;
 namespace scsi_sg = morv::command_paths::ata::scsi_sg;
 namespace status = morv::core::status;
 using Inj = morv::sim::SimSgDevice::Injection;
-
-PropertyMap sectorSize(std::optional<uint32_t> size) {
-    PropertyMap properties;
-    if (size) {
-        morv::core::setProperty(properties,
-                                morv::core::Property(morv::core::Property("SectorSize", "Sector Size", "uint32"), *size));
-    }
-    return properties;
-}
 
 struct Fixture {
     Rig rig;

@@ -11,6 +11,7 @@
 #include "morv/protocol_results/protocol_result_block/ProtocolResult.h"
 #include "sim/Rig.h"
 #include "support/core/AttributeBytes.h"
+#include "support/core/SectorSizeProperties.h"
 #include "support/core/StringLogCapture.h"
 #include "support/core/TestQueueableCommand.h"
 
@@ -32,9 +33,10 @@
 #include <thread>
 #include <vector>
 
-namespace {
+namespace command_path_block_test {
 
 using morv::test::bytesOf;
+using morv::test::sectorSize;
 
 using morv::core::CommandResult;
 using morv::core::Payload;
@@ -47,15 +49,6 @@ namespace commands = morv::commands::block;
 namespace status = morv::core::status;
 
 const char* const node = "/dev/nvme0n1";
-
-PropertyMap sectorSize(std::optional<uint32_t> size) {
-    PropertyMap properties;
-    if (size) {
-        morv::core::setProperty(properties,
-                                morv::core::Property(morv::core::Property("SectorSize", "Sector Size", "uint32"), *size));
-    }
-    return properties;
-}
 
 uint8_t patternByte(uint64_t offset) {
     return static_cast<uint8_t>((offset * 7 + offset / 251) & 0xFF);
@@ -411,4 +404,4 @@ TEST(CommandPathBlock, CloneOfAPathWithAnEngineGetsItsOwnIdleEngine) {
     EXPECT_EQ(copy->getConnection().get(), f.connection.get());
 }
 
-}  // namespace
+}  // namespace command_path_block_test

@@ -32,7 +32,7 @@
 #include "support/core/StringLogCapture.h"
 #include "support/core/TestQueueableCommand.h"
 
-namespace {
+namespace command_path_nvme_test {
 
 using namespace morv;
 using command_paths::nvme::CommandPath;
@@ -523,4 +523,4 @@ TEST_F(NvmePathTest, EngineStoresFailureAndDriveStatusInTheUnit) {
     EXPECT_EQ(copy->getCallbackThreadCount(), 16u);
 }
 
-}  // namespace
+}  // namespace command_path_nvme_test

@@ -12,6 +12,7 @@
 #include "sim/Rig.h"
 #include "sim/SimOpenChannelDevice.h"
 #include "support/core/AttributeBytes.h"
+#include "support/core/SectorSizeProperties.h"
 #include "support/core/StringLogCapture.h"
 
 #include <gtest/gtest.h>
@@ -22,9 +23,10 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace command_path_oc_ssd_test {
 
 using morv::test::bytesOf;
+using morv::test::sectorSize;
 
 using morv::core::CommandResult;
 using morv::core::Payload;
@@ -53,15 +55,6 @@ public:
     void blocks(uint32_t count) { setTransferBlocks(count); }
     void nppas(uint16_t count) { nvme::replaceBits(getMutableNvmeCmd(), 12, 15, 0, count); }
 };
-
-PropertyMap sectorSize(std::optional<uint32_t> size) {
-    PropertyMap properties;
-    if (size) {
-        morv::core::setProperty(properties,
-                                morv::core::Property(morv::core::Property("SectorSize", "Sector Size", "uint32"), *size));
-    }
-    return properties;
-}
 
 struct Fixture {
     Rig rig;
@@ -311,4 +304,4 @@ TEST(CommandPathOcSsd, ClosedConnectionIsNeverHandedToTheDriver) {
     EXPECT_TRUE(f.device->calls().empty());
 }
 
-}  // namespace
+}  // namespace command_path_oc_ssd_test

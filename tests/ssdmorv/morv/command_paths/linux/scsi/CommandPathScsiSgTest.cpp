@@ -11,6 +11,7 @@
 #include "morv/protocol_results/protocol_result_scsi/ProtocolResult.h"
 #include "sim/Rig.h"
 #include "support/core/AttributeBytes.h"
+#include "support/core/SectorSizeProperties.h"
 #include "support/core/StringLogCapture.h"
 
 #include <gtest/gtest.h>
@@ -24,9 +25,10 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace command_path_scsi_sg_test {
 
 using morv::test::bytesOf;
+using morv::test::sectorSize;
 
 using morv::core::CommandResult;
 using morv::core::Payload;
@@ -53,15 +55,6 @@ public:
         recordTransferBytes(bytes);
     }
 };
-
-PropertyMap sectorSize(std::optional<uint32_t> size) {
-    PropertyMap properties;
-    if (size) {
-        morv::core::setProperty(properties,
-                                morv::core::Property(morv::core::Property("SectorSize", "Sector Size", "uint32"), *size));
-    }
-    return properties;
-}
 
 struct Fixture {
     Rig rig;
@@ -417,4 +410,4 @@ TEST(CommandPathScsiSg, CloneSharesTheConnectionAndTimeOut) {
     EXPECT_NE(dynamic_cast<sg::CommandPath*>(copy.get()), nullptr);
 }
 
-}  // namespace
+}  // namespace command_path_scsi_sg_test

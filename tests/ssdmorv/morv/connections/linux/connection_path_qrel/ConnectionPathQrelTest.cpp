@@ -13,7 +13,7 @@
 #include "support/core/Gate.h"
 #include "support/core/StringLogCapture.h"
 
-namespace {
+namespace connection_path_qrel_test {
 
 using namespace morv;
 using connections::path_qrel::Connection;
@@ -87,4 +87,4 @@ TEST_F(QrelConnectionTest, NvmePathTalksToTheDriverWithTheOlderRequests) {
     EXPECT_EQ(messages[0].request, 0xC0484E41u);
 }
 
-}  // namespace
+}  // namespace connection_path_qrel_test

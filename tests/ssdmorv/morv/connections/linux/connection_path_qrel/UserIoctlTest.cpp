@@ -25,7 +25,7 @@
 #include "sim/Rig.h"
 #include "support/core/Gate.h"
 
-namespace {
+namespace user_ioctl_test {
 
 using namespace morv;
 using sim::FakeDriverServer;
@@ -405,4 +405,4 @@ TEST_F(UserIoctlTest, UntrustedSocketsAreRefused) {
                                   std::to_string(ENAMETOOLONG) + "\n");
 }
 
-}  // namespace
+}  // namespace user_ioctl_test

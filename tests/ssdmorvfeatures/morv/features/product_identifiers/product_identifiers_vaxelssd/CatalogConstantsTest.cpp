@@ -9,7 +9,7 @@ namespace morv {
 namespace features {
 namespace product_identifiers {
 namespace vaxel_ssd {
-namespace {
+namespace catalog_constants_test {
 
 struct Named {
     const char* name;
@@ -59,7 +59,7 @@ TEST(CatalogConstantsTest, NearNamesAreDifferentTexts) {
     EXPECT_EQ(products::Lovul, client_ssd::products::Lovul);
 }
 
-}  // namespace
+}  // namespace catalog_constants_test
 }  // namespace vaxel_ssd
 }  // namespace product_identifiers
 }  // namespace features

@@ -15,7 +15,7 @@ namespace morv {
 namespace features {
 namespace product_identifiers {
 namespace vaxel_ssd {
-namespace {
+namespace catalog_first_and_small_lines_identify_test {
 
 namespace attributes = core::attributes;
 
@@ -91,7 +91,7 @@ TEST(CatalogFirstAndSmallLinesIdentifyTest, LimukNeedsAnEightCharacterSerial) {
     }
 }
 
-}  // namespace
+}  // namespace catalog_first_and_small_lines_identify_test
 }  // namespace vaxel_ssd
 }  // namespace product_identifiers
 }  // namespace features

@@ -24,7 +24,7 @@ namespace morv {
 namespace features {
 namespace product_identifiers {
 namespace vaxel_ssd {
-namespace {
+namespace catalog_first_and_small_lines_test {
 
 namespace attributes = core::attributes;
 using catalog::Block;
@@ -499,7 +499,7 @@ TEST(CatalogFirstAndSmallLinesTest, VomusAndTamosSeriesEachComeWithGenericAndOne
     }
 }
 
-}  // namespace
+}  // namespace catalog_first_and_small_lines_test
 }  // namespace vaxel_ssd
 }  // namespace product_identifiers
 }  // namespace features

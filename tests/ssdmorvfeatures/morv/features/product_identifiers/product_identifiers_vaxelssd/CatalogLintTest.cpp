@@ -21,7 +21,7 @@ namespace features {
 namespace product_identifiers {
 namespace vaxel_ssd {
 namespace lint {
-namespace {
+namespace catalog_lint_test {
 
 using catalog::Block;
 using catalog::Entry;
@@ -527,7 +527,7 @@ TEST(CatalogLintTest, IntegrityChecksRejectEachFault) {
     EXPECT_NE(std::string::npos, skipped[0].find("Vitis has no data yet")) << skipped[0];
 }
 
-}  // namespace
+}  // namespace catalog_lint_test
 }  // namespace lint
 }  // namespace vaxel_ssd
 }  // namespace product_identifiers

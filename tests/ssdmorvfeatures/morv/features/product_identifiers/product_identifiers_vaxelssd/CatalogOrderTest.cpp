@@ -9,7 +9,7 @@ namespace morv {
 namespace features {
 namespace product_identifiers {
 namespace vaxel_ssd {
-namespace {
+namespace catalog_order_test {
 
 struct Expected {
     int position;
@@ -158,7 +158,7 @@ TEST(CatalogOrderTest, DetectorsRunInTheCatalogOrder) {
     }
 }
 
-}  // namespace
+}  // namespace catalog_order_test
 }  // namespace vaxel_ssd
 }  // namespace product_identifiers
 }  // namespace features

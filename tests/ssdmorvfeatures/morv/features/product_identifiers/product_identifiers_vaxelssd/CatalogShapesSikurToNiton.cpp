@@ -8,7 +8,7 @@ namespace product_identifiers {
 namespace vaxel_ssd {
 namespace lint {
 
-namespace {
+namespace sikur_to_niton {
 
 // Model-contains entries of a length.
 EntryShape fragment(int count, int length) { return {TestKind::modelContains, count, length, length}; }
@@ -216,12 +216,13 @@ std::vector<DetectorShape> nvmeAndGukes() {
     };
 }
 
-}  // namespace
+}  // namespace sikur_to_niton
 
 // Lines Sikur to Niton (calls 53 to 67).
 std::vector<DetectorShape> shapesSikurToNiton() {
     std::vector<DetectorShape> shapes;
-    for (const auto& group : {atAndNearThePrefixes(), wholeModelLines(), nvmeAndGukes()}) {
+    for (const auto& group :
+         {sikur_to_niton::atAndNearThePrefixes(), sikur_to_niton::wholeModelLines(), sikur_to_niton::nvmeAndGukes()}) {
         shapes.insert(shapes.end(), group.begin(), group.end());
     }
     return shapes;

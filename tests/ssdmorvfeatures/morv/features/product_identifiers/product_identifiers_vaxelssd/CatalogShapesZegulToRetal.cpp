@@ -8,7 +8,7 @@ namespace product_identifiers {
 namespace vaxel_ssd {
 namespace lint {
 
-namespace {
+namespace zegul_to_retal {
 
 // A record of series N (0: the generic family text), the OEM, and the optional
 // ConfigID, flag and form factor.
@@ -139,12 +139,12 @@ std::vector<DetectorShape> modelAndSerialLines() {
     };
 }
 
-}  // namespace
+}  // namespace zegul_to_retal
 
 // Lines Zegul to Retal (calls 68 to 86).
 std::vector<DetectorShape> shapesZegulToRetal() {
-    std::vector<DetectorShape> shapes = modelAndSerialLines();
-    for (const DetectorShape& shape : mifasAndLaterLines()) {
+    std::vector<DetectorShape> shapes = zegul_to_retal::modelAndSerialLines();
+    for (const DetectorShape& shape : zegul_to_retal::mifasAndLaterLines()) {
         shapes.push_back(shape);
     }
     return shapes;

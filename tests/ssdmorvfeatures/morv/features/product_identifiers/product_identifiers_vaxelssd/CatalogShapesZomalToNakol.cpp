@@ -10,7 +10,7 @@ namespace product_identifiers {
 namespace vaxel_ssd {
 namespace lint {
 
-namespace {
+namespace zomal_to_nakol {
 
 const std::string* const generic = &oems::Generic;
 
@@ -252,12 +252,13 @@ std::vector<DetectorShape> calls47To52() {
     };
 }
 
-}  // namespace
+}  // namespace zomal_to_nakol
 
 // Lines Zomal to Nakol (calls 25 to 52).
 std::vector<DetectorShape> shapesZomalToNakol() {
     std::vector<DetectorShape> shapes;
-    for (const auto& group : {calls25To32(), calls33To46(), calls47To52()}) {
+    for (const auto& group :
+         {zomal_to_nakol::calls25To32(), zomal_to_nakol::calls33To46(), zomal_to_nakol::calls47To52()}) {
         shapes.insert(shapes.end(), group.begin(), group.end());
     }
     return shapes;

@@ -22,7 +22,7 @@ namespace morv {
 namespace features {
 namespace product_identifiers {
 namespace vaxel_ssd {
-namespace {
+namespace catalog_sikur_to_niton_test {
 
 namespace attributes = core::attributes;
 using catalog::Block;
@@ -474,7 +474,7 @@ TEST(CatalogSikurToNitonTest, OemFieldsKeepTheirColumns) {
     }
 }
 
-}  // namespace
+}  // namespace catalog_sikur_to_niton_test
 }  // namespace vaxel_ssd
 }  // namespace product_identifiers
 }  // namespace features

@@ -22,7 +22,7 @@ namespace morv {
 namespace features {
 namespace product_identifiers {
 namespace vaxel_ssd {
-namespace {
+namespace catalog_zegul_to_retal_test {
 
 namespace attributes = core::attributes;
 using catalog::Block;
@@ -427,7 +427,7 @@ TEST(CatalogZegulToRetalTest, LimukTakesNoZugunDrive) {
     }
 }
 
-}  // namespace
+}  // namespace catalog_zegul_to_retal_test
 }  // namespace vaxel_ssd
 }  // namespace product_identifiers
 }  // namespace features

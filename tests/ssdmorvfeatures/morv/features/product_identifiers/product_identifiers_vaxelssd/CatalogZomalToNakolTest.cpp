@@ -21,7 +21,7 @@ namespace morv {
 namespace features {
 namespace product_identifiers {
 namespace vaxel_ssd {
-namespace {
+namespace catalog_zomal_to_nakol_test {
 
 namespace attributes = core::attributes;
 using namespace catalog_test;
@@ -549,7 +549,7 @@ TEST(CatalogZomalToNakolTest, MukikJoinedModelsAreComparedWhole) {
     EXPECT_EQ(nothing, catalogRecord(entryOf(catalog::detectorMukik, 0, 0) + " ", serial));
 }
 
-}  // namespace
+}  // namespace catalog_zomal_to_nakol_test
 }  // namespace vaxel_ssd
 }  // namespace product_identifiers
 }  // namespace features

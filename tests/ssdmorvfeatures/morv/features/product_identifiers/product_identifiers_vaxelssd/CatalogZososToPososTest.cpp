@@ -24,7 +24,7 @@ namespace morv {
 namespace features {
 namespace product_identifiers {
 namespace vaxel_ssd {
-namespace {
+namespace catalog_zosos_to_posos_test {
 
 using catalog::Block;
 using catalog::Detector;
@@ -690,7 +690,7 @@ TEST(CatalogZososToPososTest, EveryEntryIsReachedThroughTheWholeCatalog) {
     EXPECT_GE(entries, 15u + 4 + 187 + 19 + 5 + 296 + 7 + 20 + 31 + 58 + 2 + 25 + 33 + 12 + 2 + 5 + 5 + 113 + 33 + 75 + 153 + 70 + 77 + 30 + 131);
 }
 
-}  // namespace
+}  // namespace catalog_zosos_to_posos_test
 }  // namespace vaxel_ssd
 }  // namespace product_identifiers
 }  // namespace features

@@ -16,7 +16,7 @@ namespace features {
 namespace product_identifiers {
 namespace vaxel_ssd {
 namespace catalog {
-namespace {
+namespace detector_engine_test {
 
 namespace attributes = core::attributes;
 
@@ -241,7 +241,7 @@ TEST(DetectorEngineTest, FirstHoldingBlockWins) {
     EXPECT_EQ(nullptr, findMatch(plain, Identity{}));
 }
 
-}  // namespace
+}  // namespace detector_engine_test
 }  // namespace catalog
 }  // namespace vaxel_ssd
 }  // namespace product_identifiers

@@ -32,7 +32,7 @@ namespace morv {
 namespace features {
 namespace product_identifiers {
 namespace vaxel_ssd {
-namespace {
+namespace product_identifier_vaxel_ssd_test {
 
 namespace attributes = core::attributes;
 using test::Bytes;
@@ -603,7 +603,7 @@ TEST(VaxelClientDriveDecoder, SataDriveGetsNoCommand) {
     EXPECT_EQ(valueOf(device, attributes::Product()), absent);
 }
 
-}  // namespace
+}  // namespace product_identifier_vaxel_ssd_test
 }  // namespace vaxel_ssd
 }  // namespace product_identifiers
 }  // namespace features

@@ -15,7 +15,7 @@ namespace features {
 namespace product_identifiers {
 namespace vaxel_ssd {
 namespace catalog {
-namespace {
+namespace product_quirks_test {
 
 #define MORV_TEST_PRODUCT(name) #name,
 const std::vector<std::string> everyLine = {MORV_VAXEL_PRODUCT_LIST(MORV_TEST_PRODUCT)};
@@ -129,7 +129,7 @@ TEST_F(QuirkNamingTest, AProductNamedByNoRowHasNoQuirk) {
     EXPECT_TRUE(Quirks() == quirksOf(core::PropertyMap()));
 }
 
-}  // namespace
+}  // namespace product_quirks_test
 }  // namespace catalog
 }  // namespace vaxel_ssd
 }  // namespace product_identifiers

@@ -12,7 +12,7 @@ namespace morv {
 namespace features {
 namespace product_identifiers {
 namespace vaxel_ssd {
-namespace {
+namespace product_variants_test {
 
 #define MORV_TEST_PRODUCT(name) #name,
 const std::vector<std::string> allProducts = {MORV_VAXEL_PRODUCT_LIST(MORV_TEST_PRODUCT)};
@@ -68,7 +68,7 @@ TEST(ProductVariantsTest, LetterCaseIsIgnoredButNothingElse) {
     EXPECT_FALSE(isLineOrVariant(products::Fenin, products::Kakar));
 }
 
-}  // namespace
+}  // namespace product_variants_test
 }  // namespace vaxel_ssd
 }  // namespace product_identifiers
 }  // namespace features

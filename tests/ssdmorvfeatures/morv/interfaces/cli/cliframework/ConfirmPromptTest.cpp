@@ -9,7 +9,7 @@
 
 #include "morv/interfaces/cli/cliframework/ResultBase.h"
 
-namespace {
+namespace confirm_prompt_test {
 
 using namespace cli::framework;
 
@@ -97,4 +97,4 @@ TEST(ConfirmPrompt, KeepsItsValues) {
     EXPECT_EQ(prompt.getDefault(), 7);
 }
 
-}  // namespace
+}  // namespace confirm_prompt_test

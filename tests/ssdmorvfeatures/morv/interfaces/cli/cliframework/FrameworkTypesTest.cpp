@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace framework_types_test {
 
 using namespace cli::framework;
 
@@ -105,4 +105,4 @@ TEST(FrameworkTypes, OptionRecordsAreConsistent) {
     EXPECT_EQ(optionOutput.help, "Change the output format. One of \"text\", \"nvmxml\" or \"json\".");
 }
 
-}  // namespace
+}  // namespace framework_types_test

@@ -10,7 +10,7 @@
 #include "morv/interfaces/cli/cliframework/SimpleResult.h"
 #include "morv/interfaces/cli/cliframework/StreamChannel.h"
 
-namespace {
+namespace logger_test {
 
 using namespace cli::framework;
 
@@ -133,4 +133,4 @@ TEST(LogMessage, Defaults) {
     EXPECT_EQ(given.getNumber(), 0);
 }
 
-}  // namespace
+}  // namespace logger_test

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-namespace {
+namespace simple_result_test {
 
 using namespace cli::framework;
 
@@ -111,4 +111,4 @@ TEST(SimpleResult, OutputDispatchesVirtually) {
     EXPECT_EQ(result->getErrorCode(), -7);
 }
 
-}  // namespace
+}  // namespace simple_result_test
