@@ -13,7 +13,11 @@
 
 namespace {
 
-using namespace morv::core;
+using morv::core::Payload;
+using morv::core::Property;
+using morv::core::PropertyMap;
+namespace property_types = morv::core::property_types;
+namespace xml = morv::core::xml;
 using morv::fuzz::check;
 
 PropertyMap readDocument(const std::string& text) {

@@ -32,7 +32,11 @@
 
 namespace {
 
-using namespace morv;
+namespace command_paths = morv::command_paths;
+namespace commands = morv::commands;
+namespace connections = morv::connections;
+namespace core = morv::core;
+namespace sim = morv::sim;
 using morv::fuzz::check;
 using morv::fuzz::FuzzInput;
 

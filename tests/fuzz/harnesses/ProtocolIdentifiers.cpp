@@ -30,7 +30,13 @@
 
 namespace {
 
-using namespace morv;
+namespace command_paths = morv::command_paths;
+namespace commands = morv::commands;
+namespace connections = morv::connections;
+namespace core = morv::core;
+namespace features = morv::features;
+namespace protocol_identifiers = morv::protocol_identifiers;
+namespace sim = morv::sim;
 using morv::fuzz::FuzzInput;
 
 // An NVMe node whose admin commands return the next of the data runs it was

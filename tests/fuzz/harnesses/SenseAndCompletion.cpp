@@ -16,7 +16,9 @@
 
 namespace {
 
-using namespace morv;
+namespace core = morv::core;
+namespace fuzz = morv::fuzz;
+namespace protocol_results = morv::protocol_results;
 using morv::fuzz::check;
 
 // A heap buffer of exactly the bytes, so that reading past them is caught.

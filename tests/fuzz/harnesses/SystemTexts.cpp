@@ -21,7 +21,11 @@
 
 namespace {
 
-using namespace morv;
+namespace core = morv::core;
+namespace device_finders = morv::device_finders;
+namespace features = morv::features;
+namespace fuzz = morv::fuzz;
+namespace sim = morv::sim;
 
 void handedInImages(fuzz::FuzzInput& input) {
     const uint8_t commandSet = input.byte() % 3;
