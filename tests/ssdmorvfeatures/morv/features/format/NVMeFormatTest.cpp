@@ -21,7 +21,7 @@
 #include "support/FakeCommands.h"
 #include "support/core/StringLogCapture.h"
 #include "support/features/FeatureRecorder.h"
-#include "support/features/NvmeTestDevice.h"
+#include "support/features/NvmeDriveFixture.h"
 
 namespace morv {
 namespace features {
@@ -37,9 +37,9 @@ constexpr uint8_t opSetFeatures = 0x09;
 constexpr int invalidField = 0x4002;
 constexpr uint32_t formatTimeoutMs = 7200u * 1000u;
 
-class NVMeFormatTest : public ::testing::Test {
+class NVMeFormatTest : public test::NvmeDriveFixture {
 protected:
-    NVMeFormatTest() : controller(rig.addNvmeDrive(7)), device(test::makeNvmeTestDevice("/dev/nvme7")) {
+    NVMeFormatTest() : NvmeDriveFixture(7) {
         commands.add("lsb_release", "Distributor ID:\tCentOS\n");
         commands.add("uname", "4.18.0-348.el8.x86_64\n");
         // Formatted through the controller node, as the namespace node /dev/nvme7n1
@@ -63,13 +63,7 @@ protected:
         device->setProperty(core::Property(core::attributes::Product(), products::Vital));
     }
 
-    std::vector<sim::NvmeAdminCall> calls() const { return sim::nvmeAdminCalls(*controller.node(0)); }
-
     test::FakeCommands commands;
-    sim::Rig rig;
-    sim::SimNvmeController& controller;
-    std::shared_ptr<core::Device> device;
-    test::FeatureRecorder recorder;
 };
 
 TEST_F(NVMeFormatTest, SendsOneFormatNvmWithTheInputsAndATwoHourTimeOut) {

@@ -22,6 +22,7 @@
 #include "sim/Rig.h"
 #include "support/core/FakeCommandPath.h"
 #include "support/features/FeatureRecorder.h"
+#include "support/features/NvmeDriveFixture.h"
 #include "support/features/NvmeTestDevice.h"
 
 namespace morv {
@@ -41,22 +42,15 @@ public:
     core::PropertyMap& inputs() { return inputProperties; }
 };
 
-class NVMeFeatureTest : public ::testing::Test {
+class NVMeFeatureTest : public test::NvmeDriveFixture {
 protected:
-    NVMeFeatureTest() : controller(rig.addNvmeDrive(4)), device(test::makeNvmeTestDevice("/dev/nvme4")) {}
+    NVMeFeatureTest() : NvmeDriveFixture(4) {}
 
     std::unique_ptr<OpenFeature> feature(uint8_t featureId, uint32_t namespaceId, uint32_t dword11) {
         auto made = std::make_unique<OpenFeature>(device, featureId, namespaceId, dword11);
         made->setCallbacks(recorder.callbacks());
         return made;
     }
-
-    std::vector<sim::NvmeAdminCall> calls() const { return sim::nvmeAdminCalls(*controller.node(0)); }
-
-    sim::Rig rig;
-    sim::SimNvmeController& controller;
-    std::shared_ptr<core::Device> device;
-    test::FeatureRecorder recorder;
 };
 
 TEST_F(NVMeFeatureTest, GetFeaturesSendsTheIdentifierNamespaceAndDword11WithoutData) {

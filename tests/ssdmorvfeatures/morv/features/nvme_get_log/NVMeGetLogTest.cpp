@@ -21,6 +21,7 @@
 #include "support/core/AttributeBytes.h"
 #include "support/core/StringLogCapture.h"
 #include "support/features/FeatureRecorder.h"
+#include "support/features/NvmeDriveFixture.h"
 #include "support/features/NvmeTestDevice.h"
 
 namespace morv {
@@ -42,16 +43,9 @@ std::vector<uint8_t> logBytes(size_t size) {
     return bytes;
 }
 
-class NVMeGetLogTest : public ::testing::Test {
+class NVMeGetLogTest : public test::NvmeDriveFixture {
 protected:
-    NVMeGetLogTest() : controller(rig.addNvmeDrive(5)), device(test::makeNvmeTestDevice("/dev/nvme5")) {}
-
-    std::vector<sim::NvmeAdminCall> calls() const { return sim::nvmeAdminCalls(*controller.node(0)); }
-
-    sim::Rig rig;
-    sim::SimNvmeController& controller;
-    std::shared_ptr<core::Device> device;
-    test::FeatureRecorder recorder;
+    NVMeGetLogTest() : NvmeDriveFixture(5) {}
 };
 
 TEST_F(NVMeGetLogTest, ConstructorsAndSettersShapeTheCommand) {

@@ -19,7 +19,7 @@
 #include "sim/NvmeAdminCalls.h"
 #include "sim/Rig.h"
 #include "support/core/StringLogCapture.h"
-#include "support/features/NvmeTestDevice.h"
+#include "support/features/NvmeDriveFixture.h"
 
 namespace morv {
 namespace features {
@@ -31,9 +31,9 @@ using product_identifiers::setBoolProperty;
 constexpr uint8_t getLogPage = 0x02;
 constexpr int invalidField = 0x4002;
 
-class NVMeTelemetryTest : public ::testing::Test {
+class NVMeTelemetryTest : public test::NvmeDriveFixture {
 protected:
-    NVMeTelemetryTest() : controller(rig.addNvmeDrive(6)), device(test::makeNvmeTestDevice("/dev/nvme6")) {}
+    NVMeTelemetryTest() : NvmeDriveFixture(6) {}
 
     std::vector<sim::NvmeAdminCall> logCalls() const { return sim::nvmeAdminCalls(*controller.node(0), getLogPage); }
 
@@ -64,10 +64,6 @@ protected:
         }
         return log;
     }
-
-    sim::Rig rig;
-    sim::SimNvmeController& controller;
-    std::shared_ptr<core::Device> device;
 };
 
 TEST_F(NVMeTelemetryTest, HeaderReadAsksForASnapshotOfTheHostOrControllerLog) {
