@@ -12,7 +12,6 @@
 
 #include <boost/property_tree/ptree.hpp>
 #include <boost/property_tree/xml_parser.hpp>
-#include <boost/regex.hpp>
 
 #include "morv/core/Memory.h"
 #include "morv/core/Payload.h"
@@ -206,33 +205,6 @@ bool endsWith(std::string_view text, std::string_view suffix, bool ignoreCase) {
 
 bool equals(std::string_view first, std::string_view second, bool ignoreCase) {
     return first.size() == second.size() && sameBytes(first.data(), second.data(), first.size(), ignoreCase);
-}
-
-bool regexMatch(const std::string& text, const std::string& pattern) { return Pattern(pattern).matches(text); }
-
-struct Pattern::Compiled {
-    boost::regex expression;
-};
-
-Pattern::Pattern(const std::string& pattern) {
-    // Boost.Regex throws for a bad pattern; it then matches nothing.
-    try {
-        compiled = std::make_shared<const Compiled>(Compiled{boost::regex(pattern)});
-    } catch (...) {
-    }
-}
-
-bool Pattern::matches(const std::string& text) const {
-    if (!compiled) {
-        return false;
-    }
-    // Boost.Regex also throws while matching when a pattern exceeds its
-    // complexity or stack limits: no match.
-    try {
-        return boost::regex_match(text, compiled->expression);
-    } catch (...) {
-        return false;
-    }
 }
 
 bool contains(const std::wstring& text, const std::wstring& part, bool ignoreCase) {
@@ -525,17 +497,6 @@ void replaceAll(std::string& text, std::string search, std::string replacement) 
         text.replace(position, search.size(), replacement);
         position += replacement.size();
     }
-}
-
-std::string regexSearch(const std::string& text, const std::string& pattern) {
-    try {
-        boost::smatch match;
-        if (boost::regex_search(text, match, boost::regex(pattern))) {
-            return match.str(0);
-        }
-    } catch (...) {
-    }
-    return std::string();
 }
 
 std::wstring toWide(const std::string& text) {

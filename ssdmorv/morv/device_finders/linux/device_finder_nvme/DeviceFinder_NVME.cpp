@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include <boost/regex.hpp>
 
 #include "morv/command_paths/linux/block/command_path_block/CommandPath_Block.h"
 #include "morv/command_paths/linux/nvme/command_path_nvme/CommandPath_NVME.h"
@@ -58,26 +57,112 @@ constexpr size_t subsystemNqnOffset = 768, subsystemNqnLength = 256;
 constexpr size_t namespaceGuidOffset = 104, extendedUniqueIdOffset = 120;
 constexpr size_t identifyLength = 4096;
 
-// Compiled once, only read afterwards.
-const boost::regex controllerNode("^(nvme|nvmeoc|lnvm)[0-9]+$");
-const boost::regex driverControllerNode("^nvme[0-9]+$");
-const boost::regex namespaceEntry("^nvme[0-9]+(c[0-9]+)?n[0-9]+$");
-const boost::regex controllerNumber(".*nvme([0-9]+).*");
-const boost::regex multipathController("c[0-9]+");
-const boost::regex pciAddress("([0-9a-f]+):([0-9a-f]+):([0-9a-f]+)\\.([0-9a-f]+)", boost::regex::icase);
+// Plain matchers for the few fixed name shapes this finder looks for.
 
-// A match that throws (a pathological input) counts as no match.
-bool matches(const std::string& text, const boost::regex& pattern, boost::smatch& groups) {
-    try {
-        return boost::regex_match(text, groups, pattern);
-    } catch (const std::exception&) {
-        return false;
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool isHexDigit(char c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+// Skips the run of digits at `at`; false when there is none.
+bool skipDigits(const std::string& text, std::string::size_type& at) {
+    const std::string::size_type start = at;
+    while (at < text.size() && isDigit(text[at])) {
+        ++at;
     }
+    return at > start;
 }
 
-bool matches(const std::string& text, const boost::regex& pattern) {
-    boost::smatch groups;
-    return matches(text, pattern, groups);
+bool startsWithAt(const std::string& text, std::string::size_type at, const char* prefix) {
+    return text.compare(at, std::strlen(prefix), prefix) == 0;
+}
+
+// "<prefix><digits>" and nothing more.
+bool isPrefixAndNumber(const std::string& text, const char* prefix) {
+    std::string::size_type at = std::strlen(prefix);
+    return startsWithAt(text, 0, prefix) && skipDigits(text, at) && at == text.size();
+}
+
+// A controller node in /dev: nvme<N>, nvmeoc<N> or lnvm<N>.
+bool isControllerNode(const std::string& name) {
+    return isPrefixAndNumber(name, "nvme") || isPrefixAndNumber(name, "nvmeoc") || isPrefixAndNumber(name, "lnvm");
+}
+
+// A namespace entry of a controller in sysfs: nvme<N>n<M> or, behind a
+// multipath head, nvme<N>c<C>n<M>.
+bool isNamespaceEntry(const std::string& name) {
+    std::string::size_type at = 4;
+    if (!startsWithAt(name, 0, "nvme") || !skipDigits(name, at)) {
+        return false;
+    }
+    if (at < name.size() && name[at] == 'c') {
+        ++at;
+        if (!skipDigits(name, at)) {
+            return false;
+        }
+    }
+    if (at >= name.size() || name[at] != 'n') {
+        return false;
+    }
+    ++at;
+    return skipDigits(name, at) && at == name.size();
+}
+
+// The number after the last "nvme" that a digit follows, with all its digits.
+bool controllerNumber(const std::string& path, std::string& number) {
+    for (std::string::size_type at = path.rfind("nvme"); at != std::string::npos;
+         at = at == 0 ? std::string::npos : path.rfind("nvme", at - 1)) {
+        std::string::size_type end = at + 4;
+        if (skipDigits(path, end)) {
+            number = path.substr(at + 4, end - at - 4);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The name without its controller part: every 'c' and the digits after it.
+std::string withoutMultipathController(const std::string& name) {
+    std::string result;
+    result.reserve(name.size());
+    for (std::string::size_type at = 0; at < name.size();) {
+        std::string::size_type end = at + 1;
+        if (name[at] == 'c' && skipDigits(name, end)) {
+            at = end;
+            continue;
+        }
+        result += name[at++];
+    }
+    return result;
+}
+
+// A PCI address component "<domain>:<bus>:<device>.<function>", each field
+// one or more hexadecimal digits of either case; the fields in order.
+bool pciAddressFields(const std::string& component, std::vector<std::string>& fields) {
+    std::vector<std::string> found;
+    std::string::size_type at = 0;
+    const char separators[] = {':', ':', '.', '\0'};
+    for (char separator : separators) {
+        const std::string::size_type start = at;
+        while (at < component.size() && isHexDigit(component[at])) {
+            ++at;
+        }
+        if (at == start) {
+            return false;
+        }
+        found.push_back(component.substr(start, at - start));
+        if (separator == '\0') {
+            break;
+        }
+        if (at >= component.size() || component[at] != separator) {
+            return false;
+        }
+        ++at;
+    }
+    if (at != component.size()) {
+        return false;
+    }
+    fields.swap(found);
+    return true;
 }
 
 std::string format(const char* pattern, const std::string& a, const std::string& b) {
@@ -135,7 +220,7 @@ std::vector<std::string> controllerPaths() {
     std::vector<std::string> names;
     if (system.listDirectory("/dev", names)) {
         for (const std::string& name : names) {
-            if (matches(name, controllerNode)) {
+            if (isControllerNode(name)) {
                 paths.push_back("/dev/" + name);
             }
         }
@@ -149,7 +234,7 @@ std::vector<std::string> controllerPaths() {
             core::tellUser("ignoring driver socket folder " + driverDirectory + ": " + problem);
         } else if (system.listDirectory(driverDirectory, names)) {
             for (const std::string& name : names) {
-                if (matches(name, driverControllerNode)) {
+                if (isPrefixAndNumber(name, "nvme")) {
                     paths.push_back(driverDirectory + "/" + name);
                 }
             }
@@ -567,25 +652,19 @@ std::vector<DeviceFinder::NamespaceNode> DeviceFinder::namespaceNodes(const std:
             }
         }
     } else {
-        boost::smatch groups;
-        if (!matches(adminPath, controllerNumber, groups)) {
+        std::string number;
+        if (!controllerNumber(adminPath, number)) {
             MORV_LOG(error) << "Unable to get admin number from: " << adminPath;
         } else {
-            const std::string number = groups[1].str();
             MORV_LOG(info) << format("Admin number for %s is %s", adminPath, number);
             std::vector<std::string> names;
             if (system.listDirectory("/sys/class/nvme/nvme" + number, names)) {
                 for (const std::string& name : names) {
-                    if (!matches(name, namespaceEntry)) {
+                    if (!isNamespaceEntry(name)) {
                         continue;
                     }
                     const std::string attempted = "/dev/" + name;
-                    std::string candidate;
-                    try {
-                        candidate = "/dev/" + boost::regex_replace(name, multipathController, "");
-                    } catch (const std::exception&) {
-                        continue;
-                    }
+                    const std::string candidate = "/dev/" + withoutMultipathController(name);
                     int fd = system.open(candidate, O_RDONLY);
                     if (fd < 0) {
                         continue;
@@ -616,8 +695,6 @@ std::vector<DomainBusDeviceFunction> DeviceFinder::getDomainBusDeviceFunction(co
 
     // The controller's own function is the last address in its device path;
     // the ones before it are the bridges it hangs off.
-    // Group texts are copied out: the match refers into a component that
-    // does not outlive the loop.
     std::vector<std::string> groups;
     const std::string pciRoot = "/sys/devices/pci";
     if (resolved.compare(0, pciRoot.size(), pciRoot) == 0) {
@@ -628,26 +705,12 @@ std::vector<DomainBusDeviceFunction> DeviceFinder::getDomainBusDeviceFunction(co
                 end = resolved.size();
             }
             const std::string component = resolved.substr(start, end - start);
-            boost::smatch match;
-            if (matches(component, pciAddress, match)) {
-                groups.clear();
-                for (size_t i = 1; i < match.size(); ++i) {
-                    groups.push_back(match[i].str());
-                }
-                if (groups.empty()) {
-                    groups.push_back(std::string());  // matched, but without groups
-                }
-            }
+            pciAddressFields(component, groups);
             start = end + 1;
         }
     }
     if (groups.empty()) {
         MORV_LOG(warning) << "Could not obtain the domain/bus/device/function... regex_match() failed";
-        return result;
-    }
-    if (groups.size() < 4) {
-        MORV_LOG(warning) << "Could not obtain the domain/bus/device/function... regex did not have enough values "
-                             "output";
         return result;
     }
     DomainBusDeviceFunction address;
