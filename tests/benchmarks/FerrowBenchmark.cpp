@@ -1,5 +1,12 @@
 // Cost of the tool's own work on simulated drives, in CPU time of this process
-// and of the child processes it waits for, each reported apart:
+// and of the child processes it waits for (with everything they wait for),
+// each reported apart:
+//   Startup         exec to exit of the real ferrow beside this program,
+//                   "ferrow -drive_list", on the machine as it is (a host
+//                   without drives), output to a pipe; its CPU, and the same
+//                   for "nvme list", the figure start-up is held to.
+//   FirstModuleLoad the first load of the bundled firmware module into this
+//                   process (run it with one iteration, in a fresh process).
 //   List/N          scan, one drive record per drive and the list of N mixed
 //                   drives (NVMe, SATA and SAS, Vaxel and other makers' drives)
 //                   with the whole catalog; the per-drive figure is the slope
@@ -8,16 +15,24 @@
 //                   that many bytes, on a fresh machine each iteration; the
 //                   drive model's own time (inside its ioctls) is counted
 //                   apart, and the per-MiB figure is the slope between two
-//                   sizes.
+//                   sizes. The drive model keeps a digest of the image, not
+//                   its bytes, so peak memory is the tool's.
 //   ToolUpdate      the whole update flow of the tool (scan, records, prompt,
 //                   update) for one drive with the bundled module's image.
-// Each counter is per iteration. Run from a Release build, one case per
-// process so that each peak memory figure is the case's own
-// (scripts/benchmark does that and prints the table).
+// The module is loaded before the List, Update and ToolUpdate cases start, so
+// they count no first load. The tool's console output goes to this process's
+// standard output and error, which scripts/benchmark points at a pipe. Each
+// counter is per iteration. Run from a Release build, one case per process so
+// that each peak memory figure is the case's own (scripts/benchmark does that
+// and prints the table).
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <iostream>
@@ -27,6 +42,7 @@
 #include <vector>
 
 #include "ToolApplication.h"
+#include "morv/connections/linux/connection_dll_linux.h"
 #include "morv/core/AttributeHelpers.h"
 #include "morv/core/DeviceManager.h"
 #include "morv/core/Memory.h"
@@ -75,9 +91,13 @@ double peakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-double threadCpuSeconds() {
+// The time inside an ioctl of the drive model. The model only computes (it
+// never sleeps or waits inside a call), so the clock the vDSO reads without a
+// system call serves: a thread CPU clock would cost two system calls per
+// ioctl, most of which would be counted as the tool's own time.
+double driveClockSeconds() {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(CLOCK_MONOTONIC, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
@@ -110,30 +130,44 @@ void pinOperatingSystem(morv::test::FakeCommands& programs) {
     setenv("TERM", "dumb", 1);
 }
 
-// Console streams pointed at memory for one run of the tool.
-class QuietConsole {
+// Standard input read from a text for one run of the tool; its output goes
+// where this process's output goes.
+class ConsoleInput {
 public:
-    explicit QuietConsole(const std::string& input)
-        : in(input),
-          previousOut(std::cout.rdbuf(out.rdbuf())),
-          previousLog(std::clog.rdbuf(out.rdbuf())),
-          previousIn(std::cin.rdbuf(in.rdbuf())) {
+    explicit ConsoleInput(const std::string& input) : in(input), previousIn(std::cin.rdbuf(in.rdbuf())) {
         std::cin.clear();
     }
-    ~QuietConsole() {
-        std::cout.rdbuf(previousOut);
-        std::clog.rdbuf(previousLog);
+    ~ConsoleInput() {
         std::cin.rdbuf(previousIn);
         std::cin.clear();
     }
 
 private:
-    std::ostringstream out;
     std::istringstream in;
-    std::streambuf* previousOut;
-    std::streambuf* previousLog;
     std::streambuf* previousIn;
 };
+
+// The directory this program lies in; ferrow and its module folder lie beside it.
+std::string ownDirectory() {
+    char path[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0) {
+        return ".";
+    }
+    std::string text(path, static_cast<size_t>(length));
+    return text.substr(0, text.rfind('/'));
+}
+
+std::string bundledModule() { return ownDirectory() + "/FirmPacks/libfirmpack.so"; }
+
+// Loads the bundled module, which then stays loaded for the process.
+void loadModuleAhead(benchmark::State& state) {
+    morv::connections::dll::Connection module(bundledModule());
+    module.open();
+    if (!module.isOpen()) {
+        state.SkipWithError("the bundled module did not load");
+    }
+}
 
 // The installed platform with the time spent inside ioctls (where the
 // simulated drives do their work) added up on the calling thread.
@@ -144,9 +178,9 @@ public:
     double seconds() const { return spent; }
 
     int ioctl(int fd, unsigned long request, void* argument) override {
-        const double start = threadCpuSeconds();
+        const double start = driveClockSeconds();
         const int result = inner.ioctl(fd, request, argument);
-        spent += threadCpuSeconds() - start;
+        spent += driveClockSeconds() - start;
         return result;
     }
 
@@ -287,6 +321,7 @@ void List(benchmark::State& state) {
     const unsigned count = static_cast<unsigned>(state.range(0));
     morv::test::FakeCommands programs;
     pinOperatingSystem(programs);
+    loadModuleAhead(state);
     Totals totals;
     for (auto _ : state) {
         state.PauseTiming();
@@ -298,7 +333,7 @@ void List(benchmark::State& state) {
             size_t listed = 0;
             int exitStatus = 0;
             {
-                QuietConsole console("");
+                ConsoleInput console("");
                 ToolApplication application;
                 exitStatus = application.run({"-drive_list"});
                 listed = application.getDriveList().size();
@@ -322,6 +357,7 @@ std::shared_ptr<morv::core::Device> updatableDrive(Rig& rig, morv::core::DeviceM
     rig.tree().file(resetFile);
     describeNvme(controller, "VAXEL VFR0480ASD3A1", padded("VXU", 20), oldRevision);
     controller.setRevisionAfterCommit(newRevision);
+    controller.keepFirmwareImageLengthOnly();
     manager.setIdentifyDevices(true);
     manager.addProductIdentifier(morv::features::product_identifiers::vaxel_ssd::ProductIdentifier());
     manager.addDeviceFinder(morv::device_finders::nvme::DeviceFinder());
@@ -330,17 +366,17 @@ std::shared_ptr<morv::core::Device> updatableDrive(Rig& rig, morv::core::DeviceM
 }
 
 // The images handed to the update as its input: each a 32-bit little-endian
-// length and the bytes.
+// length and the bytes, written straight into the property's value.
 morv::core::PropertyMap handedInImage(uint32_t size) {
-    std::vector<uint8_t> value(4 + static_cast<size_t>(size));
-    morv::core::writeLittleEndian32(size, value.data(), 0);
-    for (size_t at = 4; at < value.size(); ++at) {
+    morv::core::Property images(morv::features::attributes::firmware_update::FirmwareBinaryPayloads(), nullptr,
+                                4 + size);
+    uint8_t* value = images.getValue().getData();
+    morv::core::writeLittleEndian32(size, value, 0);
+    for (size_t at = 4; at < 4 + static_cast<size_t>(size); ++at) {
         value[at] = static_cast<uint8_t>(at * 131 + 7);
     }
     morv::core::PropertyMap inputs;
-    morv::core::setProperty(inputs,
-                            morv::core::Property(morv::features::attributes::firmware_update::FirmwareBinaryPayloads(),
-                                                 value.data(), static_cast<uint32_t>(value.size())));
+    morv::core::setProperty(inputs, images);
     return inputs;
 }
 
@@ -378,11 +414,12 @@ void Update(benchmark::State& state) {
     totals.report(state, programs);
     state.counters["package_MiB"] = static_cast<double>(size) / (1024.0 * 1024.0);
 }
-BENCHMARK(Update)->Arg(256000)->Arg(4 * 1024 * 1024)->Unit(benchmark::kMillisecond);
+BENCHMARK(Update)->Arg(1 << 20)->Arg(4 << 20)->Arg(16 << 20)->Arg(32 << 20)->Unit(benchmark::kMillisecond);
 
 void ToolUpdate(benchmark::State& state) {
     morv::test::FakeCommands programs;
     pinOperatingSystem(programs);
+    loadModuleAhead(state);
     Totals totals;
     double packageBytes = 0;
     for (auto _ : state) {
@@ -393,17 +430,18 @@ void ToolUpdate(benchmark::State& state) {
             rig.tree().file(resetFile);
             describeNvme(controller, "VAXEL VFR0480ASD3A1", padded("VXU", 20), oldRevision);
             controller.setRevisionAfterCommit(newRevision);
+            controller.keepFirmwareImageLengthOnly();
             state.ResumeTiming();
             const CpuTime before = CpuTime::now();
             int exitStatus = 0;
             {
-                QuietConsole console("y\n");
+                ConsoleInput console("y\n");
                 ToolApplication application;
                 exitStatus = application.run({});
             }
             totals.add(before, CpuTime::now());
             state.PauseTiming();
-            packageBytes = static_cast<double>(controller.firmwareImage().size());
+            packageBytes = static_cast<double>(controller.firmwareImageLength());
             if (exitStatus != 0 || packageBytes == 0) {
                 state.SkipWithError("the update did not succeed");
             }
@@ -414,6 +452,82 @@ void ToolUpdate(benchmark::State& state) {
     state.counters["package_MiB"] = packageBytes / (1024.0 * 1024.0);
 }
 BENCHMARK(ToolUpdate)->Unit(benchmark::kMillisecond);
+
+// Runs the program with its output to a pipe this process drains, and
+// returns the CPU time the program (and whatever it waited for) used from
+// exec to exit; negative when it could not be started.
+double childCpuSeconds(const std::vector<std::string>& argv) {
+    int channel[2];
+    if (::pipe(channel) != 0) {
+        return -1;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, channel[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, channel[1], 2);
+    posix_spawn_file_actions_addclose(&actions, channel[0]);
+    posix_spawn_file_actions_addclose(&actions, channel[1]);
+    std::vector<char*> arguments;
+    for (const std::string& argument : argv) {
+        arguments.push_back(const_cast<char*>(argument.c_str()));
+    }
+    arguments.push_back(nullptr);
+    pid_t child = -1;
+    const int spawned = posix_spawn(&child, arguments[0], &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(channel[1]);
+    char drained[4096];
+    while (spawned == 0 && ::read(channel[0], drained, sizeof drained) > 0) {
+    }
+    ::close(channel[0]);
+    if (spawned != 0) {
+        return -1;
+    }
+    int status = 0;
+    rusage usage{};
+    if (::wait4(child, &status, 0, &usage) != child) {
+        return -1;
+    }
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Each iteration runs both programs, one after the other, so that the ratio
+// compares them under the same load.
+void Startup(benchmark::State& state) {
+    const std::vector<std::string> ferrow{ownDirectory() + "/ferrow", "-drive_list"};
+    const std::vector<std::string> nvme{"/usr/sbin/nvme", "list"};
+    double ferrowTotal = 0;
+    double nvmeTotal = 0;
+    for (auto _ : state) {
+        const double ferrowCpu = childCpuSeconds(ferrow);
+        const double nvmeCpu = childCpuSeconds(nvme);
+        if (ferrowCpu < 0 || nvmeCpu < 0) {
+            state.SkipWithError("ferrow or nvme could not be run");
+            break;
+        }
+        ferrowTotal += ferrowCpu;
+        nvmeTotal += nvmeCpu;
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["ferrow_ms"] = ferrowTotal * 1000.0 / iterations;
+    state.counters["nvme_ms"] = nvmeTotal * 1000.0 / iterations;
+    state.counters["ratio"] = nvmeTotal > 0 ? ferrowTotal / nvmeTotal : 0;
+}
+BENCHMARK(Startup)->Unit(benchmark::kMillisecond);
+
+void FirstModuleLoad(benchmark::State& state) {
+    double total = 0;
+    for (auto _ : state) {
+        const CpuTime before = CpuTime::now();
+        loadModuleAhead(state);
+        const CpuTime after = CpuTime::now();
+        total += after.own - before.own;
+    }
+    state.counters["own_ms"] = total * 1000.0 / static_cast<double>(state.iterations());
+    state.counters["peak_MB"] = peakMegabytes();
+}
+BENCHMARK(FirstModuleLoad)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -253,7 +253,22 @@ size_t SimNvmeController::waitingAsynchronousEvents() const {
 
 std::vector<uint8_t> SimNvmeController::firmwareImage() const {
     std::lock_guard<std::mutex> lock(mutex);
+    if (imageLengthOnly) {
+        return std::vector<uint8_t>(imageLength);
+    }
     return image;
+}
+
+void SimNvmeController::keepFirmwareImageLengthOnly() {
+    std::lock_guard<std::mutex> lock(mutex);
+    imageLengthOnly = true;
+    image.clear();
+    image.shrink_to_fit();
+}
+
+size_t SimNvmeController::firmwareImageLength() const {
+    std::lock_guard<std::mutex> lock(mutex);
+    return imageLengthOnly ? imageLength : image.size();
 }
 
 std::vector<SimNvmeController::FirmwareCommit> SimNvmeController::firmwareCommits() const {
@@ -366,8 +381,14 @@ int SimNvmeController::passThrough(unsigned long request, void* argument, SimDev
     }
     uint8_t* data = reinterpret_cast<uint8_t*>(static_cast<uintptr_t>(command.addr));
     const uint32_t length = data != nullptr ? command.data_len : 0;
-    // Bits 0-1 of the opcode give the direction; 1 and 3 carry data out.
-    if ((command.opcode & 1) != 0 && length > 0) {
+    // Bits 0-1 of the opcode give the direction; 1 and 3 carry data out. A
+    // controller that keeps only the image's length records no image bytes.
+    bool recorded = (command.opcode & 1) != 0 && length > 0;
+    if (recorded && admin && command.opcode == 0x11) {
+        std::lock_guard<std::mutex> lengthOnly(mutex);
+        recorded = !imageLengthOnly;
+    }
+    if (recorded) {
         call.dataOut.assign(data, data + length);
     }
 
@@ -419,6 +440,10 @@ int SimNvmeController::passThrough(unsigned long request, void* argument, SimDev
             break;
         case 0x11: {  // Firmware Image Download
             const uint64_t offset = static_cast<uint64_t>(command.cdw11) * 4;
+            if (imageLengthOnly) {
+                imageLength = std::max<size_t>(imageLength, offset + length);
+                break;
+            }
             if (image.size() < offset + length) {
                 image.resize(offset + length);
             }

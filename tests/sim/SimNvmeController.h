@@ -172,6 +172,12 @@ public:
 
     // What the controller was given.
     std::vector<uint8_t> firmwareImage() const;
+    // Keep only the length of the downloaded image, not its bytes, neither
+    // in the image nor in the calls recorded (for measuring the host's memory
+    // with large images); firmwareImage() then holds zeros.
+    void keepFirmwareImageLengthOnly();
+    // How many bytes the downloads cover.
+    size_t firmwareImageLength() const;
     std::vector<FirmwareCommit> firmwareCommits() const;
     std::vector<Format> formats() const;
     std::vector<VendorCommand> vendorCommands() const;
@@ -213,6 +219,8 @@ private:
     bool holdEvents = false;
     size_t waitingEvents = 0;
     std::vector<uint8_t> image;
+    bool imageLengthOnly = false;
+    size_t imageLength = 0;
     std::vector<FirmwareCommit> commits;
     std::vector<Format> formatCalls;
     std::vector<VendorCommand> vendorCalls;
