@@ -80,16 +80,17 @@ std::shared_ptr<CommandPath> Device::boundPath(const std::string& commandSet) co
 }
 
 CommandResult Device::sendCommand(const Command& command, const Payload& payload) {
-    CommandResult record;
     std::shared_ptr<CommandPath> path = boundPath(command.getCommandSet());
+    // The path's record is taken over as it is, not copied.
+    CommandResult record = path ? path->sendCommand(command, payload, properties) : CommandResult();
     if (!path) {
         record.setCommand(command);
         record.setInputPayload(payload);
         record.setStatus(status::commandSetNotSupported());
     } else {
-        record = path->sendCommand(command, payload, properties);
         record.setCommandPath(*path);
-        record.setQuietXml(firstByteIsOne(properties, attributes::CommandResultQuietXml().getKey()));
+        static const std::string quietXmlKey = attributes::CommandResultQuietXml().getKey();
+        record.setQuietXml(firstByteIsOne(properties, quietXmlKey));
     }
     commandHistory.push(record);
     return record;

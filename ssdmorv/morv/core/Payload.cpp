@@ -8,7 +8,7 @@
 #include <cstring>
 #include <limits>
 
-uint8_t* createBuffer(uint64_t size, uint64_t alignment) {
+uint8_t* createBuffer(uint64_t size, uint64_t alignment, bool zeroed) {
     void* address = nullptr;
     // A zero-byte request still gets an address of its own, so that an empty
     // buffer can be told apart from a payload that has none.
@@ -17,9 +17,13 @@ uint8_t* createBuffer(uint64_t size, uint64_t alignment) {
                         << alignment;
         return nullptr;
     }
-    std::memset(address, 0, size);
+    if (zeroed) {
+        std::memset(address, 0, size);
+    }
     return static_cast<uint8_t*>(address);
 }
+
+uint8_t* createBuffer(uint64_t size, uint64_t alignment) { return createBuffer(size, alignment, true); }
 
 uint8_t* createBuffer(uint64_t size) {
     return createBuffer(size, 4096);
@@ -30,16 +34,20 @@ namespace core {
 
 Payload::BufferImplementation::BufferImplementation() : data(nullptr), size(0) {}
 
-Payload::BufferImplementation::BufferImplementation(uint32_t size, uint32_t alignment)
+Payload::BufferImplementation::BufferImplementation(uint32_t size, uint32_t alignment, bool zeroed)
     : data(nullptr), size(0) {
-    data = createBuffer(size, alignment);
+    data = createBuffer(size, alignment, zeroed);
     if (data != nullptr) {
         this->size = size;
     }
 }
 
+Payload::BufferImplementation::BufferImplementation(std::shared_ptr<BufferImplementation> whole, uint32_t offset,
+                                                    uint32_t size)
+    : data(whole->data + offset), size(size), owner(std::move(whole)) {}
+
 Payload::BufferImplementation::~BufferImplementation() {
-    if (data != nullptr) {
+    if (data != nullptr && !owner) {
         // explicit_bzero: a wipe right before free that the compiler may not drop.
         explicit_bzero(data, size);
         std::free(data);
@@ -66,8 +74,26 @@ Payload::Payload(uint32_t size, uint32_t alignment)
     : buffer(std::make_shared<BufferImplementation>(size, alignment)) {}
 
 Payload::Payload(const void* bytes, uint32_t size)
-    : buffer(std::make_shared<BufferImplementation>(size, 4096)) {
+    : buffer(std::make_shared<BufferImplementation>(size, 4096, bytes == nullptr)) {
     memCopy(buffer->data, buffer->size, bytes, buffer->size == size ? size : 0);
+}
+
+Payload::Payload(const Payload& whole, uint32_t offset, uint32_t size) : buffer(noBytes()) {
+    const uint32_t wholeSize = whole.buffer->size;
+    if (whole.buffer->data == nullptr || offset > wholeSize || size > wholeSize - offset) {
+        return;
+    }
+    if (offset == 0 && size == wholeSize) {
+        buffer = whole.buffer;
+    } else {
+        buffer = std::make_shared<BufferImplementation>(whole.buffer, offset, size);
+    }
+}
+
+Payload Payload::forWriting(uint32_t size) {
+    Payload payload;
+    payload.buffer = std::make_shared<BufferImplementation>(size, 4096, false);
+    return payload;
 }
 
 uint8_t* Payload::getData() const {
@@ -121,12 +147,16 @@ void Payload::append(const void* bytes, uint32_t size) {
         return;
     }
     uint32_t total = old->size + size;
-    buffer = std::make_shared<BufferImplementation>(total, 4096);
+    buffer = std::make_shared<BufferImplementation>(total, 4096, false);
     if (buffer->size != total) {
         return;
     }
     memCopy(buffer->data, buffer->size, old->data, old->size);
-    memCopy(buffer->data + old->size, size, bytes, size);
+    if (bytes != nullptr) {
+        memCopy(buffer->data + old->size, size, bytes, size);
+    } else {
+        std::memset(buffer->data + old->size, 0, size);
+    }
 }
 
 void Payload::append(const Payload& other) {

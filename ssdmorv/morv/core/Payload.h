@@ -1,6 +1,7 @@
 // The toolkit's byte buffer. A payload is a cheap handle: copies share the
 // bytes. Buffers are aligned (4096 bytes unless asked otherwise), zero-filled
-// when created and wiped before they are freed.
+// when created (unless they are created as a copy of given bytes) and wiped
+// before they are freed.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,9 @@
 // writes a fatal log record and returns null.
 uint8_t* createBuffer(uint64_t size, uint64_t alignment);
 uint8_t* createBuffer(uint64_t size);
+// The same, zero-filled only when asked: for a buffer written whole before
+// it is read.
+uint8_t* createBuffer(uint64_t size, uint64_t alignment, bool zeroed);
 
 namespace morv {
 namespace core {
@@ -22,14 +26,22 @@ public:
     class BufferImplementation {
     public:
         BufferImplementation();
-        BufferImplementation(uint32_t size, uint32_t alignment);
+        // A buffer that is not zeroed is written whole by its creator.
+        BufferImplementation(uint32_t size, uint32_t alignment, bool zeroed = true);
         ~BufferImplementation();
 
         BufferImplementation(const BufferImplementation&) = delete;
         BufferImplementation& operator=(const BufferImplementation&) = delete;
 
+        // Bytes inside another buffer, which stays alive as long as this one.
+        BufferImplementation(std::shared_ptr<BufferImplementation> whole, uint32_t offset, uint32_t size);
+
         uint8_t* data;
         uint32_t size;
+
+    private:
+        // Set for bytes inside another buffer: that one owns and wipes them.
+        std::shared_ptr<BufferImplementation> owner;
     };
 
     Payload();
@@ -37,6 +49,13 @@ public:
     Payload(uint32_t size, uint32_t alignment);
     // A null source leaves the payload zero-filled.
     Payload(const void* bytes, uint32_t size);
+    // `size` bytes of `whole` from `offset` on, shared with it, not copied;
+    // no bytes when the range does not lie inside it.
+    Payload(const Payload& whole, uint32_t offset, uint32_t size);
+
+    // A page-aligned buffer that its creator writes whole before anything
+    // reads it, so it is not zero-filled.
+    static Payload forWriting(uint32_t size);
 
     uint8_t* getData() const;
     uint32_t getSize() const;

@@ -30,6 +30,7 @@
 
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <mutex>
 
@@ -50,6 +51,8 @@ using product_identifiers::getBoolProperty;
 constexpr uint64_t largestAttributeDocument = 16777216;
 // The first call of each export offers this many bytes.
 constexpr uint32_t firstCallCapacity = 1024;
+// The buffers a module writes into go to no driver: no page alignment.
+constexpr uint32_t moduleBufferAlignment = alignof(std::max_align_t);
 // The largest image accepted from a firmware file.
 constexpr uint32_t largestFirmwareFile = 10485760;
 // Every command path carries this time-out while an image is sent.
@@ -128,8 +131,10 @@ std::string deviceText(const core::Device& device, const core::Property& definit
 // The images fetched in one run (see core::RunScope). Drives of one kind get
 // the same images: a record whose module hands out bytes already held shares
 // them instead of holding a copy of its own (the module is asked all the
-// same). The buffer the module writes into is reused for every image, so a
-// run of many drives does not touch fresh memory for each.
+// same). An image is the very buffer the module wrote it into, never a copy;
+// only when the bytes are already held is that buffer kept, as the one the
+// module writes the next image into, so a run of many drives does not touch
+// fresh memory for each.
 class ImageShelf {
 public:
     static std::shared_ptr<ImageShelf> ofThisRun() {
@@ -137,31 +142,31 @@ public:
             "firmware images", []() { return std::make_shared<ImageShelf>(); });
     }
 
-    // A zero-filled buffer of at least `size` bytes; null when it cannot be
-    // allocated.
+    // A buffer of at least `size` bytes for the module to write into; null
+    // when it cannot be allocated. A new buffer is zero-filled; a reused one
+    // holds an earlier image of this run, which the module overwrites.
     uint8_t* scratch(uint32_t size) {
         if (buffer.getData() == nullptr || buffer.getSize() < size) {
-            buffer = core::Payload(size);
+            buffer = core::Payload(size, moduleBufferAlignment);
             if (buffer.getSize() != size) {
                 buffer = core::Payload();
                 return nullptr;
             }
-        } else {
-            // As a new buffer is: a module that writes less than it announced
-            // leaves no earlier image's bytes behind.
-            std::memset(buffer.getData(), 0, size);
         }
         return buffer.getData();
     }
 
-    // The first `size` bytes of the scratch buffer as an image of its own.
+    // The first `size` bytes of the scratch buffer as an image: the one held
+    // with the same bytes, or the scratch buffer itself, which the shelf then
+    // holds and no longer writes into.
     core::Payload keep(uint32_t size) {
         for (const core::Payload& image : held) {
             if (image.getSize() == size && std::memcmp(image.getData(), buffer.getData(), size) == 0) {
                 return image;
             }
         }
-        held.emplace_back(buffer.getData(), size);
+        held.emplace_back(buffer, 0, size);
+        buffer = core::Payload();
         return held.back();
     }
 
@@ -265,7 +270,8 @@ void FirmwareUpdate::decodeHandedInImages() {
         if (length > remaining - 4) {
             return;
         }
-        binaries.push_back(length == 0 ? core::Payload() : core::Payload(bytes + offset + 4, length));
+        // Each image is a part of the input's own bytes, not a copy.
+        binaries.push_back(length == 0 ? core::Payload() : core::Payload(value, offset + 4, length));
         offset += 4 + length;
     }
 }
@@ -384,12 +390,12 @@ std::unique_ptr<core::PropertyMap> FirmwareUpdate::retrieveMappingAttributes(Att
                                                                              const char* input,
                                                                              uint32_t inputLength) {
     MORV_TRACE_SCOPE();
-    core::Payload buffer(firstCallCapacity);
+    core::Payload buffer(firstCallCapacity, moduleBufferAlignment);
     uint64_t size = buffer.getSize();
     int answer = function(input, inputLength, reinterpret_cast<char*>(buffer.getData()), &size);
     if (answer == exportNeedsLargerBuffer) {
         if (size <= largestAttributeDocument) {
-            buffer = core::Payload(static_cast<uint32_t>(size));
+            buffer = core::Payload(static_cast<uint32_t>(size), moduleBufferAlignment);
             // The module is told exactly what was allocated.
             size = buffer.getSize();
             answer = function(input, inputLength, reinterpret_cast<char*>(buffer.getData()), &size);
@@ -421,7 +427,7 @@ core::Payload FirmwareUpdate::getTargetFirmwareFromModules(
     }
     // The first call offers a real buffer, so an image that fits in it is
     // not lost to a size query.
-    core::Payload image(firstCallCapacity);
+    core::Payload image(firstCallCapacity, moduleBufferAlignment);
     uint32_t size = image.getSize();
     int answer = function(key.c_str(), static_cast<uint32_t>(key.size()), image.getData(), &size);
     if (answer == exportNeedsLargerBuffer) {
@@ -447,10 +453,8 @@ core::Payload FirmwareUpdate::getTargetFirmwareFromModules(
     if (size == 0) {
         return core::Payload();
     }
-    if (size < image.getSize()) {
-        return core::Payload(image.getData(), size);
-    }
-    return image;
+    // A module that claims more than it was offered wrote no more.
+    return core::Payload(image, 0, std::min(size, image.getSize()));
 }
 
 core::Status FirmwareUpdate::updateFirmware() {

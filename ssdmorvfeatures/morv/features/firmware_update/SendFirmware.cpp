@@ -1,5 +1,8 @@
 #include "morv/features/firmware_update/SendFirmware.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include <utility>
 
 #include "morv/core/Device.h"
@@ -43,6 +46,23 @@ uint32_t SendFirmware::deviceBlockSize() const {
 
 bool SendFirmware::hasInput(const core::Property& definition) const {
     return core::hasProperty(inputProperties, definition);
+}
+
+bool SendFirmware::fillChunk(core::Payload& chunk, uint64_t position, uint32_t length) const {
+    if (chunk.getData() == nullptr || chunk.getSize() != length) {
+        chunk = core::Payload::forWriting(length);
+        if (chunk.getData() == nullptr || chunk.getSize() != length) {
+            return false;
+        }
+    }
+    const uint64_t imageSize = firmwareBinary.getSize();
+    const uint64_t available = position < imageSize ? imageSize - position : 0;
+    const uint64_t copied = std::min<uint64_t>(length, available);
+    if (copied > 0) {
+        std::memcpy(chunk.getData(), firmwareBinary.getData() + position, copied);
+    }
+    std::memset(chunk.getData() + copied, 0, length - copied);
+    return true;
 }
 
 void SendFirmware::setFirmwareBinary(const core::Payload& image) {

@@ -60,6 +60,12 @@ protected:
     // True when the inputs hold the property's key (case ignored), whatever
     // its value.
     bool hasInput(const core::Property& definition) const;
+    // Puts `length` bytes of the image from `position` on into `chunk`, with
+    // zeros for any that lie past its end. The chunk's buffer is reused when
+    // it has that length already, so an image goes out through one buffer
+    // (and one more for a shorter last chunk). False when no buffer could be
+    // allocated.
+    bool fillChunk(core::Payload& chunk, uint64_t position, uint32_t length) const;
 
     std::shared_ptr<core::Device> device;
     core::Payload firmwareBinary;

@@ -223,23 +223,20 @@ core::Status SendFirmware_ATA::updateFirmware() {
         return status::failedLoadFirmware();
     }
     const ChunkPlan plan = planChunks();
-    const uint64_t imageSize = firmwareBinary.getSize();
     uint64_t remaining = plan.totalBlocks;
     uint64_t offset = 0;
     uint64_t sent = 0;
     uint64_t position = 0;
+    core::Payload chunk;
     while (remaining > 0) {
         const uint64_t count = std::min<uint64_t>(plan.blocksPerCommand, remaining);
         remaining -= count;
 
-        // The last block reaches past the image; its tail stays zero.
+        // The last block reaches past the image; its tail is zero.
         const uint64_t chunkBytes = count * plan.blockSize;
-        core::Payload chunk(static_cast<uint32_t>(chunkBytes));
-        if (chunk.getData() == nullptr || chunk.getSize() != chunkBytes) {
+        if (chunkBytes > UINT32_MAX || !fillChunk(chunk, position, static_cast<uint32_t>(chunkBytes))) {
             return core::systemError(ENOMEM);
         }
-        const uint64_t available = imageSize - position;
-        std::memcpy(chunk.getData(), firmwareBinary.getData() + position, std::min(chunkBytes, available));
 
         core::Status result =
             sendFWChunk(chunk, static_cast<uint16_t>(count), static_cast<uint16_t>(offset));

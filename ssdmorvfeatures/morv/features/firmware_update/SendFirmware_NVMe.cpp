@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -27,6 +28,7 @@
 #include "morv/core/DeviceAttributes.h"
 #include "morv/core/DeviceManager.h"
 #include "morv/core/GlobalLogging.h"
+#include "morv/core/Globals.h"
 #include "morv/core/Strings.h"
 #include "morv/core/System.h"
 #include "morv/core/platform/Platform.h"
@@ -203,6 +205,7 @@ core::Status SendFirmware_NVMe::sendFirmware() {
         const double chunks = imageDwords / chunkLength + (imageDwords % chunkLength != 0 ? 1 : 0);
 
         commands::nvme::FirmwareImageDownload download;
+        core::Payload chunk;
         double progressValue = progressBeforeDownload;
         uint32_t offset = 0;
         uint32_t remaining = imageDwords;
@@ -210,9 +213,11 @@ core::Status SendFirmware_NVMe::sendFirmware() {
             const uint32_t dwords = std::min(chunkLength, remaining);
             const uint64_t start = static_cast<uint64_t>(offset) * 4;
             const uint64_t length = static_cast<uint64_t>(dwords) * 4;
-            // The last dword may reach past the image; its tail stays zero.
-            core::Payload chunk(static_cast<uint32_t>(length));
-            std::memcpy(chunk.getData(), firmwareBinary.getData() + start, std::min<uint64_t>(length, imageSize - start));
+            // The last dword may reach past the image; its tail is zero.
+            if (!fillChunk(chunk, start, static_cast<uint32_t>(length))) {
+                result = core::systemError(ENOMEM);
+                break;
+            }
             download.setNumberOfDwords(dwords);
             download.setOffset(offset);
             result = device->sendCommand(download, chunk).getStatus();

@@ -1,6 +1,7 @@
 #include "morv/features/firmware_update/SendFirmware_SCSI.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "morv/core/CommandResult.h"
 #include "morv/core/Device.h"
 #include "morv/core/GlobalLogging.h"
+#include "morv/core/Globals.h"
 #include "morv/features/FeatureAttributes.h"
 #include "morv/features/FeatureStatus.h"
 
@@ -67,10 +69,12 @@ core::Status SendFirmware_SCSI::sendFirmware() {
     MORV_LOG(info) << "Sending the firmware.";
     uint32_t remaining = firmwareBinary.getSize();
     uint32_t offset = 0;
+    core::Payload chunk;
     while (remaining > 0) {
         const uint32_t length = std::min(remaining, chunkLength);
-        core::Payload chunk(length);
-        std::memcpy(chunk.getData(), firmwareBinary.getData() + offset, length);
+        if (!fillChunk(chunk, offset, length)) {
+            return core::systemError(ENOMEM);
+        }
         result = sendWriteBufferChunk(chunk, static_cast<uint16_t>(length), blocksFor(length, blockSize), offset);
         if (result != core::status::completedSuccessfully()) {
             MORV_LOG(info) << "Failed writing chunk of firmware binary.";

@@ -55,6 +55,8 @@ static_assert(ioCommand64 == NVME_IOCTL_IO64_CMD, "request codes match the kerne
 static_assert(ioCommand == NVME_IOCTL_IO_CMD, "request codes match the kernel's");
 
 constexpr uint32_t defaultSectorSize = 512;
+// Data buffers handed to the driver start on a page boundary.
+constexpr uintptr_t transferAlignment = 4096;
 // PRACT: the controller inserts or strips the protection information.
 constexpr uint32_t practBit = 1u << 29;
 // Direction and size of an ioctl request code; driver requests carry neither.
@@ -205,10 +207,18 @@ public:
         }
         const uint32_t transferLength = static_cast<uint32_t>(length);
 
-        transfer = core::Payload(transferLength);
-        if (flags.dataOut != 0) {
-            // A shorter input leaves the rest of the buffer zero.
-            copyDataOut(transfer, payload);
+        const bool onlyOut = flags.dataOut != 0 && flags.dataIn == 0 && flags.dataBi == 0;
+        if (onlyOut && transferLength > 0 && payload.getSize() == transferLength &&
+            reinterpret_cast<uintptr_t>(payload.getData()) % transferAlignment == 0) {
+            // The drive only reads the data: the caller's page-aligned buffer
+            // goes out as it is, not copied.
+            transfer = payload;
+        } else {
+            transfer = core::Payload(transferLength);
+            if (flags.dataOut != 0) {
+                // A shorter input leaves the rest of the buffer zero.
+                copyDataOut(transfer, payload);
+            }
         }
 
         std::memset(&request, 0, sizeof request);
@@ -259,7 +269,8 @@ public:
         }
         const auto completion =
             protocol_results::nvme::Completion::fromPassThrough(result, static_cast<uint32_t>(returned));
-        core::Payload entry(protocol_results::nvme::Completion::entrySize);
+        // Not handed to the driver: no page alignment.
+        core::Payload entry(protocol_results::nvme::Completion::entrySize, alignof(std::max_align_t));
         completion.toEntry(entry.getData());
         protocol_results::nvme::ProtocolResult protocolResult;
         protocolResult.setCompletionQueueEntry(entry);
