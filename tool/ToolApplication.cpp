@@ -37,14 +37,17 @@ constexpr int exitFailure = 1;
 constexpr unsigned int backgroundPollSeconds = 5;
 
 void printDriveBlock(const DriveRecord& record, bool withIndex) {
-    printLine(ruleLine);
-    printLine("Series:\t\t\t" + record.getProductFamily());
-    printLine("Model:\t\t\t" + record.getModelNumber());
+    std::vector<std::string> lines;
+    lines.reserve(6);
+    lines.push_back(ruleLine);
+    lines.push_back("Series:\t\t\t" + record.getProductFamily());
+    lines.push_back("Model:\t\t\t" + record.getModelNumber());
     if (withIndex) {
-        printLine("Index:\t\t\t" + morv::core::strings::toString(record.getIndex()));
+        lines.push_back("Index:\t\t\t" + morv::core::strings::toString(record.getIndex()));
     }
-    printLine("Current Firmware:\t" + record.getFirmware());
-    printLine(ruleLine);
+    lines.push_back("Current Firmware:\t" + record.getFirmware());
+    lines.push_back(ruleLine);
+    printLines(lines);
 }
 
 // Whether a run of decimal digits names a value above the largest index; the
@@ -306,7 +309,7 @@ int ToolApplication::updateAllDrives() {
             printLine("");
             printLine("--> " + updateStatus.getMessage());
         }
-        std::cout << "\n" << std::endl;
+        std::cout << "\n\n" << std::flush;
     }
     return anyUpdateFailed ? exitFailure : exitSuccess;
 }

@@ -21,13 +21,26 @@ const std::vector<std::string> bannerLines{
     bannerRule,
 };
 
-void printLine(const std::string& text) { std::cout << text << std::endl; }
+void printLine(const std::string& text) { std::cout << text << '\n' << std::flush; }
+
+void printLines(const std::vector<std::string>& lines) {
+    size_t length = 0;
+    for (const std::string& line : lines) {
+        length += line.size() + 1;
+    }
+    std::string text;
+    text.reserve(length);
+    for (const std::string& line : lines) {
+        text += line;
+        text += '\n';
+    }
+    std::cout << text << std::flush;
+}
 
 void printBanner() {
-    for (const std::string& line : bannerLines) {
-        printLine(line);
-    }
-    printLine("");
+    std::vector<std::string> lines = bannerLines;
+    lines.emplace_back();
+    printLines(lines);
 }
 
 int clearScreen() {

@@ -16,6 +16,10 @@ extern const std::vector<std::string> bannerLines;
 // lines stay in order with the prompt written to standard error.
 void printLine(const std::string& text);
 
+// Writes the lines, each with its line break, to standard output as one piece
+// and flushes once.
+void printLines(const std::vector<std::string>& lines);
+
 // The banner lines, then an empty line.
 void printBanner();
 
