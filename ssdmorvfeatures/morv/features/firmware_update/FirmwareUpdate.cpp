@@ -347,7 +347,14 @@ bool FirmwareUpdate::examineModule(const std::string& path, uint8_t expectedModu
                           core::Property(fw::Status(), static_cast<int32_t>(mapping_status::currentFirmware)));
     }
 
-    std::unique_ptr<core::PropertyMap> configuration = retrieveMappingAttributes(configurationExport, nullptr, 0);
+    // A module's configuration cannot change while the tool runs: it is
+    // asked once per module file in a run.
+    const std::shared_ptr<const core::PropertyMap> configuration =
+        core::RunScope::remember<std::shared_ptr<const core::PropertyMap>>(
+            "module configuration " + path, [this, configurationExport]() {
+                return std::shared_ptr<const core::PropertyMap>(
+                    retrieveMappingAttributes(configurationExport, nullptr, 0));
+            });
     auto moduleType = core::findProperty(*configuration, attributes::ModuleType().getKey());
     if (moduleType == configuration->end()) {
         return false;

@@ -234,6 +234,24 @@ TEST_F(ModuleSearchTest, WithinARunRecordsAskTheModuleAndShareEqualImages) {
     EXPECT_EQ("newer", destination(*search({dir})));
 }
 
+// A module's configuration is asked once per module file in a run; without
+// a run, every record asks again. Its answer still decides in each record.
+TEST_F(ModuleSearchTest, ConfigurationIsAskedOncePerModuleInARun) {
+    std::string dir = modules.directory("mods");
+    std::string path = modules.install("updatable", dir);
+    {
+        core::RunScope run;
+        EXPECT_EQ("updatable", destination(*search({dir})));
+        EXPECT_EQ("updatable", destination(*search({dir})));
+        EXPECT_EQ("updatable", destination(*search({dir})));
+    }
+    EXPECT_EQ(1u, ModuleFixture::calls(path, 0).size());
+    EXPECT_EQ(3u, ModuleFixture::calls(path, 1).size());
+    search({dir});
+    search({dir});
+    EXPECT_EQ(3u, ModuleFixture::calls(path, 0).size());
+}
+
 TEST_F(ModuleSearchTest, ModulesThatOthersCouldHaveWrittenAreNotLoaded) {
     test::StringLogCapture log;
     std::string open = modules.directory("open", 0777);
