@@ -8,12 +8,12 @@
 #include <type_traits>
 
 #include "mapping_rules.h"
+#include "morv/core/AttributeDocument.h"
 #include "morv/core/Property.h"
 #include "morv/core/PropertyMap.h"
 #include "morv/core/Status.h"
 #include "morv/core/Strings.h"
 #include "morv/core/XmlConversions.h"
-#include "morv/core/XmlConverter.h"
 #include "morv/features/firmware_update/FirmwareUpdate.h"
 #include "morv/features/firmware_update/FirmwareUpdateAttributes.h"
 #include "payload_store.h"
@@ -60,15 +60,11 @@ FIRMPACK_EXPORT int GetTargetFirmwareMappingAttributes(const char* attributes, u
     if (buffer == nullptr || bufferSize == nullptr || attributes == nullptr) {
         return core::status::invalidArguments().getCode();
     }
-    const std::unique_ptr<core::xml::XmlElement> document =
-        core::xml::XmlConverter::toXml(core::strings::fromCharArray(attributes, length));
-    if (!document) {
+    core::PropertyMap device;
+    if (!core::xml::readAttributeDocument(core::strings::fromCharArray(attributes, length), device)) {
         return core::status::invalidArguments().getCode();
     }
-    const core::PropertyMap mapping = [&document] {
-        const std::unique_ptr<core::PropertyMap> device = core::xml::xmlObjectToProperties(document.get());
-        return firmpack::mapTargetFirmware(*device);
-    }();
+    const core::PropertyMap mapping = firmpack::mapTargetFirmware(device);
     return copyOutDocument(mapping, buffer, bufferSize);
 }
 

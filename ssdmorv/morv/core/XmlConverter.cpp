@@ -1,5 +1,7 @@
 #include "morv/core/XmlConverter.h"
 
+#include "morv/core/AttributeDocument.h"
+
 #include <exception>
 #include <sstream>
 #include <stdexcept>
@@ -247,6 +249,17 @@ void XmlConverter::readListChildren(const ptree& node, XmlList& list) {
 }
 
 std::unique_ptr<Property> xmlPropertyToProperty(const XmlProperty& element) {
+    if (element.getAttribute(tags::Category) != categories::Attribute) {
+        return nullptr;
+    }
+    return propertyFromAttributes(element.getAttribute(tags::Type), element.getAttribute(tags::Value),
+                                  element.getAttribute(tags::Name), element.getAttribute(tags::DisplayName),
+                                  element.getAttribute(tags::Description));
+}
+
+std::unique_ptr<Property> propertyFromAttributes(const std::string& type, const std::string& value,
+                                                 const std::string& name, const std::string& displayName,
+                                                 const std::string& description) {
     // The type names, built once rather than for each comparison.
     static const std::string boolean = property_types::boolean();
     static const std::string sint16 = property_types::sint16();
@@ -262,14 +275,7 @@ std::unique_ptr<Property> xmlPropertyToProperty(const XmlProperty& element) {
     static const std::string list_uint64 = property_types::list_uint64();
     static const std::string hexValue = property_types::hexValue();
 
-    if (element.getAttribute(tags::Category) != categories::Attribute) {
-        return nullptr;
-    }
-    const std::string type = element.getAttribute(tags::Type);
-    const std::string value = element.getAttribute(tags::Value);
-
-    auto property = std::make_unique<Property>(element.getAttribute(tags::Name),
-                                               element.getAttribute(tags::DisplayName), type);
+    auto property = std::make_unique<Property>(name, displayName, type);
     if (type == boolean) {
         property->setBoolean(strings::toBool(value));
     } else if (type == sint16) {
@@ -296,7 +302,7 @@ std::unique_ptr<Property> xmlPropertyToProperty(const XmlProperty& element) {
     } else {
         return nullptr;
     }
-    property->setDescription(element.getAttribute(tags::Description));
+    property->setDescription(description);
     return property;
 }
 

@@ -4,6 +4,7 @@
 #include "morv/commands/nvme/Command.h"
 #include "morv/commands/scsi/Command.h"
 #include "morv/connections/linux/connection_dll_linux.h"
+#include "morv/core/AttributeDocument.h"
 #include "morv/core/AttributeHelpers.h"
 #include "morv/core/Device.h"
 #include "morv/core/DeviceAttributes.h"
@@ -16,7 +17,6 @@
 #include "morv/core/Strings.h"
 #include "morv/core/System.h"
 #include "morv/core/XmlConversions.h"
-#include "morv/core/XmlConverter.h"
 #include "morv/features/FeatureAttributes.h"
 #include "morv/features/FeatureStatus.h"
 #include "morv/features/firmware_update/FirmwareUpdateAttributes.h"
@@ -413,9 +413,9 @@ std::unique_ptr<core::PropertyMap> FirmwareUpdate::retrieveMappingAttributes(Att
     if (answer == 0 && buffer.getData() != nullptr) {
         const std::string text = core::strings::fromCharArray(reinterpret_cast<const char*>(buffer.getData()),
                                                               std::min<uint64_t>(size, buffer.getSize()));
-        std::unique_ptr<core::xml::XmlElement> element = core::xml::XmlConverter::toXml(text);
-        if (element) {
-            return core::xml::xmlObjectToProperties(element.get());
+        auto properties = std::make_unique<core::PropertyMap>();
+        if (core::xml::readAttributeDocument(text, *properties)) {
+            return properties;
         }
     }
     MORV_LOG(info) << "Failed to retrieve attributes from the module";
