@@ -82,7 +82,9 @@ std::string DriveRecord::getNewFirmware() const {
     return morv::core::getPropertyString(feature->getMappingAttributes(), fw_attributes::Destination());
 }
 
-bool DriveRecord::isVaxelDrive() const {
+bool DriveRecord::isVaxelDrive() const { return isVaxel(device); }
+
+bool DriveRecord::isVaxel(const std::shared_ptr<morv::core::Device>& device) {
     return device && morv::features::product_identifiers::getBoolProperty(device->getProperties(),
                                                                           device_attributes::Vaxel());
 }

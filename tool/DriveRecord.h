@@ -40,6 +40,8 @@ public:
     // The revision an update would install; empty when no mapping names one.
     std::string getNewFirmware() const;
     bool isVaxelDrive() const;
+    // Whether the scan identified the drive as a Vaxel drive.
+    static bool isVaxel(const std::shared_ptr<morv::core::Device>& device);
     // The drive's place in the scan; -1 when it has none.
     int32_t getIndex() const;
 

@@ -116,10 +116,11 @@ void ToolApplication::initialize() {
 void ToolApplication::scanDrives() {
     deviceManager.scan();
     const std::vector<std::shared_ptr<morv::core::Device>> devices = deviceManager.getDevices();
+    // Only Vaxel drives get a record: no firmware module is consulted for a
+    // drive the tool neither shows nor updates.
     for (const std::shared_ptr<morv::core::Device>& device : devices) {
-        DriveRecord record(device);
-        if (record.isVaxelDrive()) {
-            driveList.push_back(record);
+        if (DriveRecord::isVaxel(device)) {
+            driveList.emplace_back(device);
         }
     }
 }
