@@ -13,7 +13,6 @@
 #include "morv/core/PropertyMap.h"
 #include "morv/core/Status.h"
 #include "morv/core/Strings.h"
-#include "morv/core/XmlConversions.h"
 #include "morv/features/firmware_update/FirmwareUpdate.h"
 #include "morv/features/firmware_update/FirmwareUpdateAttributes.h"
 #include "payload_store.h"
@@ -34,9 +33,9 @@ constexpr uint8_t moduleType = 0;
 // Writes a property map as an attribute-list document into the caller's
 // buffer: 37 and the size needed when it does not fit, else 0.
 int copyOutDocument(const core::PropertyMap& properties, char* buffer, size_t* bufferSize) {
-    const std::unique_ptr<core::xml::XmlObject> document = core::xml::propertiesToXmlObject(properties);
     uint64_t size = *bufferSize;
-    const core::Status status = core::strings::copyToCharBuffer(core::xml::toXmlText(*document), buffer, size);
+    const core::Status status =
+        core::strings::copyToCharBuffer(core::xml::attributeDocumentText(properties), buffer, size);
     *bufferSize = static_cast<size_t>(size);
     return status.getCode();
 }

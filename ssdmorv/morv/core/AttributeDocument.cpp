@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "morv/core/Strings.h"
 #include "morv/core/XmlConverter.h"
 
 namespace morv {
@@ -232,6 +233,38 @@ private:
 };
 
 }  // namespace
+
+std::string attributeDocumentText(const PropertyMap& properties) {
+    std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?><" + XmlObject::_type + " " + tags::Category + "=\"";
+    appendXmlEscaped(categories::AttributeList, text);
+    text += "\">";
+    // The attributes of each Property in the order the element writer keeps
+    // them (by name).
+    auto attribute = [&text](const std::string& name, const std::string& value) {
+        text += ' ';
+        text += name;
+        text += "=\"";
+        appendXmlEscaped(value, text);
+        text += '"';
+    };
+    for (const auto& entry : properties) {
+        const Property& property = entry.second;
+        text += '<';
+        text += XmlProperty::_type;
+        attribute(tags::Category, categories::Attribute);
+        if (!property.getDescription().empty()) {
+            attribute(tags::Description, property.getDescription());
+        }
+        attribute(tags::DisplayName, property.getDisplayName());
+        attribute(tags::Name, property.getKey());
+        attribute(tags::Size, strings::toString(property.getSize()));
+        attribute(tags::Type, property.getType());
+        attribute(tags::Value, property.toString());
+        text += "/>";
+    }
+    text += "</" + XmlObject::_type + ">";
+    return text;
+}
 
 bool readAttributeDocument(const std::string& text, PropertyMap& properties) {
     if (PlainDocument(text).read(properties)) {

@@ -21,6 +21,15 @@ namespace xml {
 // the XML reader.
 bool readAttributeDocument(const std::string& text, PropertyMap& properties);
 
+// The attribute-list document of `properties`, byte for byte the text
+// toXmlText(*propertiesToXmlObject(properties)) gives, written straight from
+// the map.
+std::string attributeDocumentText(const PropertyMap& properties);
+
+// Appends an attribute value as the element writer writes it: each special
+// character as its entity, control characters XML does not allow left out.
+void appendXmlEscaped(const std::string& value, std::string& text);
+
 // The property that an attribute Property element with these attributes
 // describes; null for a type the reader does not know.
 std::unique_ptr<Property> propertyFromAttributes(const std::string& type, const std::string& value,

@@ -1,5 +1,7 @@
 #include "morv/core/XmlElement.h"
 
+#include "morv/core/AttributeDocument.h"
+
 #include <boost/property_tree/ptree.hpp>
 
 namespace morv {
@@ -60,13 +62,11 @@ const std::string Path = "Path";
 const std::string SerialNumber = "SerialNumber";
 }  // namespace identifiers
 
-namespace {
-
 // Each special character becomes its entity exactly once; a control
 // character XML does not allow is left out (raw or as a reference, it would
 // make the text unreadable); every other byte (bytes above 127 included) is
 // written as it is.
-void appendEscaped(const std::string& value, std::string& text) {
+void appendXmlEscaped(const std::string& value, std::string& text) {
     for (char c : value) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x20 && !isXmlCharacter(byte)) {
@@ -82,8 +82,6 @@ void appendEscaped(const std::string& value, std::string& text) {
         }
     }
 }
-
-}  // namespace
 
 bool isXmlCharacter(uint32_t code) {
     if (code < 0x20) {
@@ -139,7 +137,7 @@ void XmlElement::writeOpening(const std::string& name, std::string& text) const 
         text += ' ';
         text += attribute.first;
         text += "=\"";
-        appendEscaped(attribute.second, text);
+        appendXmlEscaped(attribute.second, text);
         text += '"';
     }
 }

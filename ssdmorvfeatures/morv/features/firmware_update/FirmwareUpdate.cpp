@@ -16,7 +16,6 @@
 #include "morv/core/RunScope.h"
 #include "morv/core/Strings.h"
 #include "morv/core/System.h"
-#include "morv/core/XmlConversions.h"
 #include "morv/features/FeatureAttributes.h"
 #include "morv/features/FeatureStatus.h"
 #include "morv/features/firmware_update/FirmwareUpdateAttributes.h"
@@ -313,8 +312,7 @@ core::Status FirmwareUpdate::canRun() {
 std::shared_ptr<connections::dll::Connection> FirmwareUpdate::setAttributesFromModule(
     const std::vector<std::string>& directories, uint8_t expectedModuleType) {
     MORV_TRACE_SCOPE();
-    std::unique_ptr<core::xml::XmlObject> deviceObject = core::xml::propertiesToXmlObject(device->getProperties());
-    const std::string deviceDocument = core::xml::toXmlText(*deviceObject);
+    const std::string deviceDocument = core::xml::attributeDocumentText(device->getProperties());
 
     uint64_t bestDate = 0;
     bool oemSeen = false;

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "morv/core/Property.h"
 #include "morv/core/XmlConversions.h"
@@ -104,6 +105,28 @@ TEST(AttributeDocument, ReadsEveryDocumentAsTheXmlReaderDoes) {
         setProperty(actual, Property("Stale", "Stale", "string"));
         EXPECT_EQ(xml::readAttributeDocument(text, actual), expected.element) << text;
         expectSameAttributeMaps(expected.properties, actual, text);
+    }
+}
+
+// The document written straight from a map is, byte for byte, the one the
+// element writer gives: attributes in its order, the description only when
+// set, escapes, and the control characters XML does not allow left out.
+TEST(AttributeDocument, WritesEveryMapAsTheElementWriterDoes) {
+    Property described("Described", "Described Name", "string");
+    described.setDescription("a <note> & \"quotes\" 'here'\x01\t");
+    const std::vector<PropertyMap> maps = {
+        PropertyMap{},
+        PropertyMap{{"Model", Property(Property("Model", "Model", "string"), std::string("VAXEL & <A>\x02\n"))}},
+        PropertyMap{
+            {"Count", Property(Property("Count", "Count", "uint32"), uint32_t(4096))},
+            {"Flag", Property(Property("Flag", "Flag", "boolean"), true)},
+            {"Bytes", Property(Property("Bytes", "Raw Bytes", "bytepointer"), std::string("\x00\xA1\xFF", 3).data(), 3)},
+            {"Described", Property(described, std::string("v"))},
+            {"Names", Property(Property("Names", "Names", "vectorOfStrings"), std::vector<std::string>{"a", "b"})},
+        },
+    };
+    for (const PropertyMap& map : maps) {
+        EXPECT_EQ(xml::attributeDocumentText(map), xml::toXmlText(*xml::propertiesToXmlObject(map)));
     }
 }
 
