@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <map>
 #include <mutex>
 
 namespace morv {
@@ -128,9 +129,10 @@ std::string deviceText(const core::Device& device, const core::Property& definit
 }
 
 // The images fetched in one run (see core::RunScope). Drives of one kind get
-// the same images: a record whose module hands out bytes already held shares
-// them instead of holding a copy of its own (the module is asked all the
-// same). An image is the very buffer the module wrote it into, never a copy;
+// the same images: a module's answer for one image key is fetched once in a
+// run and every record that names the key shares it, and a record whose key
+// brings bytes already held shares them instead of holding a copy of its own.
+// An image is the very buffer the module wrote it into, never a copy;
 // only when the bytes are already held is that buffer kept, as the one the
 // module writes the next image into, so a run of many drives does not touch
 // fresh memory for each.
@@ -171,9 +173,21 @@ public:
 
     std::mutex mutex;
 
+    // The answer already fetched in this run for `key` from the module at
+    // `module`, if any.
+    const core::Payload* fetched(const std::string& module, const std::string& key) const {
+        auto found = answers.find(std::make_pair(module, key));
+        return found == answers.end() ? nullptr : &found->second;
+    }
+    core::Payload remember(const std::string& module, const std::string& key, core::Payload image) {
+        answers[std::make_pair(module, key)] = image;
+        return image;
+    }
+
 private:
     core::Payload buffer;
     std::vector<core::Payload> held;
+    std::map<std::pair<std::string, std::string>, core::Payload> answers;
 };
 
 }  // namespace
@@ -420,6 +434,8 @@ std::unique_ptr<core::PropertyMap> FirmwareUpdate::retrieveMappingAttributes(Att
     return std::unique_ptr<core::PropertyMap>(new core::PropertyMap());
 }
 
+static core::Payload fetchImage(FirmwareUpdate::BinaryExport function, const std::string& key, ImageShelf& shelf);
+
 core::Payload FirmwareUpdate::getTargetFirmwareFromModules(
     const std::string& key, const std::shared_ptr<connections::dll::Connection>& connection) {
     MORV_TRACE_SCOPE();
@@ -430,16 +446,29 @@ core::Payload FirmwareUpdate::getTargetFirmwareFromModules(
     if (function == nullptr) {
         return core::Payload();
     }
+    // The module answers each key once in a run; without a run, the shelf
+    // is this record's own and every record asks.
+    std::shared_ptr<ImageShelf> shelf = ImageShelf::ofThisRun();
+    std::lock_guard<std::mutex> lock(shelf->mutex);
+    const std::string module = connection->getPath();
+    if (const core::Payload* image = shelf->fetched(module, key)) {
+        MORV_LOG(info) << "Firmware binary already retrieved in this run. " << image->getSize() << " bytes.";
+        return *image;
+    }
+    return shelf->remember(module, key, fetchImage(function, key, *shelf));
+}
+
+// One image from the module, written into the shelf's buffer when it does
+// not fit the first one.
+static core::Payload fetchImage(FirmwareUpdate::BinaryExport function, const std::string& key, ImageShelf& shelf) {
     // The first call offers a real buffer, so an image that fits in it is
     // not lost to a size query.
     core::Payload image(firstCallCapacity, moduleBufferAlignment);
     uint32_t size = image.getSize();
     int answer = function(key.c_str(), static_cast<uint32_t>(key.size()), image.getData(), &size);
     if (answer == exportNeedsLargerBuffer) {
-        std::shared_ptr<ImageShelf> shelf = ImageShelf::ofThisRun();
-        std::lock_guard<std::mutex> lock(shelf->mutex);
         const uint32_t offered = size;
-        uint8_t* scratch = shelf->scratch(offered);
+        uint8_t* scratch = shelf.scratch(offered);
         if (scratch == nullptr) {
             return core::Payload();
         }
@@ -449,7 +478,7 @@ core::Payload FirmwareUpdate::getTargetFirmwareFromModules(
         }
         MORV_LOG(info) << "Retrieved firmware binary. " << size << " bytes.";
         // A module that claims more than it was offered wrote no more.
-        return size == 0 ? core::Payload() : shelf->keep(std::min(size, offered));
+        return size == 0 ? core::Payload() : shelf.keep(std::min(size, offered));
     }
     if (answer != 0) {
         return core::Payload();

@@ -205,9 +205,9 @@ TEST_F(ModuleSearchTest, ImagesComeBackWholeAndAnUnknownKeyKeepsItsPlace) {
     EXPECT_EQ(std::make_pair(uint64_t(1024), true), calls[3]);
 }
 
-// In one run every drive record still asks the module for its mapping and its
-// images; equal images share their bytes, and the module files found for the
-// first record serve the whole run.
+// In one run every drive record still asks the module for its mapping, but an
+// image key is fetched once: the later records share the first one's images,
+// and the module files found for the first record serve the whole run.
 TEST_F(ModuleSearchTest, WithinARunRecordsAskTheModuleAndShareEqualImages) {
     std::string dir = modules.directory("mods");
     std::string path = modules.install("updatable", dir);
@@ -229,7 +229,7 @@ TEST_F(ModuleSearchTest, WithinARunRecordsAskTheModuleAndShareEqualImages) {
     }
     EXPECT_EQ(a[0].getData(), b[0].getData());
     EXPECT_EQ(2u, ModuleFixture::calls(path, 1).size());
-    EXPECT_EQ(8u, ModuleFixture::calls(path, 2).size());
+    EXPECT_EQ(4u, ModuleFixture::calls(path, 2).size());
     // The next run lists the folder again.
     EXPECT_EQ("newer", destination(*search({dir})));
 }
