@@ -96,13 +96,21 @@ bool SystemPlatform::listDirectory(const std::string& path, std::vector<std::str
         return false;
     }
     std::vector<std::string> found;
-    errno = 0;
-    while (struct dirent* entry = ::readdir(directory)) {
+    bool ok = true;
+    for (;;) {
+        // readdir leaves errno as it was at the end of the listing, and what
+        // runs between two calls (an allocation that grows the heap) may set
+        // it while succeeding: only errno set by this call means a failure.
+        errno = 0;
+        const struct dirent* entry = ::readdir(directory);
+        if (entry == nullptr) {
+            ok = errno == 0;
+            break;
+        }
         if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) {
             found.emplace_back(entry->d_name);
         }
     }
-    bool ok = errno == 0;
     ::closedir(directory);
     if (!ok) {
         return false;
