@@ -7,6 +7,7 @@
 #include "morv/core/DeviceAttributes.h"
 #include "morv/core/DeviceManager.h"
 #include "morv/core/Strings.h"
+#include "morv/core/platform/Platform.h"
 #include "morv/features/FeatureAttributes.h"
 #include "morv/features/FeatureInputs.h"
 #include "morv/features/FeatureStatus.h"
@@ -45,7 +46,54 @@ std::string readingTime() {
     return text.substr(0, text.rfind(':'));
 }
 
+// The name of a kernel controller node such as /dev/nvme3 ("nvme3"); empty
+// for any other path (a namespace node, a driver socket).
+std::string kernelControllerName(const std::string& adminPath) {
+    const std::string prefix = "/dev/nvme";
+    if (adminPath.size() <= prefix.size() || adminPath.compare(0, prefix.size(), prefix) != 0) {
+        return std::string();
+    }
+    for (size_t i = prefix.size(); i < adminPath.size(); ++i) {
+        if (adminPath[i] < '0' || adminPath[i] > '9') {
+            return std::string();
+        }
+    }
+    return adminPath.substr(sizeof("/dev/") - 1);
+}
+
+bool onlyBytes(const std::string& text, const std::string& allowed) {
+    return text.find_first_not_of(allowed) == std::string::npos;
+}
+
+// The subsystem NQN the kernel shows for a controller, without its line
+// break; empty when it cannot be read or names no one subsystem.
+std::string kernelSubsystemNqn(const std::string& controllerName) {
+    std::string nqn;
+    if (controllerName.empty() ||
+        !morv::platform::current().readSmallFile("/sys/class/nvme/" + controllerName + "/subsysnqn", nqn)) {
+        return std::string();
+    }
+    const size_t end = nqn.find_last_not_of(std::string(" \t\r\n\0", 5));
+    nqn.erase(end == std::string::npos ? 0 : end + 1);
+    if (onlyBytes(nqn, std::string(1, '\0')) || onlyBytes(nqn, "\xFF")) {
+        return std::string();
+    }
+    return nqn;
+}
+
 }  // namespace
+
+bool FirmwareTarget::sharesFirmwareWith(const FirmwareTarget& other) const {
+    if (controller.empty() || other.controller.empty()) {
+        return false;
+    }
+    if (controller == other.controller) {
+        return true;
+    }
+    const std::string blank(" \0", 2);
+    return !subsystemNqn.empty() && subsystemNqn == other.subsystemNqn && !onlyBytes(serialNumber, blank) &&
+           serialNumber == other.serialNumber && !onlyBytes(modelNumber, blank) && modelNumber == other.modelNumber;
+}
 
 DriveRecord::DriveRecord() = default;
 
@@ -101,6 +149,15 @@ int32_t DriveRecord::getIndex() const {
     // A value shorter than four bytes fills the low end.
     return static_cast<int32_t>(static_cast<uint32_t>(
         morv::features::readUnsignedInput(properties, device_attributes::Index().getKey(), sizeof(int32_t))));
+}
+
+FirmwareTarget DriveRecord::getFirmwareTarget() const {
+    FirmwareTarget target;
+    target.controller = getDeviceText(device_attributes::AdminPath());
+    target.subsystemNqn = kernelSubsystemNqn(kernelControllerName(target.controller));
+    target.serialNumber = getSerialNumber();
+    target.modelNumber = getModelNumber();
+    return target;
 }
 
 morv::core::Status DriveRecord::getUpdateStatus() const {

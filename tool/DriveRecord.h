@@ -19,6 +19,28 @@ class FirmwareUpdate;
 }  // namespace features
 }  // namespace morv
 
+// Where a firmware update of a drive lands: the NVMe controller its commands
+// go through and what names that controller's NVM subsystem. Firmware
+// belongs to the controller (and its subsystem), not to a namespace.
+struct FirmwareTarget {
+    // The controller's admin path: the kernel's controller node /dev/nvmeN or
+    // the user-space driver's controller socket. Empty for a drive not
+    // reached through an NVMe controller.
+    std::string controller;
+    // The NQN the kernel shows for the controller's subsystem; empty when it
+    // is not known (a driver socket) or names no one subsystem (blank, all
+    // zero bytes or all FFh bytes).
+    std::string subsystemNqn;
+    std::string serialNumber;
+    std::string modelNumber;
+
+    // Whether an update through one reaches the other's firmware too: both
+    // go through the same controller, or through controllers of one NVM
+    // subsystem (equal known NQN, equal serial number that is not blank,
+    // equal model number that is not empty). Anything less keeps them apart.
+    bool sharesFirmwareWith(const FirmwareTarget& other) const;
+};
+
 // The tool's handle on one discovered drive: the drive and the firmware update
 // feature built for it. Copies share the drive and the feature; the last copy
 // to go releases the feature with its images.
@@ -44,6 +66,10 @@ public:
     static bool isVaxel(const std::shared_ptr<morv::core::Device>& device);
     // The drive's place in the scan; -1 when it has none.
     int32_t getIndex() const;
+
+    // Where an update of the drive lands; read from the drive's attributes
+    // and, for a kernel controller, its sysfs entry. No command is sent.
+    FirmwareTarget getFirmwareTarget() const;
 
     // The feature's update status; "firmware up to date" for an empty record,
     // "Device does not support this command set." for a drive without a

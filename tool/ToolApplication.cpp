@@ -1,8 +1,10 @@
 #include "ToolApplication.h"
 
+#include <algorithm>
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <utility>
 
 #include "ToolConsole.h"
 #include "morv/core/DateTime.h"
@@ -269,10 +271,30 @@ int ToolApplication::updateAllDrives() {
     morv::core::Status outcome = morv::core::status::completedSuccessfully();
     bool anyUpdateFailed = false;
 
+    // The drives whose update this run has sent, with their index: a drive
+    // that shares its firmware with one of them (another namespace of the
+    // controller, or a controller of the same NVM subsystem) is not sent the
+    // update again; the first update's outcome stands for it.
+    std::vector<std::pair<FirmwareTarget, int32_t>> updated;
+
     clearScreen();
     printBanner();
 
     for (const DriveRecord& record : driveList) {
+        const FirmwareTarget target = record.getFirmwareTarget();
+        const auto carrier = std::find_if(updated.begin(), updated.end(),
+                                          [&target](const std::pair<FirmwareTarget, int32_t>& earlier) {
+                                              return earlier.first.sharesFirmwareWith(target);
+                                          });
+        if (carrier != updated.end()) {
+            printShortDriveBlock(record);
+            printLine("");
+            printLine("--> Firmware update carried out through index " +
+                      morv::core::strings::toString(carrier->second) + " (same drive).");
+            std::cout << "\n\n" << std::flush;
+            continue;
+        }
+
         const morv::core::Status updateStatus = record.getUpdateStatus();
         printShortDriveBlock(record);
 
@@ -287,6 +309,7 @@ int ToolApplication::updateAllDrives() {
             } else {
                 printLine("The firmware update process can take 30 seconds to 2 minutes to complete.\n"
                           "Updating firmware...");
+                updated.emplace_back(target, record.getIndex());
                 outcome = record.updateFirmware();
                 if (outcome != morv::core::status::completedSuccessfully()) {
                     anyUpdateFailed = true;
