@@ -37,7 +37,7 @@ struct FirmwareTarget {
     // Whether an update through one reaches the other's firmware too: both
     // go through the same controller, or through controllers of one NVM
     // subsystem (equal known NQN, equal serial number that is not blank,
-    // equal model number that is not empty). Anything less keeps them apart.
+    // equal model number that is not blank). Anything less keeps them apart.
     bool sharesFirmwareWith(const FirmwareTarget& other) const;
 };
 
