@@ -177,15 +177,40 @@ morv::core::Status DriveRecord::updateFirmware() const {
     return feature->updateFirmware();
 }
 
-morv::core::Status DriveRecord::format(uint8_t secureEraseSetting, uint8_t protectionInformation, uint8_t lbaFormat,
-                                       uint8_t protectionInformationLocation, uint8_t metadataSettings) const {
-    morv::features::format::NVMeFormat formatter(device);
+namespace {
+
+void setFormatInputs(morv::features::format::NVMeFormat& formatter, uint8_t secureEraseSetting,
+                     uint8_t protectionInformation, uint8_t lbaFormat, uint8_t protectionInformationLocation,
+                     uint8_t metadataSettings) {
     formatter.setSecureEraseSetting(secureEraseSetting);
     formatter.setProtectionInformation(protectionInformation);
     formatter.setLBAFormat(lbaFormat);
     formatter.setProtectionInformationLocation(protectionInformationLocation);
     formatter.setMetadataSettings(metadataSettings);
-    return formatter.format();
+}
+
+}  // namespace
+
+morv::core::Status DriveRecord::format(uint8_t secureEraseSetting, uint8_t protectionInformation, uint8_t lbaFormat,
+                                       uint8_t protectionInformationLocation, uint8_t metadataSettings,
+                                       std::string& note) const {
+    morv::features::format::NVMeFormat formatter(device);
+    setFormatInputs(formatter, secureEraseSetting, protectionInformation, lbaFormat, protectionInformationLocation,
+                    metadataSettings);
+    const morv::core::Status result = formatter.format();
+    note = formatter.getRefusalNote();
+    return result;
+}
+
+morv::core::Status DriveRecord::checkFormat(uint8_t secureEraseSetting, uint8_t protectionInformation,
+                                            uint8_t lbaFormat, uint8_t protectionInformationLocation,
+                                            uint8_t metadataSettings, std::string& note) const {
+    morv::features::format::NVMeFormat formatter(device);
+    setFormatInputs(formatter, secureEraseSetting, protectionInformation, lbaFormat, protectionInformationLocation,
+                    metadataSettings);
+    const morv::core::Status result = formatter.canRun();
+    note = formatter.getRefusalNote();
+    return result;
 }
 
 std::vector<std::string> DriveRecord::formatConfirmationLines(uint8_t secureEraseSetting) const {

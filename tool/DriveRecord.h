@@ -78,9 +78,16 @@ public:
     // Runs the update; a drive without a feature answers as getUpdateStatus.
     morv::core::Status updateFirmware() const;
     // NVMe-formats the drive with these inputs (they replace the drive's
-    // defaults); the format feature runs its own checks first.
+    // defaults); the format feature runs its own checks first. `note` gets
+    // the line that tells more about a refusal (the use found), or nothing.
     morv::core::Status format(uint8_t secureEraseSetting, uint8_t protectionInformation, uint8_t lbaFormat,
-                              uint8_t protectionInformationLocation, uint8_t metadataSettings) const;
+                              uint8_t protectionInformationLocation, uint8_t metadataSettings,
+                              std::string& note) const;
+    // The format's checks alone, with no command that changes the drive: its
+    // refusal (and `note` as format gives it), or success.
+    morv::core::Status checkFormat(uint8_t secureEraseSetting, uint8_t protectionInformation, uint8_t lbaFormat,
+                                   uint8_t protectionInformationLocation, uint8_t metadataSettings,
+                                   std::string& note) const;
     // What a format with this secure erase setting erases, as lines for its
     // confirmation: the namespace's node and id, then, when the drive
     // formats every namespace of its subsystem at once, a heading and each

@@ -200,19 +200,28 @@ int ToolApplication::formatDrive(const Arguments& arguments) {
     }
     printLongDriveBlock(record);
 
-    morv::core::Status outcome;
-    std::string warning = "WARNING! You have selected to format the drive!";
-    for (const std::string& line : record.formatConfirmationLines(secureEraseSetting)) {
-        warning += "\n" + line;
+    // What the format would refuse anyway is refused before anything is
+    // asked; the format checks again once the answer is in.
+    std::string note;
+    morv::core::Status outcome = record.checkFormat(secureEraseSetting, protectionInformation, lbaFormat,
+                                                    protectionInformationLocation, metadataSettings, note);
+    if (outcome == morv::core::status::completedSuccessfully()) {
+        std::string warning = "WARNING! You have selected to format the drive!";
+        for (const std::string& line : record.formatConfirmationLines(secureEraseSetting)) {
+            warning += "\n" + line;
+        }
+        cli::framework::ConfirmPrompt prompt(warning, "Proceed with the format?", 1);
+        std::unique_ptr<cli::framework::ResultBase> refusal(prompt.ask());
+        if (refusal) {
+            outcome = morv::features::status::canceled();
+        } else {
+            printLine("Formatting...(This can take several minutes to complete)");
+            outcome = record.format(secureEraseSetting, protectionInformation, lbaFormat,
+                                    protectionInformationLocation, metadataSettings, note);
+        }
     }
-    cli::framework::ConfirmPrompt prompt(warning, "Proceed with the format?", 1);
-    std::unique_ptr<cli::framework::ResultBase> refusal(prompt.ask());
-    if (refusal) {
-        outcome = morv::features::status::canceled();
-    } else {
-        printLine("Formatting...(This can take several minutes to complete)");
-        outcome = record.format(secureEraseSetting, protectionInformation, lbaFormat, protectionInformationLocation,
-                                metadataSettings);
+    if (!note.empty()) {
+        printNote(note);
     }
     printLine("");
     printLine("Result: " + outcome.getMessage());

@@ -1,5 +1,6 @@
 #include "ToolConsole.h"
 
+#include <errno.h>
 #include <unistd.h>
 
 #include <iostream>
@@ -22,6 +23,10 @@ const std::vector<std::string> bannerLines{
 };
 
 void printLine(const std::string& text) { std::cout << text << '\n' << std::flush; }
+
+void printNote(const std::string& text) {
+    std::clog << program_invocation_short_name << ": " << text << '\n' << std::flush;
+}
 
 void printLines(const std::vector<std::string>& lines) {
     size_t length = 0;

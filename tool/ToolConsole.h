@@ -16,6 +16,11 @@ extern const std::vector<std::string> bannerLines;
 // lines stay in order with the prompt written to standard error.
 void printLine(const std::string& text);
 
+// Writes "<program>: " with the text and a line break to standard error (the
+// stream the prompts use) and flushes; for what the user should know beside
+// a result, as the toolkit's own notices.
+void printNote(const std::string& text);
+
 // Writes the lines, each with its line break, to standard output as one piece
 // and flushes once.
 void printLines(const std::vector<std::string>& lines);

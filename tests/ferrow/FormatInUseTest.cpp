@@ -1,13 +1,16 @@
 // The format flow on a machine whose kernel uses some of its namespaces.
 // Drive N is controller nvme0 with namespaces 1 and 2; controller nvme1 of
-// the same NVM subsystem reaches namespace 3. The flow formats N's first
-// namespace, /dev/nvme0n1 (drive index 0).
+// the same NVM subsystem reaches namespace 3 (and, in the layout with a
+// sibling node, namespace 1 too, as /dev/nvme1n1: native multipath off). The
+// flow formats N's first namespace, /dev/nvme0n1 (drive index 0).
 #include <gtest/gtest.h>
 
+#include <errno.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -40,13 +43,14 @@ struct Machine {
         programs.add("uname", "6.1.0\n");
     }
 
-    // N, its sibling controller and their subsystem, all idle.
-    void kernelDrives() {
+    // N, its sibling controller and their subsystem, all idle. With
+    // `siblingNode` the sibling controller reaches N's first namespace too.
+    void kernelDrives(bool siblingNode = false) {
         morv::sim::SimNvmeNamespace first, second, third;
         second.nsid = 2;
         third.nsid = 3;
         n = &rig.addNvmeDrive(0, {first, second});
-        sibling = &rig.addNvmeDrive(1, {third});
+        sibling = siblingNode ? &rig.addNvmeDrive(1, {first, third}) : &rig.addNvmeDrive(1, {third});
         for (morv::sim::SimNvmeController* each : {n, sibling}) {
             each->identity().modelNumber = "VAXEL VMU0256NMC3A1";
             each->identity().serialNumber = "VXN0000000000000000C";
@@ -56,10 +60,13 @@ struct Machine {
         use.subsystem(0, {"nvme0", "nvme1"});
     }
 
-    // N reached only through the user-space driver's socket.
-    void socketDrive() {
+    // N reached only through the user-space driver's socket; with
+    // `twoNamespaces` the driver serves its namespace 2 too.
+    void socketDrive(bool twoNamespaces = false) {
         morv::sim::FakeDriverServer& server = rig.addDriverServer();
-        n = &rig.addNvmeController();
+        morv::sim::SimNvmeNamespace first, second;
+        second.nsid = 2;
+        n = twoNamespaces ? &rig.addNvmeController({first, second}) : &rig.addNvmeController();
         server.addController("nvme0", *n);
         n->identity().modelNumber = "VAXEL VMU0256NMC3A1";
         n->identity().serialNumber = "VXN0000000000000000C";
@@ -93,67 +100,6 @@ void expectOutcome(const ConsoleRun& run, const std::string& result, size_t form
     EXPECT_EQ(formats, machine.formatsSent());
 }
 
-class FormatInUse : public ::testing::Test {
-protected:
-    void SetUp() override { setenv("TERM", "dumb", 1); }
-};
-
-TEST_F(FormatInUse, EachWayTheSystemUsesANamespaceRefusesTheFormat) {
-    using Setup = std::function<void(Machine&)>;
-    struct Row {
-        const char* name;
-        uint8_t fna;
-        Setup setup;
-        std::string secureErase;
-        std::string result;
-        size_t formats;
-    };
-    const Setup idle = [](Machine&) {};
-    const Setup otherMounted = [](Machine& m) { m.use.mount("nvme1n3", "/other"); };
-    const Row rows[] = {
-        {"nothing in use", 0, idle, "1", completed, 1},
-        {"mounted namespace", 0, [](Machine& m) { m.use.mount("nvme0n1", "/data"); }, "1", inUse, 0},
-        {"mounted partition", 0, [](Machine& m) { m.use.mount(m.use.partition("nvme0n1", 1), "/data"); }, "1",
-         partitioned, 0},
-        {"swap", 0, [](Machine& m) { m.use.swap("nvme0n1"); }, "1", inUse, 0},
-        {"holder", 0, [](Machine& m) { m.use.hold("nvme0n1", "dm-0"); }, "1", inUse, 0},
-        {"exclusive open busy only", 0, [](Machine& m) { m.use.claim("nvme0n1"); }, "1", inUse, 0},
-        {"other namespace mounted, not reached", 0, otherMounted, "1", completed, 1},
-        {"other namespace mounted, FNA bit 0", formatsAll, otherMounted, "0", inUse, 0},
-        {"other namespace busy, FNA bit 0", formatsAll, [](Machine& m) { m.use.claim("nvme0n2"); }, "0", inUse, 0},
-        {"other namespace partitioned, FNA bit 0", formatsAll, [](Machine& m) { m.use.partition("nvme0n2", 1); },
-         "0", partitioned, 0},
-        {"other namespaces idle, FNA bit 0", formatsAll, idle, "0", completed, 1},
-        {"other namespace mounted, FNA bit 1, SES 0", erasesAll, otherMounted, "0", completed, 1},
-        {"other namespace mounted, FNA bit 1, SES 1", erasesAll, otherMounted, "1", inUse, 0},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        Machine machine;
-        machine.kernelDrives();
-        machine.n->identity().formatNvmAttributes = row.fna;
-        row.setup(machine);
-
-        const ConsoleRun run =
-            runFerrowWith({"-drive_index", "0", "-format", row.secureErase, "0", "0", "0", "0"}, "y\n");
-
-        expectOutcome(run, row.result, row.formats, machine);
-    }
-}
-
-TEST_F(FormatInUse, ASocketDriveIsNotCheckedAgainstTheKernel) {
-    Machine machine;
-    machine.socketDrive();
-    // Whatever the kernel holds has nothing to do with the socket's namespace.
-    machine.use.mount("nvme0n1", "/data");
-    machine.use.claim("nvme0n1");
-
-    const ConsoleRun run = runFerrowWith({"-drive_index", "0", "-format", "1"}, "y\n");
-
-    expectOutcome(run, completed, 1, machine);
-    EXPECT_TRUE(machine.exclusiveOpens().empty());
-}
-
 // The namespace nodes that descriptors opened exclusively still refer to.
 std::vector<std::string> heldExclusively(Machine& machine) {
     std::vector<std::string> held;
@@ -171,6 +117,166 @@ std::vector<std::string> heldExclusively(Machine& machine) {
     return held;
 }
 
+class FormatInUse : public ::testing::Test {
+protected:
+    void SetUp() override { setenv("TERM", "dumb", 1); }
+};
+
+// What the tool tells on standard error before the result line.
+std::string noteLine(const std::string& text) { return std::string(program_invocation_short_name) + ": " + text + "\n"; }
+
+TEST_F(FormatInUse, EachWayTheSystemUsesANamespaceRefusesTheFormat) {
+    using Setup = std::function<void(Machine&)>;
+    struct Row {
+        const char* name;
+        uint8_t fna;
+        Setup setup;
+        std::string secureErase;
+        std::string result;
+        // The line on standard error; none for a refusal without one, the
+        // confirmation for a format.
+        std::string note;
+    };
+    const Setup idle = [](Machine&) {};
+    const Setup otherMounted = [](Machine& m) { m.use.mount("nvme1n3", "/other"); };
+    const std::string other = "/dev/nvme1n3 is mounted on /other";
+    const std::string busy = "/dev/nvme0n1 is held open exclusively by another program";
+    const std::string backing = "/dev/nvme0n1 is the backing device of loop device /dev/loop0";
+    const std::string nqn = "nqn.2026-01.example.sim:export";
+    const std::string exported = " is exported by the NVMe-oF target in subsystem " + nqn;
+    const std::string unknown = " cannot be read whole, so whether the drive is in use is unknown";
+    const int self = static_cast<int>(getpid());
+    const Row rows[] = {
+        {"nothing in use", 0, idle, "1", completed, ""},
+        {"mounted namespace", 0, [](Machine& m) { m.use.mount("nvme0n1", "/data"); }, "1", inUse,
+         "/dev/nvme0n1 is mounted on /data"},
+        {"mount point with a space and a control byte", 0,
+         [](Machine& m) { m.use.mount("nvme0n1", "/my\\040data\033[2J"); }, "1", inUse,
+         "/dev/nvme0n1 is mounted on /my data\\033[2J"},
+        {"mounted partition", 0, [](Machine& m) { m.use.mount(m.use.partition("nvme0n1", 1), "/data"); }, "1",
+         partitioned, ""},
+        {"swap", 0, [](Machine& m) { m.use.swap("nvme0n1"); }, "1", inUse, "/dev/nvme0n1 is a swap area"},
+        {"holder", 0, [](Machine& m) { m.use.hold("nvme0n1", "dm-0"); }, "1", inUse, "/dev/nvme0n1 is held by dm-0"},
+        {"exclusive open busy only", 0, [](Machine& m) { m.use.claim("nvme0n1"); }, "1", inUse, busy},
+        // The same namespace through the other controller of the subsystem.
+        {"sibling node mounted", 0, [](Machine& m) { m.use.mount("nvme1n1", "/data"); }, "1", inUse,
+         "/dev/nvme1n1 is mounted on /data"},
+        {"sibling node swap", 0, [](Machine& m) { m.use.swap("nvme1n1"); }, "1", inUse,
+         "/dev/nvme1n1 is a swap area"},
+        {"sibling node held", 0, [](Machine& m) { m.use.hold("nvme1n1", "md127"); }, "1", inUse,
+         "/dev/nvme1n1 is held by md127"},
+        {"sibling node busy", 0, [](Machine& m) { m.use.claim("nvme1n1"); }, "1", inUse,
+         "/dev/nvme1n1 is held open exclusively by another program"},
+        // Loop devices over the namespace.
+        {"loop over the namespace mounted", 0,
+         [](Machine& m) { m.use.mount(m.use.loop(0, "/dev/nvme0n1"), "/mnt/image"); }, "1", inUse,
+         "/dev/loop0 is mounted on /mnt/image"},
+        {"loop over the namespace swap", 0, [](Machine& m) { m.use.swap(m.use.loop(0, "/dev/nvme0n1")); }, "1",
+         inUse, "/dev/loop0 is a swap area"},
+        {"loop only attached", 0, [](Machine& m) { m.use.loop(0, "/dev/nvme0n1"); }, "1", inUse, backing},
+        {"loop over the namespace under another name", 0,
+         [](Machine& m) {
+             m.use.number("nvme0n1");
+             m.rig.tree().symlink("/dev/disk/by-id/nvme-VAXEL_VMU0256NMC3A1", "../../nvme0n1");
+             m.use.loop(0, "/dev/disk/by-id/nvme-VAXEL_VMU0256NMC3A1");
+         },
+         "1", inUse, backing},
+        {"loop over a loop over the namespace mounted", 0,
+         [](Machine& m) {
+             m.use.loop(1, "/dev/" + m.use.loop(0, "/dev/nvme0n1"));
+             m.use.mount("loop1", "/deep");
+         },
+         "1", inUse, "/dev/loop1 is mounted on /deep"},
+        {"loop over the sibling node", 0, [](Machine& m) { m.use.loop(0, "/dev/nvme1n1"); }, "1", inUse,
+         "/dev/nvme1n1 is the backing device of loop device /dev/loop0"},
+        {"loop over another namespace", 0, [](Machine& m) { m.use.mount(m.use.loop(0, "/dev/nvme1n3"), "/x"); },
+         "1", completed, ""},
+        {"loop over an image file", 0, [](Machine& m) { m.use.loop(0, "/var/images/disk.img"); }, "1", completed,
+         ""},
+        // The kernel's NVMe-oF target.
+        {"exported by the target", 0, [&](Machine& m) { m.use.targetNamespace(nqn, 1, "/dev/nvme0n1", true); }, "1",
+         inUse, "/dev/nvme0n1" + exported},
+        {"sibling node exported by the target", 0,
+         [&](Machine& m) { m.use.targetNamespace(nqn, 7, "/dev/nvme1n1", true); }, "1", inUse,
+         "/dev/nvme1n1" + exported},
+        {"target namespace disabled", 0, [&](Machine& m) { m.use.targetNamespace(nqn, 1, "/dev/nvme0n1", false); },
+         "1", completed, ""},
+        // Other programs.
+        {"program holds the namespace open", 0, [](Machine& m) { m.use.process(4242, "fio", {"nvme0n1"}); }, "1",
+         inUse, "/dev/nvme0n1 is held open by fio (pid 4242)"},
+        {"program holds the sibling node open", 0,
+         [](Machine& m) { m.use.process(77, "dd", {"nvme0n2", "nvme1n1"}); }, "1", inUse,
+         "/dev/nvme1n1 is held open by dd (pid 77)"},
+        {"only this tool holds it open", 0, [&](Machine& m) { m.use.process(self, "ferrow", {"nvme0n1"}); }, "1",
+         completed, ""},
+        {"program holds another namespace open", 0, [](Machine& m) { m.use.process(4242, "fio", {"nvme1n3"}); },
+         "1", completed, ""},
+        // The kernel's tables.
+        {"mount at the end of a table longer than 16 MiB", 0,
+         [](Machine& m) {
+             m.use.fillMountTable(17u << 20, 4000);
+             m.use.mount("nvme0n1", "/late");
+         },
+         "1", inUse, "/dev/nvme0n1 is mounted on /late"},
+        {"mount table unreadable", 0, [](Machine& m) { m.use.breakTable("/proc/self/mountinfo"); }, "1", inUse,
+         "/proc/self/mountinfo" + unknown},
+        {"mount table line too long", 0, [](Machine& m) { m.use.fillMountTable(1, (1u << 20) + 100); }, "1", inUse,
+         "/proc/self/mountinfo" + unknown},
+        {"swap table unreadable", 0, [](Machine& m) { m.use.breakTable("/proc/swaps"); }, "1", inUse,
+         "/proc/swaps" + unknown},
+        {"no swap table (a kernel without swap)", 0,
+         [](Machine& m) { std::remove(m.rig.tree().real("/proc/swaps").c_str()); }, "1", completed, ""},
+        // What a format of every namespace reaches.
+        {"other namespace mounted, not reached", 0, otherMounted, "1", completed, ""},
+        {"other namespace mounted, FNA bit 0", formatsAll, otherMounted, "0", inUse, other},
+        {"other namespace busy, FNA bit 0", formatsAll, [](Machine& m) { m.use.claim("nvme0n2"); }, "0", inUse,
+         "/dev/nvme0n2 is held open exclusively by another program"},
+        {"other namespace behind a loop, FNA bit 0", formatsAll,
+         [](Machine& m) { m.use.loop(3, "/dev/nvme1n3"); }, "0", inUse,
+         "/dev/nvme1n3 is the backing device of loop device /dev/loop3"},
+        {"other namespace partitioned, FNA bit 0", formatsAll, [](Machine& m) { m.use.partition("nvme0n2", 1); },
+         "0", partitioned, ""},
+        {"other namespaces idle, FNA bit 0", formatsAll, idle, "0", completed, ""},
+        {"other namespace mounted, FNA bit 1, SES 0", erasesAll, otherMounted, "0", completed, ""},
+        {"other namespace mounted, FNA bit 1, SES 1", erasesAll, otherMounted, "1", inUse, other},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Machine machine;
+        machine.kernelDrives(true);
+        machine.n->identity().formatNvmAttributes = row.fna;
+        row.setup(machine);
+
+        const ConsoleRun run =
+            runFerrowWith({"-drive_index", "0", "-format", row.secureErase, "0", "0", "0", "0"}, "y\n");
+
+        expectOutcome(run, row.result, row.result == completed ? 1 : 0, machine);
+        if (row.result == completed) {
+            // Asked, and nothing else on standard error.
+            EXPECT_EQ(0u, run.err.find(warning)) << run.err;
+            EXPECT_EQ(question, run.err.substr(run.err.size() - std::min(run.err.size(), question.size())));
+            EXPECT_EQ(std::string::npos, run.err.find(program_invocation_short_name)) << run.err;
+        } else {
+            // Refused before anything is asked.
+            EXPECT_EQ(row.note.empty() ? std::string() : noteLine(row.note), run.err);
+        }
+        EXPECT_TRUE(heldExclusively(machine).empty());
+    }
+}
+
+TEST_F(FormatInUse, ASocketDriveIsNotCheckedAgainstTheKernel) {
+    Machine machine;
+    machine.socketDrive();
+    // Whatever the kernel holds has nothing to do with the socket's namespace.
+    machine.use.mount("nvme0n1", "/data");
+    machine.use.claim("nvme0n1");
+
+    const ConsoleRun run = runFerrowWith({"-drive_index", "0", "-format", "1"}, "y\n");
+
+    expectOutcome(run, completed, 1, machine);
+    EXPECT_TRUE(machine.exclusiveOpens().empty());
+}
+
 TEST_F(FormatInUse, TheReachedNamespacesAreHeldExclusivelyUntilTheFormatHasCompleted) {
     Machine machine;
     machine.kernelDrives();
@@ -184,6 +290,72 @@ TEST_F(FormatInUse, TheReachedNamespacesAreHeldExclusivelyUntilTheFormatHasCompl
     expectOutcome(run, completed, 1, machine);
     EXPECT_EQ((std::vector<std::string>{"/dev/nvme0n1", "/dev/nvme0n2", "/dev/nvme1n3"}), heldDuringFormat);
     EXPECT_TRUE(heldExclusively(machine).empty());
+}
+
+TEST_F(FormatInUse, TheSiblingNodeIsHeldWithTheNamespaceUntilTheFormatHasCompleted) {
+    Machine machine;
+    machine.kernelDrives(true);
+    std::vector<std::string> heldDuringFormat;
+    machine.n->onceAfter(true, 0x80,
+                         [&](morv::sim::SimNvmeController&) { heldDuringFormat = heldExclusively(machine); });
+
+    const ConsoleRun run = runFerrowWith({"-drive_index", "0", "-format", "1"}, "y\n");
+
+    expectOutcome(run, completed, 1, machine);
+    EXPECT_EQ((std::vector<std::string>{"/dev/nvme0n1", "/dev/nvme1n1"}), heldDuringFormat);
+    EXPECT_TRUE(heldExclusively(machine).empty());
+}
+
+TEST_F(FormatInUse, TheSysfsNamespaceIdTellsWhichNodesAreSiblings) {
+    // sysfs, not the node's own answer, says which namespace each node is:
+    // nvme1n3 is namespace 1 here, nvme1n1 is not.
+    Machine machine;
+    machine.kernelDrives(true);
+    machine.use.namespaceId("nvme0n1", 1);
+    machine.use.namespaceId("nvme1n1", 5);
+    machine.use.namespaceId("nvme1n3", 1);
+    machine.use.mount("nvme1n1", "/elsewhere");
+    machine.use.mount("nvme1n3", "/data");
+
+    const ConsoleRun run = runFerrowWith({"-drive_index", "0", "-format", "1"}, "y\n");
+
+    expectOutcome(run, inUse, 0, machine);
+    EXPECT_EQ(noteLine("/dev/nvme1n3 is mounted on /data"), run.err);
+}
+
+TEST_F(FormatInUse, TheConfirmationNamesEverySocketOfTheDriverWhenTheFormatReachesThem) {
+    struct Row {
+        const char* name;
+        uint8_t fna;
+        std::string secureErase;
+        std::string expected;
+    };
+    const std::string own = "Namespace to format: /var/tmp/qrel/dev/nvme0n1 (namespace id 1)\n";
+    const std::string every = "This format erases every namespace of the drive:\n/var/tmp/qrel/dev/nvme0n1\n"
+                              "/var/tmp/qrel/dev/nvme0n2\n";
+    const Row rows[] = {
+        {"FNA 0", 0, "1", warning + own + question},
+        {"FNA bit 0", formatsAll, "0", warning + own + every + question},
+        {"FNA bit 1 with a secure erase", erasesAll, "1", warning + own + every + question},
+        {"FNA bit 1 without one", erasesAll, "0", warning + own + question},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Machine machine;
+        machine.socketDrive(true);
+        machine.n->identity().formatNvmAttributes = row.fna;
+        // The kernel's use of its own nodes of those names changes nothing.
+        machine.use.mount("nvme0n2", "/data");
+
+        const ConsoleRun declined = runFerrowWith({"-drive_index", "0", "-format", row.secureErase}, "n\n");
+        EXPECT_EQ(row.expected, declined.err);
+        expectOutcome(declined, "Canceled.", 0, machine);
+
+        const ConsoleRun accepted = runFerrowWith({"-drive_index", "0", "-format", row.secureErase}, "y\n");
+        EXPECT_EQ(row.expected, accepted.err);
+        expectOutcome(accepted, completed, 1, machine);
+        EXPECT_TRUE(machine.exclusiveOpens().empty());
+    }
 }
 
 TEST_F(FormatInUse, TheConfirmationNamesWhatTheFormatErases) {

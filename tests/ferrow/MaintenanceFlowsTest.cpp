@@ -27,9 +27,8 @@ using ferrow_test::notFoundLines;
 
 const std::string warning = "WARNING! You have selected to format the drive!\n";
 const std::string question = "Proceed with the format? (Y|N): ";
-// N's confirmation names its namespace; a SATA drive has none to name.
+// N's confirmation names its namespace.
 const std::string prompt = warning + "Namespace to format: /dev/nvme0n1 (namespace id 1)\n" + question;
-const std::string sataPrompt = warning + question;
 const std::string formatting = "Formatting...(This can take several minutes to complete)\n";
 
 constexpr uint8_t opFormat = 0x80;
@@ -195,7 +194,7 @@ TEST_F(MaintenanceFlows, BadParametersEndTheFlowBeforeTheDriveBlock) {
     EXPECT_EQ(1, noDrive.exitStatus);
 }
 
-TEST_F(MaintenanceFlows, RefusedInputsAreReportedAfterConfirmationWithoutACommand) {
+TEST_F(MaintenanceFlows, RefusedInputsAreReportedWithoutAQuestionOrACommand) {
     const std::string block = blockOf("0");
     struct Case {
         std::vector<std::string> parameters;
@@ -212,19 +211,21 @@ TEST_F(MaintenanceFlows, RefusedInputsAreReportedAfterConfirmationWithoutAComman
         std::vector<std::string> arguments{"-drive_index", "0", "-format"};
         arguments.insert(arguments.end(), c.parameters.begin(), c.parameters.end());
         const ConsoleRun run = runFerrowWith(arguments, "y\n");
-        EXPECT_EQ(bannerText() + block + formatting + "\nResult: " + c.result + "\n", run.out);
-        EXPECT_EQ(prompt, run.err);
+        EXPECT_EQ(bannerText() + block + "\nResult: " + c.result + "\n", run.out);
+        EXPECT_EQ("", run.err);
         EXPECT_EQ(1, run.exitStatus);
     }
     EXPECT_TRUE(formatCalls().empty());
 }
 
 TEST_F(MaintenanceFlows, ADriveWithoutAUsableNamespaceIsNotFormatted) {
-    // The namespace node does not tell its id, so the drive keeps the all-namespaces id.
+    // The namespace node does not tell its id, so the drive keeps the
+    // all-namespaces id; nothing is asked about it.
     n.failRequest(namespaceIdRequest, ENOTTY);
     const std::string block = blockOf("0");
     const ConsoleRun run = runFerrowWith({"-drive_index", "0", "-format"}, "y\n");
-    EXPECT_EQ(bannerText() + block + formatting + "\nResult: Invalid arguments.\n", run.out);
+    EXPECT_EQ(bannerText() + block + "\nResult: Invalid arguments.\n", run.out);
+    EXPECT_EQ("", run.err);
     EXPECT_EQ(1, run.exitStatus);
     EXPECT_TRUE(formatCalls().empty());
 }
@@ -234,8 +235,8 @@ TEST_F(MaintenanceFlows, ASataDriveDoesNotSpeakNvme) {
     ASSERT_NE(std::string::npos, list.find("Model:\t\t\tVAXEL VMS0256AMC2A1\n")) << list;
     const std::string block = blockOf("3");
     const ConsoleRun run = runFerrowWith({"-drive_index", "3", "-format"}, "y\n");
-    EXPECT_EQ(bannerText() + block + formatting + "\nResult: Device does not support this command set.\n", run.out);
-    EXPECT_EQ(sataPrompt, run.err);
+    EXPECT_EQ(bannerText() + block + "\nResult: Device does not support this command set.\n", run.out);
+    EXPECT_EQ("", run.err);
     EXPECT_EQ(1, run.exitStatus);
 }
 

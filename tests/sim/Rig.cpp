@@ -7,7 +7,12 @@
 namespace morv {
 namespace sim {
 
-Rig::Rig() : fixture(), simulated(fixture), installed(simulated) {}
+Rig::Rig() : fixture(), simulated(fixture), installed(simulated) {
+    // The kernel's tables of a machine whose root file system lives on a
+    // disk of another maker and that has no swap area.
+    fixture.file("/proc/self/mountinfo", "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n");
+    fixture.file("/proc/swaps", "Filename\t\t\t\tType\t\tSize\t\tUsed\t\tPriority\n");
+}
 
 Rig::~Rig() = default;
 

@@ -1,5 +1,7 @@
 // A simulated machine for one test: a fixture tree, a SimulatedPlatform on it,
-// installed as the current platform for the rig's lifetime. Later kits add
+// installed as the current platform for the rig's lifetime. The tree starts
+// with the kernel's mount table (/proc/self/mountinfo: the root file system
+// on another maker's disk) and an empty swap table (/proc/swaps). Later kits add
 // drives (addNvmeDrive, addSataDrive, addScsiDisk) that build their nodes and
 // sysfs entries in the tree and attach their models.
 #pragma once

@@ -1,5 +1,9 @@
 #include "sim/SimBlockUse.h"
 
+#include <sys/sysmacros.h>
+
+#include <filesystem>
+
 namespace morv {
 namespace sim {
 
@@ -10,9 +14,11 @@ std::string SimBlockUse::number(const std::string& name) {
     if (found != numbers.end()) {
         return found->second;
     }
-    const std::string assigned = "259:" + std::to_string(numbers.size());
+    const unsigned minorNumber = static_cast<unsigned>(numbers.size());
+    const std::string assigned = "259:" + std::to_string(minorNumber);
     numbers[name] = assigned;
     rig.tree().file("/sys/class/block/" + name + "/dev", assigned + "\n");
+    rig.platform().presentAsBlockDevice("/dev/" + name, makedev(259, minorNumber));
     return assigned;
 }
 
@@ -57,11 +63,62 @@ void SimBlockUse::subsystem(unsigned instance, const std::vector<std::string>& c
     }
 }
 
+void SimBlockUse::namespaceId(const std::string& name, unsigned nsid) {
+    rig.tree().file("/sys/class/block/" + name + "/nsid", std::to_string(nsid) + "\n");
+}
+
+std::string SimBlockUse::loop(unsigned index, const std::string& backingFile) {
+    const std::string name = "loop" + std::to_string(index);
+    rig.tree().node("/dev/" + name);
+    rig.tree().file("/sys/class/block/" + name + "/loop/backing_file", backingFile + "\n");
+    number(name);
+    return name;
+}
+
+void SimBlockUse::targetNamespace(const std::string& nqn, unsigned nsid, const std::string& devicePath,
+                                  bool enabled) {
+    const std::string directory =
+        "/sys/kernel/config/nvmet/subsystems/" + nqn + "/namespaces/" + std::to_string(nsid);
+    rig.tree().file(directory + "/device_path", devicePath + "\n");
+    rig.tree().file(directory + "/enable", enabled ? "1\n" : "0\n");
+}
+
+void SimBlockUse::process(int pid, const std::string& name, const std::vector<std::string>& blockDevices) {
+    const std::string directory = "/proc/" + std::to_string(pid);
+    rig.tree().file(directory + "/comm", name + "\n");
+    rig.tree().symlink(directory + "/fd/0", "/dev/pts/0");
+    for (size_t i = 0; i < blockDevices.size(); ++i) {
+        number(blockDevices[i]);
+        rig.tree().symlink(directory + "/fd/" + std::to_string(3 + i), "/dev/" + blockDevices[i]);
+    }
+}
+
+void SimBlockUse::fillMountTable(size_t bytes, size_t lineLength) {
+    const std::string head = " 1 8:2 / /";
+    const std::string tail = " rw,relatime - ext4 /dev/sda2 rw\n";
+    while (filler.size() < bytes) {
+        std::string id = std::to_string(1000 + filler.size() % 100000);
+        const size_t fixed = id.size() + head.size() + tail.size();
+        filler += id + head + std::string(lineLength > fixed ? lineLength - fixed : 1, 'm') + tail;
+    }
+    writeTables();
+}
+
+void SimBlockUse::breakTable(const std::string& path) {
+    std::filesystem::remove(rig.tree().real(path));
+    rig.tree().dir(path);
+}
+
 void SimBlockUse::writeTables() {
     // The root file system lives on a disk of another maker.
-    std::string mounts = "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n";
+    std::string mounts = "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n" + filler;
     for (const std::string& line : mountLines) {
         mounts += line + "\n";
+    }
+    for (const char* table : {"/proc/self/mountinfo", "/proc/swaps"}) {
+        if (std::filesystem::is_directory(rig.tree().real(table))) {
+            std::filesystem::remove(rig.tree().real(table));
+        }
     }
     rig.tree().file("/proc/self/mountinfo", mounts);
     std::string swaps = "Filename\t\t\t\tType\t\tSize\t\tUsed\t\tPriority\n";

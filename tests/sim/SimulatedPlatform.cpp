@@ -153,6 +153,47 @@ void SimulatedPlatform::claimExclusively(const std::string& path) {
     claimedPaths.insert(path);
 }
 
+void SimulatedPlatform::presentAsBlockDevice(const std::string& path, dev_t number) {
+    struct stat file {};
+    if (SystemPlatform::stat(path, file) == 0) {
+        std::lock_guard<std::mutex> lock(mutex);
+        blockDevices[{file.st_dev, file.st_ino}] = number;
+    }
+}
+
+void SimulatedPlatform::presentFile(struct stat& result) const {
+    std::lock_guard<std::mutex> lock(mutex);
+    const auto found = blockDevices.find({result.st_dev, result.st_ino});
+    if (found != blockDevices.end()) {
+        result.st_mode = (result.st_mode & ~S_IFMT) | S_IFBLK;
+        result.st_rdev = found->second;
+    }
+}
+
+int SimulatedPlatform::stat(const std::string& path, struct stat& result) {
+    const int answer = SystemPlatform::stat(path, result);
+    if (answer == 0) {
+        presentFile(result);
+    }
+    return answer;
+}
+
+int SimulatedPlatform::lstat(const std::string& path, struct stat& result) {
+    const int answer = SystemPlatform::lstat(path, result);
+    if (answer == 0) {
+        presentFile(result);
+    }
+    return answer;
+}
+
+int SimulatedPlatform::fstat(int fd, struct stat& result) {
+    const int answer = SystemPlatform::fstat(fd, result);
+    if (answer == 0) {
+        presentFile(result);
+    }
+    return answer;
+}
+
 int SimulatedPlatform::open(const std::string& path, int flags, mode_t mode) {
     if ((flags & O_EXCL) != 0) {
         std::lock_guard<std::mutex> lock(mutex);
@@ -166,7 +207,23 @@ int SimulatedPlatform::open(const std::string& path, int flags, mode_t mode) {
     // Fixture files live on ordinary file systems, which may refuse direct I/O.
     int fd = SystemPlatform::open(path, flags & ~O_DIRECT, mode);
     int savedErrno = errno;
+    struct stat file {};
+    const bool exclusive = fd >= 0 && (flags & O_EXCL) != 0 && SystemPlatform::fstat(fd, file) == 0;
     std::lock_guard<std::mutex> lock(mutex);
+    if (exclusive) {
+        const std::pair<dev_t, ino_t> key{file.st_dev, file.st_ino};
+        bool taken = false;
+        for (const auto& each : exclusiveHolds) {
+            taken = taken || each.second == key;
+        }
+        if (taken) {
+            SystemPlatform::close(fd);
+            fd = -1;
+            savedErrno = EBUSY;
+        } else {
+            exclusiveHolds[fd] = key;
+        }
+    }
     openCalls.push_back({path, flags, fd});
     events.push_back("open " + path + " " + hex(static_cast<unsigned long>(flags)));
     if (fd >= 0) {
@@ -187,6 +244,7 @@ int SimulatedPlatform::close(int fd) {
         closeCalls.push_back(fd);
         events.push_back("close " + std::to_string(fd));
         devicesByDescriptor.erase(fd);
+        exclusiveHolds.erase(fd);
     }
     return SystemPlatform::close(fd);
 }

@@ -76,6 +76,11 @@ public:
     // has claimed.
     void claimExclusively(const std::string& path);
 
+    // From now on `path` (a fixture file) and every path that resolves to it
+    // stat as a block device with this device number, as a kernel block
+    // node does. Nothing happens when `path` does not exist.
+    void presentAsBlockDevice(const std::string& path, dev_t number);
+
     // With true, the process behind every connected socket runs as a user
     // that is neither root nor this one; false (the default) reports the
     // real peer.
@@ -89,8 +94,14 @@ public:
     // "close 5", "ioctl 5 0x2285"), for tests that assert the whole sequence.
     std::vector<std::string> journal() const;
 
+    // An exclusive open (O_EXCL) of a file that a descriptor opened
+    // exclusively still holds fails with EBUSY, as the kernel answers for a
+    // block device claimed by another open.
     int open(const std::string& path, int flags, mode_t mode = 0) override;
     int close(int fd) override;
+    int stat(const std::string& path, struct stat& result) override;
+    int lstat(const std::string& path, struct stat& result) override;
+    int fstat(int fd, struct stat& result) override;
     int ioctl(int fd, unsigned long request, void* argument) override;
     bool run(const std::vector<std::string>& argv, std::vector<std::string>& lines, int& exitStatus,
              bool mergeStderr) override;
@@ -141,6 +152,14 @@ private:
     std::map<const struct aiocb*, int> aioErrorValues;
     int pollLimit = 0;
     std::set<std::string> claimedPaths;
+    // Fixture files (device, inode) presented as block devices, with their
+    // device numbers.
+    std::map<std::pair<dev_t, ino_t>, dev_t> blockDevices;
+    // The fixture file each exclusively opened descriptor holds.
+    std::map<int, std::pair<dev_t, ino_t>> exclusiveHolds;
+
+    // Makes `result` a block device's when it describes one presented so.
+    void presentFile(struct stat& result) const;
     bool peersOfAnotherUser = false;
 };
 

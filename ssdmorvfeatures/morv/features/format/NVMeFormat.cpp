@@ -184,6 +184,7 @@ core::Status NVMeFormat::canRun() {
     const catalog::Quirks quirks = catalog::quirksOf(drive);
 
     hold.release();
+    refusalNote.clear();
     core::Status result = core::status::completedSuccessfully();
     if (!getBoolProperty(drive, core::attributes::Vaxel())) {
         result = status::driveNotVaxelSsd();
@@ -195,7 +196,7 @@ core::Status NVMeFormat::canRun() {
         result = status::driveInStorageSpace();
     } else if (!force && device->checkForPartitions() == core::status::deviceHasPartitions()) {
         result = status::driveContainsPartition();
-    } else if (NamespaceUse::inUse(node, hold)) {
+    } else if (NamespaceUse::inUse(node, hold, refusalNote)) {
         // Formatting it would pull the blocks from under a file system, a
         // swap area or a volume that stays in use.
         result = status::driveInUse();
@@ -252,14 +253,16 @@ bool NVMeFormat::formatsEveryNamespace(uint8_t secureErase) {
 std::vector<std::string> NVMeFormat::erasedNamespaces() {
     const core::PropertyMap& drive = device->getProperties();
     const std::string node = core::getPropertyString(drive, core::attributes::DevicePath());
-    if (!NamespaceUse::isKernelNode(node)) {
-        return {node};
+    std::vector<std::string> nodes;
+    if (NamespaceUse::isKernelNode(node)) {
+        std::string controller = lastComponent(core::getPropertyString(drive, core::attributes::AdminPath()));
+        if (controller.empty()) {
+            controller = lastComponent(node);
+        }
+        nodes = NamespaceUse::subsystemNamespaces(controller);
+    } else {
+        nodes = NamespaceUse::driverNamespaces(node);
     }
-    std::string controller = lastComponent(core::getPropertyString(drive, core::attributes::AdminPath()));
-    if (controller.empty()) {
-        controller = lastComponent(node);
-    }
-    std::vector<std::string> nodes = NamespaceUse::subsystemNamespaces(controller);
     if (std::find(nodes.begin(), nodes.end(), node) == nodes.end()) {
         nodes.push_back(node);
         std::sort(nodes.begin(), nodes.end());
@@ -274,7 +277,8 @@ std::vector<std::string> NVMeFormat::erasedNamespaces() {
 core::Status NVMeFormat::checkOtherNamespaces(bool force) {
     const std::string node = core::getPropertyString(device->getProperties(), core::attributes::DevicePath());
     for (const std::string& other : erasedNamespaces()) {
-        if (other == node) {
+        // The user-space driver's sockets have no kernel node to look at.
+        if (other == node || !NamespaceUse::isKernelNode(other)) {
             continue;
         }
         connections::path::Connection otherNode(other);
@@ -282,13 +286,15 @@ core::Status NVMeFormat::checkOtherNamespaces(bool force) {
             MORV_LOG(info) << "The format also erases " << other << ", which has partitions";
             return status::driveContainsPartition();
         }
-        if (NamespaceUse::inUse(other, hold)) {
+        if (NamespaceUse::inUse(other, hold, refusalNote)) {
             MORV_LOG(info) << "The format also erases " << other << ", which is in use";
             return status::driveInUse();
         }
     }
     return core::status::completedSuccessfully();
 }
+
+const std::string& NVMeFormat::getRefusalNote() const { return refusalNote; }
 
 core::Status NVMeFormat::enableQuickFormat() {
     MORV_TRACE_SCOPE();

@@ -26,10 +26,11 @@ namespace format {
 // with setNamespaceId or hand it over in the constructor's map.
 //
 // A namespace behind a kernel block node is refused while the system uses it
-// or any namespace the format reaches (see erasedNamespaces); the format
-// holds them all exclusively until the command has completed. A namespace
-// reached through the user-space driver's socket has no such node and is not
-// checked.
+// or any namespace the format reaches (see erasedNamespaces), through any
+// block device that reaches their blocks (see NamespaceUse::inUse); the
+// format holds their nodes exclusively until the command has completed. A
+// namespace reached through the user-space driver's socket has no such node
+// and is not checked.
 class NVMeFormat : public Format {
 public:
     explicit NVMeFormat(std::shared_ptr<core::Device> device);
@@ -47,9 +48,16 @@ public:
     // The namespace nodes the format erases: the drive's own node, or every
     // namespace of its NVM subsystem when the drive formats them all at once
     // (Identify Controller FNA bit 0, or bit 1 with a secure erase; a drive
-    // whose FNA cannot be read counts as one that does). Sends Identify
-    // Controller only when the subsystem shows other namespaces.
+    // whose FNA cannot be read counts as one that does). For a drive reached
+    // through the user-space driver, the namespace sockets the driver serves
+    // for its controller. Sends Identify Controller only when there are other
+    // namespaces.
     std::vector<std::string> erasedNamespaces();
+
+    // One line on the last refusal that says more than its status: the use
+    // that kept the drive from being formatted ("/dev/nvme1n1 is mounted on
+    // /data"). Empty when there is none.
+    const std::string& getRefusalNote() const;
 
     // Set Features E3h with 80h; any refusal is "Failed to format drive.".
     core::Status enableQuickFormat();
@@ -90,6 +98,7 @@ private:
     // take lasts until the command has completed; canRun alone lets go.
     bool keepHold;
     NamespaceHold hold;
+    std::string refusalNote;
 };
 
 }  // namespace format

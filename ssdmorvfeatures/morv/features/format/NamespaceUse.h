@@ -4,6 +4,7 @@
 // runs. Every look goes through the installed platform.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,12 +23,16 @@ public:
     NamespaceHold(const NamespaceHold&) = delete;
     NamespaceHold& operator=(const NamespaceHold&) = delete;
 
-    void keep(int descriptor);
+    // The descriptor holds the block device `name` ("nvme0n1").
+    void keep(int descriptor, const std::string& name);
     void release();
     bool empty() const;
+    // Whether a kept descriptor holds the block device `name`.
+    bool holds(const std::string& name) const;
 
 private:
     std::vector<int> descriptors;
+    std::set<std::string> names;
 };
 
 class NamespaceUse {
@@ -36,11 +41,24 @@ public:
     // A namespace reached through the user-space driver's socket is none.
     static bool isKernelNode(const std::string& path);
 
-    // Whether the system uses the namespace at `node` (a kernel node) or one
-    // of its partitions: a mount of its device number in
-    // /proc/self/mountinfo, a swap area in /proc/swaps, a holder (an LVM, md
-    // or dm volume) in sysfs, or an exclusive open that fails with EBUSY.
-    // When it is not in use, its exclusive descriptor goes to `hold`.
+    // Whether the system uses the blocks of the namespace at `node` (a kernel
+    // node). The block devices that reach them are the node and its
+    // partitions; every other node of the same namespace id under the
+    // controllers of its NVM subsystem (native multipath off) and their
+    // partitions; and every loop device backed by one of these, with its
+    // partitions, again for loops over those loops. Any of them is in use
+    // when it is mounted (/proc/self/mountinfo, by device number), is a swap
+    // area (/proc/swaps), has a holder (an LVM, md or dm volume), backs a
+    // loop device (attached is enough), is an enabled namespace of the
+    // kernel's NVMe-oF target (configfs), is open in another process
+    // (/proc/PID/fd), or refuses an exclusive open (EBUSY). A table that
+    // cannot be read whole counts as a use, since nothing can be told.
+    //
+    // `use` gets one line naming the first use found ("/dev/nvme1n1 is
+    // mounted on /data"). When nothing uses them, exclusive descriptors on
+    // every node of the namespace go to `hold`; nodes it already holds are
+    // not opened again.
+    static bool inUse(const std::string& node, NamespaceHold& hold, std::string& use);
     static bool inUse(const std::string& node, NamespaceHold& hold);
 
     // The namespace nodes of every controller of the NVM subsystem that holds
@@ -48,6 +66,11 @@ public:
     // each controller's directory show them, sorted; the controller's own
     // namespaces when no subsystem lists it.
     static std::vector<std::string> subsystemNamespaces(const std::string& controller);
+
+    // The namespace sockets the user-space driver serves for the controller
+    // of the namespace socket `socket` ("<directory>/nvme0n1"): the sockets
+    // "nvme0n<id>" beside it, sorted; `socket` alone when none is found.
+    static std::vector<std::string> driverNamespaces(const std::string& socket);
 };
 
 }  // namespace format

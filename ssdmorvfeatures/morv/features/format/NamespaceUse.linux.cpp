@@ -3,9 +3,12 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -24,12 +27,18 @@ const std::string devices = "/dev/";
 const std::string blockClass = "/sys/class/block/";
 const std::string controllerClass = "/sys/class/nvme/";
 const std::string subsystemClass = "/sys/class/nvme-subsystem";
+const std::string targetSubsystems = "/sys/kernel/config/nvmet/subsystems";
+const std::string processes = "/proc";
 const char* const mountTable = "/proc/self/mountinfo";
 const char* const swapTable = "/proc/swaps";
 
-// The kernel's tables are small; a cap keeps a file that never ends from
-// growing without bound.
-constexpr size_t tableLimit = 16u << 20;
+// The kernel's tables are read a piece at a time; a line longer than this
+// is no line of theirs, and the table counts as unreadable.
+constexpr size_t tableLineLimit = 1u << 20;
+constexpr size_t tableChunk = 65536;
+
+constexpr unsigned long namespaceIdRequest = 0x4E40UL;  // NVME_IOCTL_ID
+constexpr uint32_t unknownNamespaceId = 0;
 
 bool digitsFrom(const std::string& text, size_t& at) {
     const size_t start = at;
@@ -37,6 +46,11 @@ bool digitsFrom(const std::string& text, size_t& at) {
         ++at;
     }
     return at > start;
+}
+
+bool allDigits(const std::string& text) {
+    size_t at = 0;
+    return digitsFrom(text, at) && at == text.size();
 }
 
 // "nvme<controller>" alone.
@@ -70,37 +84,112 @@ std::string namespaceNodeName(const std::string& entry) {
     return head + "n" + entry.substr(number);
 }
 
-bool readTable(const std::string& path, std::string& content) {
-    platform::Platform& system = platform::current();
-    const int fd = system.open(path, O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return false;
+// Without the line break (and spaces) that sysfs and configfs attributes end with.
+std::string trimmed(std::string text) {
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) {
+        text.pop_back();
     }
-    char buffer[4096];
-    ssize_t got;
-    while ((got = system.read(fd, buffer, sizeof buffer)) > 0 && content.size() < tableLimit) {
-        content.append(buffer, static_cast<size_t>(got));
-    }
-    system.close(fd);
-    return got >= 0;
+    return text;
 }
 
-// The namespace and its partitions (the entries of its sysfs directory named
-// after it that have a "partition" file), by block name.
-std::vector<std::string> blockNames(const std::string& name) {
-    platform::Platform& system = platform::current();
-    std::vector<std::string> names{name};
-    std::vector<std::string> entries;
-    if (system.listDirectory(blockClass + name, entries)) {
-        for (const std::string& entry : entries) {
-            struct stat st {};
-            if (entry.size() > name.size() && entry.compare(0, name.size(), name) == 0 &&
-                system.stat(blockClass + name + "/" + entry + "/partition", st) == 0) {
-                names.push_back(entry);
+// Text from the system (a mount point, a program's name, an NQN) made safe to
+// print on one line: control bytes and backslashes as \ooo.
+std::string printable(const std::string& text) {
+    std::string shown;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F || byte == '\\') {
+            shown += '\\';
+            shown += static_cast<char>('0' + ((byte >> 6) & 7));
+            shown += static_cast<char>('0' + ((byte >> 3) & 7));
+            shown += static_cast<char>('0' + (byte & 7));
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
+std::string numberText(dev_t number) { return std::to_string(major(number)) + ":" + std::to_string(minor(number)); }
+
+// A kernel table read line by line, a piece at a time, so that memory stays
+// bounded however long the table is.
+class TableLines {
+public:
+    explicit TableLines(const std::string& path)
+        : path(path), fd(platform::current().open(path, O_RDONLY | O_CLOEXEC)), error(fd < 0 ? errno : 0) {}
+    ~TableLines() {
+        if (fd >= 0) {
+            platform::current().close(fd);
+        }
+    }
+
+    TableLines(const TableLines&) = delete;
+    TableLines& operator=(const TableLines&) = delete;
+
+    // The next line without its line break; false at the end of the table or
+    // when it cannot be read further (see whole).
+    bool next(std::string& line) {
+        if (fd < 0 || error != 0) {
+            return false;
+        }
+        for (;;) {
+            const size_t end = pending.find('\n', start);
+            if ((end == std::string::npos ? pending.size() : end) - start > tableLineLimit) {
+                MORV_LOG(warning) << path << " has a line longer than " << tableLineLimit << " bytes";
+                error = EOVERFLOW;
+                return false;
+            }
+            if (end != std::string::npos) {
+                line.assign(pending, start, end - start);
+                start = end + 1;
+                return true;
+            }
+            pending.erase(0, start);
+            start = 0;
+            if (ended) {
+                if (pending.empty()) {
+                    return false;
+                }
+                line.swap(pending);
+                pending.clear();
+                return true;
+            }
+            chunk.resize(tableChunk);
+            const ssize_t got = platform::current().read(fd, &chunk[0], chunk.size());
+            if (got < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                error = errno;
+                MORV_LOG(warning) << "Cannot read " << path << ": " << core::errorText(error);
+                return false;
+            }
+            if (got == 0) {
+                ended = true;
+            } else {
+                pending.append(chunk, 0, static_cast<size_t>(got));
             }
         }
     }
-    return names;
+
+    // The table was opened and every line so far read in full.
+    bool whole() const { return fd >= 0 && error == 0; }
+    // It does not exist.
+    bool missing() const { return fd < 0 && error == ENOENT; }
+
+private:
+    std::string path;
+    int fd;
+    int error;
+    std::string pending;
+    size_t start = 0;
+    std::string chunk;
+    bool ended = false;
+};
+
+std::string unreadableTable(const std::string& path) {
+    return path + " cannot be read whole, so whether the drive is in use is unknown";
 }
 
 // "major:minor" of a block device, from its sysfs "dev" attribute; empty when
@@ -115,148 +204,104 @@ std::string deviceNumber(const std::string& name) {
     return content;
 }
 
-// The mount whose device number is one of `numbers`: mountinfo's third field.
-bool mounted(const std::set<std::string>& numbers) {
-    std::string content;
-    if (!readTable(mountTable, content)) {
-        MORV_LOG(warning) << "Cannot read " << mountTable;
-        return false;
-    }
-    std::istringstream lines(content);
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::istringstream fields(line);
-        std::string id, parent, number, root, mountPoint;
-        if (fields >> id >> parent >> number >> root >> mountPoint && numbers.count(number) != 0) {
-            MORV_LOG(info) << "Device " << number << " is mounted on "
-                           << device_finders::unescapeTableField(mountPoint);
-            return true;
+// The block devices that reach a namespace's blocks, by block name, with
+// their device numbers.
+class BlockSet {
+public:
+    // The block device and its partitions (the entries of its sysfs
+    // directory named after it that have a "partition" file).
+    void addWithPartitions(const std::string& name) {
+        platform::Platform& system = platform::current();
+        add(name, std::string());
+        std::vector<std::string> entries;
+        if (system.listDirectory(blockClass + name, entries)) {
+            for (const std::string& entry : entries) {
+                struct stat st {};
+                if (entry.size() > name.size() && entry.compare(0, name.size(), name) == 0 &&
+                    system.stat(blockClass + name + "/" + entry + "/partition", st) == 0) {
+                    add(entry, name);
+                }
+            }
         }
     }
-    return false;
-}
 
-// A swap area on one of the block devices: named by its node, or a node
-// (under any name) with one of the device numbers.
-bool swapping(const std::vector<std::string>& names, const std::set<std::string>& numbers) {
-    std::string content;
-    if (!readTable(swapTable, content)) {
-        return false;
-    }
-    platform::Platform& system = platform::current();
-    std::istringstream lines(content);
-    std::string line;
-    std::getline(lines, line);  // the heading
-    while (std::getline(lines, line)) {
-        std::istringstream fields(line);
-        std::string field;
-        if (!(fields >> field)) {
-            continue;
-        }
-        const std::string area = device_finders::unescapeTableField(field);
-        bool match = false;
+    bool contains(const std::string& name) const { return whole.count(name) != 0; }
+
+    // The member that `path` names: its node, or a block device node (under
+    // any name) with a member's device number. Empty for none.
+    std::string memberAt(const std::string& path) const {
         for (const std::string& name : names) {
-            match = match || area == devices + name;
+            if (path == devices + name) {
+                return name;
+            }
         }
         struct stat st {};
-        if (!match && system.stat(area, st) == 0 && S_ISBLK(st.st_mode)) {
-            match = numbers.count(std::to_string(major(st.st_rdev)) + ":" + std::to_string(minor(st.st_rdev))) != 0;
+        if (platform::current().stat(path, st) == 0 && S_ISBLK(st.st_mode)) {
+            return memberNumbered(numberText(st.st_rdev));
         }
-        if (match) {
-            MORV_LOG(info) << "Swap area " << area << " is on " << names.front();
-            return true;
+        return std::string();
+    }
+
+    std::string memberNumbered(const std::string& number) const {
+        const auto found = byNumber.find(number);
+        return found == byNumber.end() ? std::string() : found->second;
+    }
+
+    // Every member in the order found.
+    const std::vector<std::string>& members() const { return names; }
+    // The whole device a member is a partition of; empty for a whole device.
+    std::string wholeOf(const std::string& name) const {
+        const auto found = whole.find(name);
+        return found == whole.end() ? std::string() : found->second;
+    }
+
+private:
+    void add(const std::string& name, const std::string& of) {
+        if (!whole.emplace(name, of).second) {
+            return;
         }
-    }
-    return false;
-}
-
-bool held(const std::string& name) {
-    std::vector<std::string> holders;
-    if (platform::current().listDirectory(blockClass + name + "/holders", holders) && !holders.empty()) {
-        MORV_LOG(info) << name << " is held by " << holders.front();
-        return true;
-    }
-    return false;
-}
-
-// Opens the node exclusively; -1 with errno when that fails.
-int openExclusive(const std::string& name) {
-    return platform::current().open(devices + name, O_RDONLY | O_EXCL | O_CLOEXEC);
-}
-
-}  // namespace
-
-NamespaceHold::NamespaceHold() = default;
-
-NamespaceHold::~NamespaceHold() { release(); }
-
-void NamespaceHold::keep(int descriptor) { descriptors.push_back(descriptor); }
-
-void NamespaceHold::release() {
-    for (int descriptor : descriptors) {
-        platform::current().close(descriptor);
-    }
-    descriptors.clear();
-}
-
-bool NamespaceHold::empty() const { return descriptors.empty(); }
-
-bool NamespaceUse::isKernelNode(const std::string& path) {
-    if (path.compare(0, devices.size(), devices) != 0) {
-        return false;
-    }
-    const std::string name = path.substr(devices.size());
-    return !name.empty() && name.find('/') == std::string::npos && name != "." && name != "..";
-}
-
-bool NamespaceUse::inUse(const std::string& node, NamespaceHold& hold) {
-    if (!isKernelNode(node)) {
-        return false;
-    }
-    const std::string name = node.substr(devices.size());
-    const std::vector<std::string> names = blockNames(name);
-    std::set<std::string> numbers;
-    for (const std::string& each : names) {
-        const std::string number = deviceNumber(each);
+        names.push_back(name);
+        const std::string number = deviceNumber(name);
         if (!number.empty()) {
-            numbers.insert(number);
+            byNumber.emplace(number, name);
         }
     }
-    if (mounted(numbers) || swapping(names, numbers) ||
-        std::any_of(names.begin(), names.end(), [](const std::string& each) { return held(each); })) {
-        return true;
-    }
-    // The kernel refuses an exclusive open of a block device that a file
-    // system, a swap area or a volume has claimed. Partitions are tried (and
-    // let go) first: once the whole namespace is held, they would refuse us.
-    for (size_t i = 1; i < names.size(); ++i) {
-        const int fd = openExclusive(names[i]);
-        if (fd < 0 && errno == EBUSY) {
-            MORV_LOG(info) << names[i] << " is claimed by the system";
-            return true;
+
+    std::vector<std::string> names;
+    std::map<std::string, std::string> whole;
+    std::map<std::string, std::string> byNumber;
+};
+
+// The namespace id of a namespace node: its sysfs "nsid" attribute, or
+// NVME_IOCTL_ID on the node; 0 when neither tells.
+uint32_t namespaceIdOf(const std::string& name) {
+    platform::Platform& system = platform::current();
+    std::string content;
+    if (system.readSmallFile(blockClass + name + "/nsid", content)) {
+        const std::string text = trimmed(content);
+        if (allDigits(text) && text.size() <= 10) {
+            const unsigned long long value = std::stoull(text);
+            if (value != 0 && value < 0xFFFFFFFFull) {
+                return static_cast<uint32_t>(value);
+            }
         }
-        if (fd >= 0) {
-            platform::current().close(fd);
-        }
     }
-    const int fd = openExclusive(name);
+    const int fd = system.open(devices + name, O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        const int error = errno;
-        if (error == EBUSY) {
-            MORV_LOG(info) << name << " is claimed by the system";
-            return true;
-        }
-        MORV_LOG(warning) << "Cannot hold " << node << ": " << core::errorText(error);
-        return false;
+        return unknownNamespaceId;
     }
-    hold.keep(fd);
-    return false;
+    const int answer = system.ioctl(fd, namespaceIdRequest, nullptr);
+    system.close(fd);
+    return answer > 0 ? static_cast<uint32_t>(answer) : unknownNamespaceId;
 }
 
-std::vector<std::string> NamespaceUse::subsystemNamespaces(const std::string& controller) {
+// The controllers of the NVM subsystem that holds `controller`, as
+// /sys/class/nvme-subsystem lists them; the controller alone when no
+// subsystem does. `subsystemEntries` gets the subsystem's namespace entries.
+std::vector<std::string> subsystemControllers(const std::string& controller,
+                                              std::vector<std::string>* subsystemEntries = nullptr) {
     platform::Platform& system = platform::current();
     std::vector<std::string> controllers{controller};
-    std::set<std::string> nodes;
     std::vector<std::string> subsystems;
     if (isControllerName(controller) && system.listDirectory(subsystemClass, subsystems)) {
         for (const std::string& subsystem : subsystems) {
@@ -269,24 +314,393 @@ std::vector<std::string> NamespaceUse::subsystemNamespaces(const std::string& co
             for (const std::string& entry : entries) {
                 if (isControllerName(entry)) {
                     controllers.push_back(entry);
-                } else if (!namespaceNodeName(entry).empty()) {
-                    nodes.insert(devices + namespaceNodeName(entry));
+                } else if (subsystemEntries != nullptr && !namespaceNodeName(entry).empty()) {
+                    subsystemEntries->push_back(namespaceNodeName(entry));
                 }
             }
             break;
         }
     }
-    for (const std::string& each : controllers) {
-        std::vector<std::string> entries;
-        if (isControllerName(each) && system.listDirectory(controllerClass + each, entries)) {
-            for (const std::string& entry : entries) {
-                if (!namespaceNodeName(entry).empty()) {
-                    nodes.insert(devices + namespaceNodeName(entry));
-                }
+    return controllers;
+}
+
+// The namespace node names a controller's sysfs directory lists.
+std::vector<std::string> controllerNamespaces(const std::string& controller) {
+    std::vector<std::string> nodes;
+    std::vector<std::string> entries;
+    if (isControllerName(controller) && platform::current().listDirectory(controllerClass + controller, entries)) {
+        for (const std::string& entry : entries) {
+            if (!namespaceNodeName(entry).empty()) {
+                nodes.push_back(namespaceNodeName(entry));
             }
         }
     }
+    return nodes;
+}
+
+// The controller whose sysfs directory lists the namespace node `name`;
+// empty when none does.
+std::string controllerOf(const std::string& name) {
+    std::vector<std::string> controllers;
+    if (platform::current().listDirectory(controllerClass, controllers)) {
+        for (const std::string& controller : controllers) {
+            const std::vector<std::string> nodes = controllerNamespaces(controller);
+            if (std::find(nodes.begin(), nodes.end(), name) != nodes.end()) {
+                return controller;
+            }
+        }
+    }
+    return std::string();
+}
+
+// The other nodes of the namespace at `name`: the nodes under the controllers
+// of its NVM subsystem with the same namespace id. A node whose id cannot be
+// told counts as one of them, as do all when the namespace's own cannot.
+std::vector<std::string> siblingNodes(const std::string& name) {
+    const std::string controller = controllerOf(name);
+    std::vector<std::string> siblings;
+    if (controller.empty()) {
+        return siblings;
+    }
+    const uint32_t own = namespaceIdOf(name);
+    for (const std::string& each : subsystemControllers(controller)) {
+        if (each == controller) {
+            continue;
+        }
+        for (const std::string& node : controllerNamespaces(each)) {
+            if (node == name || std::find(siblings.begin(), siblings.end(), node) != siblings.end()) {
+                continue;
+            }
+            const uint32_t id = own == unknownNamespaceId ? unknownNamespaceId : namespaceIdOf(node);
+            if (id == unknownNamespaceId || id == own) {
+                siblings.push_back(node);
+            }
+        }
+    }
+    return siblings;
+}
+
+// Loop devices ("loop<number>") whose backing file is a member, added with
+// their partitions, again for loops over those until none is left. Returns
+// each such loop with the member behind it, in the order found.
+std::vector<std::pair<std::string, std::string>> addLoops(BlockSet& set) {
+    platform::Platform& system = platform::current();
+    std::vector<std::pair<std::string, std::string>> found;
+    std::vector<std::string> entries;
+    if (!system.listDirectory(blockClass, entries)) {
+        return found;
+    }
+    std::vector<std::string> loops;
+    for (const std::string& entry : entries) {
+        size_t at = 4;
+        if (entry.compare(0, 4, "loop") == 0 && digitsFrom(entry, at) && at == entry.size()) {
+            loops.push_back(entry);
+        }
+    }
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const std::string& loop : loops) {
+            std::string backing;
+            if (set.contains(loop) || !system.readSmallFile(blockClass + loop + "/loop/backing_file", backing)) {
+                continue;
+            }
+            const std::string member = set.memberAt(trimmed(backing));
+            if (!member.empty()) {
+                found.emplace_back(loop, member);
+                set.addWithPartitions(loop);
+                grew = true;
+            }
+        }
+    }
+    return found;
+}
+
+// A mount of a member's device number: mountinfo's third field.
+bool mounted(const BlockSet& set, std::string& use) {
+    TableLines table(mountTable);
+    std::string line;
+    while (table.next(line)) {
+        std::istringstream fields(line);
+        std::string id, parent, number, root, mountPoint;
+        if (fields >> id >> parent >> number >> root >> mountPoint && !set.memberNumbered(number).empty()) {
+            use = devices + set.memberNumbered(number) + " is mounted on " +
+                  printable(device_finders::unescapeTableField(mountPoint));
+            return true;
+        }
+    }
+    if (!table.whole()) {
+        use = unreadableTable(mountTable);
+        return true;
+    }
+    return false;
+}
+
+// A swap area on a member: named by its node, or a node (under any name)
+// with a member's device number. A kernel without swap has no table.
+bool swapping(const BlockSet& set, std::string& use) {
+    TableLines table(swapTable);
+    if (table.missing()) {
+        return false;
+    }
+    std::string line;
+    bool heading = true;
+    while (table.next(line)) {
+        std::istringstream fields(line);
+        std::string field;
+        if (heading || !(fields >> field)) {
+            heading = false;
+            continue;
+        }
+        const std::string member = set.memberAt(device_finders::unescapeTableField(field));
+        if (!member.empty()) {
+            use = devices + member + " is a swap area";
+            return true;
+        }
+    }
+    if (!table.whole()) {
+        use = unreadableTable(swapTable);
+        return true;
+    }
+    return false;
+}
+
+bool held(const BlockSet& set, std::string& use) {
+    for (const std::string& name : set.members()) {
+        std::vector<std::string> holders;
+        if (platform::current().listDirectory(blockClass + name + "/holders", holders) && !holders.empty()) {
+            use = devices + name + " is held by " + printable(holders.front());
+            return true;
+        }
+    }
+    return false;
+}
+
+// An enabled namespace of the kernel's NVMe-oF target whose device is a
+// member. No target, no such namespace.
+bool exported(const BlockSet& set, std::string& use) {
+    platform::Platform& system = platform::current();
+    std::vector<std::string> subsystems;
+    if (!system.listDirectory(targetSubsystems, subsystems)) {
+        return false;
+    }
+    for (const std::string& subsystem : subsystems) {
+        const std::string directory = targetSubsystems + "/" + subsystem + "/namespaces";
+        std::vector<std::string> namespaces;
+        if (!system.listDirectory(directory, namespaces)) {
+            continue;
+        }
+        for (const std::string& each : namespaces) {
+            std::string enabled, path;
+            if (!system.readSmallFile(directory + "/" + each + "/enable", enabled) || trimmed(enabled) != "1" ||
+                !system.readSmallFile(directory + "/" + each + "/device_path", path)) {
+                continue;
+            }
+            const std::string member = set.memberAt(trimmed(path));
+            if (!member.empty()) {
+                use = devices + member + " is exported by the NVMe-oF target in subsystem " + printable(subsystem);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// A process other than this one with a descriptor open on a member, as its
+// /proc/PID/fd links show.
+bool openElsewhere(const BlockSet& set, std::string& use) {
+    platform::Platform& system = platform::current();
+    std::vector<std::string> entries;
+    if (!system.listDirectory(processes, entries)) {
+        use = "the processes in " + processes + " cannot be listed, so whether the drive is in use is unknown";
+        return true;
+    }
+    const std::string self = std::to_string(::getpid());
+    for (const std::string& pid : entries) {
+        if (!allDigits(pid) || pid == self) {
+            continue;
+        }
+        const std::string directory = processes + "/" + pid + "/fd";
+        std::vector<std::string> descriptors;
+        // A process that has ended meanwhile has nothing open.
+        if (!system.listDirectory(directory, descriptors)) {
+            continue;
+        }
+        for (const std::string& descriptor : descriptors) {
+            struct stat st {};
+            if (system.stat(directory + "/" + descriptor, st) != 0 || !S_ISBLK(st.st_mode)) {
+                continue;
+            }
+            const std::string member = set.memberNumbered(numberText(st.st_rdev));
+            if (member.empty()) {
+                continue;
+            }
+            std::string name;
+            system.readSmallFile(processes + "/" + pid + "/comm", name);
+            use = devices + member + " is held open by " + printable(trimmed(name)) + " (pid " + pid + ")";
+            return true;
+        }
+    }
+    return false;
+}
+
+// Opens the node exclusively; -1 with errno when that fails.
+int openExclusive(const std::string& name) {
+    return platform::current().open(devices + name, O_RDONLY | O_EXCL | O_CLOEXEC);
+}
+
+std::string claimedBySomeone(const std::string& name) {
+    return devices + name + " is held open exclusively by another program";
+}
+
+}  // namespace
+
+NamespaceHold::NamespaceHold() = default;
+
+NamespaceHold::~NamespaceHold() { release(); }
+
+void NamespaceHold::keep(int descriptor, const std::string& name) {
+    descriptors.push_back(descriptor);
+    names.insert(name);
+}
+
+void NamespaceHold::release() {
+    for (int descriptor : descriptors) {
+        platform::current().close(descriptor);
+    }
+    descriptors.clear();
+    names.clear();
+}
+
+bool NamespaceHold::empty() const { return descriptors.empty(); }
+
+bool NamespaceHold::holds(const std::string& name) const { return names.count(name) != 0; }
+
+bool NamespaceUse::isKernelNode(const std::string& path) {
+    if (path.compare(0, devices.size(), devices) != 0) {
+        return false;
+    }
+    const std::string name = path.substr(devices.size());
+    return !name.empty() && name.find('/') == std::string::npos && name != "." && name != "..";
+}
+
+bool NamespaceUse::inUse(const std::string& node, NamespaceHold& hold) {
+    std::string use;
+    return inUse(node, hold, use);
+}
+
+bool NamespaceUse::inUse(const std::string& node, NamespaceHold& hold, std::string& use) {
+    use.clear();
+    if (!isKernelNode(node)) {
+        return false;
+    }
+    const std::string name = node.substr(devices.size());
+    BlockSet set;
+    set.addWithPartitions(name);
+    for (const std::string& sibling : siblingNodes(name)) {
+        set.addWithPartitions(sibling);
+    }
+    const std::vector<std::pair<std::string, std::string>> loops = addLoops(set);
+    if (mounted(set, use) || swapping(set, use) || held(set, use)) {
+        MORV_LOG(info) << use;
+        return true;
+    }
+    // A loop device reads and writes the blocks without claiming them.
+    if (!loops.empty()) {
+        use = devices + loops.front().second + " is the backing device of loop device " + devices + loops.front().first;
+        MORV_LOG(info) << use;
+        return true;
+    }
+    if (exported(set, use) || openElsewhere(set, use)) {
+        MORV_LOG(info) << use;
+        return true;
+    }
+    // The kernel refuses an exclusive open of a block device that a file
+    // system, a swap area or a volume has claimed. Partitions are tried (and
+    // let go) first: once the whole device is held, they would refuse us.
+    platform::Platform& system = platform::current();
+    for (const std::string& member : set.members()) {
+        const std::string whole = set.wholeOf(member);
+        if (whole.empty() || hold.holds(whole)) {
+            continue;
+        }
+        const int fd = openExclusive(member);
+        if (fd < 0 && errno == EBUSY) {
+            use = claimedBySomeone(member);
+            MORV_LOG(info) << use;
+            return true;
+        }
+        if (fd >= 0) {
+            system.close(fd);
+        }
+    }
+    std::vector<std::pair<int, std::string>> taken;
+    for (const std::string& member : set.members()) {
+        if (!set.wholeOf(member).empty() || hold.holds(member)) {
+            continue;
+        }
+        const int fd = openExclusive(member);
+        if (fd >= 0) {
+            taken.emplace_back(fd, member);
+            continue;
+        }
+        const int error = errno;
+        if (error == EBUSY) {
+            for (const auto& each : taken) {
+                system.close(each.first);
+            }
+            use = claimedBySomeone(member);
+            MORV_LOG(info) << use;
+            return true;
+        }
+        MORV_LOG(warning) << "Cannot hold " << devices << member << ": " << core::errorText(error);
+    }
+    for (const auto& each : taken) {
+        hold.keep(each.first, each.second);
+    }
+    return false;
+}
+
+std::vector<std::string> NamespaceUse::subsystemNamespaces(const std::string& controller) {
+    std::vector<std::string> entries;
+    const std::vector<std::string> controllers = subsystemControllers(controller, &entries);
+    std::set<std::string> nodes;
+    for (const std::string& entry : entries) {
+        nodes.insert(devices + entry);
+    }
+    for (const std::string& each : controllers) {
+        for (const std::string& entry : controllerNamespaces(each)) {
+            nodes.insert(devices + entry);
+        }
+    }
     return std::vector<std::string>(nodes.begin(), nodes.end());
+}
+
+std::vector<std::string> NamespaceUse::driverNamespaces(const std::string& socket) {
+    const size_t slash = socket.rfind('/');
+    if (slash == std::string::npos) {
+        return {socket};
+    }
+    const std::string directory = socket.substr(0, slash);
+    const std::string name = socket.substr(slash + 1);
+    size_t at = 4;
+    if (name.compare(0, 4, "nvme") != 0 || !digitsFrom(name, at) || at >= name.size() || name[at] != 'n') {
+        return {socket};
+    }
+    const std::string controllerPrefix = name.substr(0, at + 1);
+    platform::Platform& system = platform::current();
+    std::set<std::string> sockets{socket};
+    std::vector<std::string> entries;
+    if (system.listDirectory(directory, entries)) {
+        for (const std::string& entry : entries) {
+            struct stat st {};
+            if (entry.size() > controllerPrefix.size() && entry.compare(0, controllerPrefix.size(), controllerPrefix) == 0 &&
+                allDigits(entry.substr(controllerPrefix.size())) &&
+                system.lstat(directory + "/" + entry, st) == 0 && S_ISSOCK(st.st_mode)) {
+                sockets.insert(directory + "/" + entry);
+            }
+        }
+    }
+    return std::vector<std::string>(sockets.begin(), sockets.end());
 }
 
 }  // namespace format

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -48,6 +50,65 @@ TEST(NamespaceUseTest, EachUseOfTheNamespaceOrAPartitionCounts) {
             EXPECT_TRUE(hold.empty());
         }
     }
+}
+
+TEST(NamespaceUseTest, ALoopOverAPartitionIsAUse) {
+    using Use = std::function<void(sim::SimBlockUse&, const std::string&)>;
+    struct Row {
+        const char* name;
+        Use use;
+        std::string found;
+    };
+    const Row rows[] = {
+        {"attached", [](sim::SimBlockUse& b, const std::string& p) { b.loop(0, "/dev/" + p); },
+         "/dev/nvme0n1p2 is the backing device of loop device /dev/loop0"},
+        {"mounted", [](sim::SimBlockUse& b, const std::string& p) { b.mount(b.loop(0, "/dev/" + p), "/img"); },
+         "/dev/loop0 is mounted on /img"},
+        {"a partition of the loop mounted",
+         [](sim::SimBlockUse& b, const std::string& p) { b.mount(b.partition(b.loop(0, "/dev/" + p), 1), "/p"); },
+         "/dev/loop0p1 is mounted on /p"},
+        {"partition open in a program", [](sim::SimBlockUse& b, const std::string& p) { b.process(9, "cat", {p}); },
+         "/dev/nvme0n1p2 is held open by cat (pid 9)"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        sim::Rig rig;
+        rig.addNvmeDrive(0);
+        sim::SimBlockUse block(rig);
+        row.use(block, block.partition("nvme0n1", 2));
+        NamespaceHold hold;
+        std::string found;
+        EXPECT_TRUE(NamespaceUse::inUse("/dev/nvme0n1", hold, found));
+        EXPECT_EQ(row.found, found);
+        EXPECT_TRUE(hold.empty());
+    }
+}
+
+TEST(NamespaceUseTest, ANodeAlreadyHeldIsNotOpenedAgain) {
+    // A format of every namespace looks at each of them; a node this run
+    // already holds exclusively is no other program's use.
+    sim::Rig rig;
+    rig.addNvmeDrive(0);
+    rig.addNvmeDrive(1);
+    sim::SimBlockUse block(rig);
+    block.subsystem(0, {"nvme0", "nvme1"});
+    block.partition("nvme0n1", 1);
+    NamespaceHold hold;
+    std::string found;
+    EXPECT_FALSE(NamespaceUse::inUse("/dev/nvme0n1", hold, found));
+    EXPECT_TRUE(hold.holds("nvme0n1"));
+    EXPECT_TRUE(hold.holds("nvme1n1"));
+    const size_t opens = rig.platform().opens().size();
+    EXPECT_FALSE(NamespaceUse::inUse("/dev/nvme1n1", hold, found)) << found;
+    EXPECT_EQ("", found);
+    for (size_t i = opens; i < rig.platform().opens().size(); ++i) {
+        EXPECT_EQ(0, rig.platform().opens()[i].flags & O_EXCL) << rig.platform().opens()[i].path;
+    }
+    // Another hold is another program's claim.
+    NamespaceHold second;
+    EXPECT_TRUE(NamespaceUse::inUse("/dev/nvme1n1", second, found));
+    EXPECT_EQ("/dev/nvme1n1 is held open exclusively by another program", found);
+    EXPECT_TRUE(second.empty());
 }
 
 TEST(NamespaceUseTest, ASocketPathIsNoKernelNode) {
