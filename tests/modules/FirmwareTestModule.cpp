@@ -13,8 +13,11 @@
 //   FTM_MAPPING_ALWAYS_37   the mapping export never answers
 //   FTM_NO_MAPPING_EXPORT   the mapping export is missing
 // Images: the key "IMG<n>" names an image of n bytes (byte i = (i * 7 + n) mod
-// 256); any other key an image of 0 bytes. Each call is recorded, and
-// FtmCall* export the record.
+// 256), and so does "IMG<n>.<tag>", a key of its own with the same bytes.
+// "SHORT<n>" announces that image and writes short: it asks for n bytes,
+// then writes only the first 100 of them (all when n is smaller) and still
+// reports n. Any other key names an image of 0 bytes. Each call is recorded,
+// and FtmCall* export the record.
 #include "morv/core/Property.h"
 #include "morv/core/PropertyMap.h"
 #include "morv/core/Strings.h"
@@ -132,8 +135,13 @@ FTM_EXPORT int GetTargetFirmwareBinary(const char* key, uint32_t keyLength, void
     }
     std::string name = morv::core::strings::fromCharArray(key, keyLength);
     uint32_t imageSize = 0;
+    uint32_t written = 0;
     if (name.compare(0, 3, "IMG") == 0 && name.size() > 3) {
         imageSize = static_cast<uint32_t>(std::stoul(name.substr(3)));
+        written = imageSize;
+    } else if (name.compare(0, 5, "SHORT") == 0 && name.size() > 5) {
+        imageSize = static_cast<uint32_t>(std::stoul(name.substr(5)));
+        written = imageSize < 100 ? imageSize : 100;
     }
     if (*size < imageSize) {
         *size = imageSize;
@@ -144,7 +152,7 @@ FTM_EXPORT int GetTargetFirmwareBinary(const char* key, uint32_t keyLength, void
         return 36;
     }
     auto* bytes = static_cast<uint8_t*>(buffer);
-    for (uint32_t index = 0; index < imageSize; ++index) {
+    for (uint32_t index = 0; index < written; ++index) {
         bytes[index] = static_cast<uint8_t>(index * 7 + imageSize);
     }
     *size = imageSize;

@@ -48,3 +48,7 @@ firmware_test_module(threeimages FTM_DATE=20200102 FTM_MODULE_TYPE=0 FTM_STATUS=
 # fault tests).
 firmware_test_module(threechunks FTM_DATE=20200102 FTM_MODULE_TYPE=0 FTM_STATUS=65 FTM_PACKAGE="IMG9192"
                      FTM_DESTINATION="R002")
+# Writes its third image short, after two equal images (the module search
+# tests).
+firmware_test_module(shortwrite FTM_DATE=20200102 FTM_MODULE_TYPE=0 FTM_STATUS=65
+                     FTM_PACKAGE="IMG3000~IMG3000.again~SHORT3000")

@@ -143,9 +143,11 @@ public:
             "firmware images", []() { return std::make_shared<ImageShelf>(); });
     }
 
-    // A buffer of at least `size` bytes for the module to write into; null
-    // when it cannot be allocated. A new buffer is zero-filled; a reused one
-    // holds an earlier image of this run, which the module overwrites.
+    // A zero-filled buffer of at least `size` bytes for the module to write
+    // into; null when it cannot be allocated. A reused buffer held an earlier
+    // image of this run: its first `size` bytes are zeroed again, so a module
+    // that writes fewer bytes than it announced hands on zeros after them,
+    // never the earlier image's bytes.
     uint8_t* scratch(uint32_t size) {
         if (buffer.getData() == nullptr || buffer.getSize() < size) {
             buffer = core::Payload(size, moduleBufferAlignment);
@@ -153,6 +155,8 @@ public:
                 buffer = core::Payload();
                 return nullptr;
             }
+        } else {
+            std::memset(buffer.getData(), 0, size);
         }
         return buffer.getData();
     }

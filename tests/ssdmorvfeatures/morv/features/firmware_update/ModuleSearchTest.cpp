@@ -205,6 +205,36 @@ TEST_F(ModuleSearchTest, ImagesComeBackWholeAndAnUnknownKeyKeepsItsPlace) {
     EXPECT_EQ(std::make_pair(uint64_t(1024), true), calls[3]);
 }
 
+// In a run, the buffer a module writes a large image into is used again once
+// its bytes turn out to be held already. A module that then writes fewer
+// bytes than it announced hands on zeros after them, not the earlier image's
+// bytes.
+TEST_F(ModuleSearchTest, AModuleWritingShortLeavesZerosNotAnEarlierImage) {
+    std::string dir = modules.directory("mods");
+    std::string path = modules.install("shortwrite", dir);
+    std::unique_ptr<FirmwareUpdate> feature;
+    {
+        core::RunScope run;
+        feature = search({dir});
+    }
+    const auto& images = FirmwareUpdateTestPeer::binaries(*feature);
+    ASSERT_EQ(3u, images.size());
+    // The second image brought bytes already held: its buffer is the one the
+    // third image was written into.
+    EXPECT_EQ(images[0].getData(), images[1].getData());
+    ASSERT_EQ(3000u, images[2].getSize());
+    EXPECT_NE(images[0].getData(), images[2].getData());
+    for (uint32_t byte = 0; byte < 3000; ++byte) {
+        const uint8_t expected = byte < 100 ? static_cast<uint8_t>(byte * 7 + 3000) : 0;
+        ASSERT_EQ(expected, images[2].getData()[byte]) << byte;
+    }
+    auto calls = ModuleFixture::calls(path, 2);
+    ASSERT_EQ(6u, calls.size());
+    for (size_t call = 0; call < 6; ++call) {
+        EXPECT_EQ(std::make_pair(uint64_t(call % 2 == 0 ? 1024 : 3000), true), calls[call]) << call;
+    }
+}
+
 // In one run every drive record still asks the module for its mapping, but an
 // image key is fetched once: the later records share the first one's images,
 // and the module files found for the first record serve the whole run.
