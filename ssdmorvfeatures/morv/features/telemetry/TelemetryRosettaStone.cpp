@@ -238,7 +238,11 @@ std::string formatResult(long double value) {
     // have no integer form.
     const long double lowest = -9223372036854775808.0L;
     const long double beyondUnsigned = 18446744073709551616.0L;
-    if (std::isnan(value) || value != std::floor(value) || value < lowest || value >= beyondUnsigned) {
+    // Whatever sign bit the arithmetic left on it, NaN reads one way.
+    if (std::isnan(value)) {
+        return "nan";
+    }
+    if (value != std::floor(value) || value < lowest || value >= beyondUnsigned) {
         return (boost::format("%.2f") % value).str();
     }
     if (value < 0) {

@@ -17,8 +17,11 @@ namespace math {
 
 namespace {
 
-// Deeper nesting (parentheses, unary minus, powers) is refused rather than
-// risking the stack on a hostile text.
+// Deeper nesting is refused rather than risking the stack on a hostile text.
+// Two kinds of level are counted, each once: the brackets open at a point
+// (grouping brackets, a call's arguments, a vector's index), and the signs,
+// powers and conditional branches nested in one another. So 200 brackets,
+// 200 calls, 200 signs or 200 times "-(" are taken, and one more is refused.
 constexpr int maximumDepth = 200;
 
 struct Token {
@@ -173,15 +176,25 @@ private:
         expression.program.push_back(std::move(instruction));
     }
 
-    struct DepthGuard {
-        explicit DepthGuard(ExpressionParser& parser) : parser(parser) {
-            if (++parser.depth > maximumDepth) {
+    // One level of nesting, of the kind that `levels` counts, opened at the
+    // current token for as long as the guard lives.
+    class Level {
+    public:
+        Level(const ExpressionParser& parser, int& levels) : levels(levels) {
+            if (levels >= maximumDepth) {
                 throw CompileError{"expression nested too deeply" + at(parser.current().position)};
             }
+            ++levels;
         }
-        ~DepthGuard() { --parser.depth; }
-        ExpressionParser& parser;
+        ~Level() { --levels; }
+        Level(const Level&) = delete;
+        Level& operator=(const Level&) = delete;
+
+    private:
+        int& levels;
     };
+    Level bracketLevel() { return Level(*this, openBrackets); }
+    Level operatorLevel() { return Level(*this, nestedOperators); }
 
     // The closing bracket that matches the current token, or null when the
     // current token opens no bracket: (), [] and {} all group alike.
@@ -219,9 +232,9 @@ private:
     }
 
     void parseConditional() {
-        DepthGuard guard(*this);
         parseBinary(0);
         if (isSymbol("?")) {
+            const Level level = operatorLevel();
             ++next;
             emitChoice(
                 [this] {
@@ -281,14 +294,15 @@ private:
     }
 
     void parseUnary() {
-        DepthGuard guard(*this);
         if (isSymbol("-")) {
+            const Level level = operatorLevel();
             ++next;
             parseUnary();
             emit(Code::negate);
             return;
         }
         if (isSymbol("+")) {
+            const Level level = operatorLevel();
             ++next;
             parseUnary();
             return;
@@ -299,6 +313,7 @@ private:
     void parsePower() {
         parsePrimary();
         if (isSymbol("^")) {
+            const Level level = operatorLevel();
             ++next;
             parseUnary();  // right-associative, and 2^-1 is allowed
             emit(Code::power);
@@ -320,6 +335,7 @@ private:
             return;
         }
         if (const char* closing = closingBracket()) {
+            const Level level = bracketLevel();
             ++next;
             parseConditional();
             expect(closing);
@@ -350,6 +366,7 @@ private:
                     emitNumber(values->front());
                     return;
                 }
+                const Level level = bracketLevel();
                 ++next;
                 parseConditional();
                 expect("]");
@@ -377,6 +394,7 @@ private:
         if (closing == nullptr) {
             throw CompileError{"function '" + name.text + "' needs its arguments" + at(current().position)};
         }
+        const Level level = bracketLevel();
         ++next;
         std::size_t found = 0;
         for (;;) {
@@ -402,6 +420,7 @@ private:
         if (closing == nullptr) {
             throw CompileError{"function '" + name.text + "' needs its arguments" + at(current().position)};
         }
+        const Level level = bracketLevel();
         ++next;
         parseConditional();
         expect(",");
@@ -434,6 +453,7 @@ private:
         if (closing == nullptr) {
             throw CompileError{"function '" + name.text + "' needs its arguments" + at(current().position)};
         }
+        const Level level = bracketLevel();
         ++next;
         Expression::Instruction call{};
         call.code = Code::call;
@@ -473,7 +493,8 @@ private:
 
     std::vector<Token> tokens;
     std::size_t next = 0;
-    int depth = 0;
+    int openBrackets = 0;
+    int nestedOperators = 0;
     const SymbolTable& symbols;
     Expression& expression;
 };

@@ -39,9 +39,12 @@ long double root(long double x, long double n) {
     return std::pow(x, 1 / n);
 }
 
-// x rounded to n decimals, halves away from zero.
+// x rounded to n decimals, halves away from zero. The count is taken whole
+// and held to 0..16: a negative count rounds to a whole number, a larger one
+// to 16 decimals.
 long double roundToDecimals(long double x, long double n) {
-    const long double scale = std::pow(10.0L, std::trunc(n));
+    const long double decimals = n < 0 ? 0 : n > 16 ? 16 : std::trunc(n);
+    const long double scale = std::pow(10.0L, decimals);
     return std::round(x * scale) / scale;
 }
 

@@ -74,8 +74,10 @@ SymbolTable::Addition SymbolTable::addVector(const std::string& name, std::vecto
 }
 
 bool SymbolTable::addStandardConstants() {
+    // epsilon is the tolerance that calculations in long double are given,
+    // 1e-12, not the spacing of long double values next to 1.
     return addConstant("pi", 3.141592653589793238462643383279502884L) == Addition::added &&
-           addConstant("epsilon", std::numeric_limits<long double>::epsilon()) == Addition::added &&
+           addConstant("epsilon", 1e-12L) == Addition::added &&
            addConstant("inf", std::numeric_limits<long double>::infinity()) == Addition::added;
 }
 

@@ -209,6 +209,107 @@ TEST(EvaluateMathTest, Functions) {
     });
 }
 
+// roundn takes its count whole and held to 0..16: below 0 it rounds to a
+// whole number, above 16 it rounds as 16 does.
+TEST(EvaluateMathTest, RoundnHoldsItsCountToZeroThroughSixteen) {
+    expectValues({
+        {{}, "roundn(1234, -2)", "1234"},
+        {{}, "floor(roundn(1234, -2))", "1234"},
+        {{}, "roundn(1234.5678, -3)", "1235"},
+        {{}, "roundn(-1234.5, -2)", "-1235"},
+        {{}, "roundn(1234.4, -1)", "1234"},
+        {{}, "roundn(1234.5678, 0)", "1235"},
+        {{}, "roundn(1234.5678, 0.9)", "1235"},
+        {{}, "roundn(1, 5000)", "1"},
+        {{}, "roundn(2.5, 5000)", "2.50"},
+        {{}, "roundn(2.5, inf)", "2.50"},
+        {{}, "roundn(1234, -inf)", "1234"},
+        // 16 decimals: finer than 15, and as fine as a count goes.
+        {{}, "roundn(1/3, 16) == 1/3", "0"},
+        {{}, "roundn(1/3, 16) == roundn(1/3, 15)", "0"},
+        {{}, "roundn(1/3, 16) == 0.3333333333333333", "1"},
+        {{}, "roundn(1/3, 17) == roundn(1/3, 16)", "1"},
+        {{}, "roundn(1/3, 5000) == roundn(1/3, 16)", "1"},
+        {{}, "roundn(1/3, 16.9) == roundn(1/3, 16)", "1"},
+        // A count that is no number gives no number.
+        {{}, "roundn(1, 0/0)", "nan"},
+    });
+}
+
+// Each bracket, call and sign is one level of nesting: 200 levels are taken,
+// the 201st is refused at the token that opens it.
+TEST(EvaluateMathTest, NestingUpTo200LevelsIsTakenAndDeeperIsRefused) {
+    struct Nesting {
+        VariableMap variables;
+        std::string opener;
+        std::size_t column;  // of the token in `opener` that opens the level
+        std::string inner;
+        std::string closer;
+        std::string result;
+    };
+    const Nesting nestings[] = {
+        {{}, "(", 1, "1", ")", "1"},
+        {{}, "[", 1, "2", "]", "2"},
+        {{}, "{", 1, "3", "}", "3"},
+        {{}, "abs(", 4, "-4", ")", "4"},
+        {{}, "sum(", 4, "5", ")", "5"},
+        {{}, "if(1,", 3, "6", ",0)", "6"},
+        {{}, "not(", 4, "0", ")", "0"},
+        {{{"v", "0,7"}}, "v[", 2, "0", "]", "0"},
+        {{}, "-(", 1, "8", ")", "8"},
+        {{}, "(-", 1, "9", ")", "9"},
+        {{}, "-", 1, "10", "", "10"},
+        {{}, "+", 1, "11", "", "11"},
+        {{}, "1^", 2, "12", "", "1"},
+        {{}, "0?0:", 2, "13", "", "13"},
+    };
+    const std::string refusal = "Math evaluation compilation gave this error: expression nested too deeply at position ";
+    for (const Nesting& n : nestings) {
+        auto nested = [&n](std::size_t levels) {
+            std::string text;
+            for (std::size_t level = 0; level < levels; ++level) {
+                text += n.opener;
+            }
+            text += n.inner;
+            for (std::size_t level = 0; level < levels; ++level) {
+                text += n.closer;
+            }
+            return text;
+        };
+        for (std::size_t levels : {150u, 200u}) {
+            EXPECT_EQ(std::optional<std::string>(n.result), evaluateMath(n.variables, nested(levels)))
+                << levels << " x " << n.opener;
+        }
+        StringLogCapture log;
+        EXPECT_EQ(std::nullopt, evaluateMath(n.variables, nested(201))) << n.opener;
+        Messages errors = log.messages("error", "evaluateMath");
+        ASSERT_EQ(2u, errors.size()) << n.opener;
+        EXPECT_EQ(refusal + std::to_string(200 * n.opener.size() + n.column), errors[0]) << n.opener;
+    }
+}
+
+// epsilon is the tolerance of long double calculations, 1e-12.
+TEST(EvaluateMathTest, EpsilonIsOneTrillionth) {
+    expectValues({
+        {{}, "epsilon == 1e-12", "1"},
+        {{}, "round(epsilon * 10^15)", "1000"},
+        {{}, "1 + epsilon > 1", "1"},
+    });
+}
+
+// NaN prints one way, whichever sign the arithmetic left on it.
+TEST(EvaluateMathTest, NotANumberPrintsAsNan) {
+    expectValues({
+        {{}, "0/0", "nan"},
+        {{}, "sqrt(-1)", "nan"},
+        {{}, "inf-inf", "nan"},
+        {{}, "-(0/0)", "nan"},
+        {{}, "-sqrt(-1)", "nan"},
+        {{}, "0*inf", "nan"},
+        {{}, "log(-1)", "nan"},
+    });
+}
+
 // Names, keywords and functions compare ignoring letter case: of two values
 // whose names differ only in case, the first in the map's order is used.
 TEST(EvaluateMathTest, NamesIgnoreLetterCase) {
