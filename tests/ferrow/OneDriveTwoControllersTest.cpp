@@ -3,9 +3,11 @@
 // multipath switched off (the kernel shows the subsystem's NQN for each), or
 // two sockets of the user-space driver (each controller reports the NQN in
 // Identify Controller). The drive is listed once, through its lowest node, and
-// one update sends every command through that node's controller.
+// one update sends every command through that node's controller; when that
+// node does not answer the listing, the other controller's node stands in.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -15,6 +17,7 @@
 #include "ferrow/ConsoleRun.h"
 #include "ferrow/FerrowMachine.h"
 #include "sim/Rig.h"
+#include "sim/SimKernelSubsystem.h"
 #include "support/FakeCommands.h"
 
 namespace one_drive_two_controllers_test {
@@ -49,6 +52,7 @@ protected:
                 rig.tree().file(std::string("/sys/class/nvme/") + controller + "/subsysnqn", twinNqn + "\n");
                 rig.tree().file(std::string("/sys/class/nvme/") + controller + "/reset_controller");
             }
+            morv::sim::writeKernelSubsystem(rig.tree(), 0, twinNqn, {"nvme0", "nvme1"});
         } else {
             server = &rig.addDriverServer();
             first = &rig.addNvmeController();
@@ -65,6 +69,20 @@ protected:
             each->identity().subsystemNqn = GetParam() == TwinRoute::driverSockets ? twinNqn : std::string();
             each->setRevisionAfterCommit(twinTarget);
         }
+        if (GetParam() == TwinRoute::kernelNodes) {
+            morv::sim::writeControllerAttributes(rig.tree(), "nvme0", *first);
+            morv::sim::writeControllerAttributes(rig.tree(), "nvme1", *second);
+        }
+    }
+
+    // The Identify Controller of the listing, the first that goes through
+    // the lowest node once the scan has found the drive, is lost. Before it,
+    // the first controller answers the tests of its two paths and, through
+    // the driver, the finder's read of its identity.
+    void loseFirstListingIdentify() {
+        std::vector<int> errors(GetParam() == TwinRoute::kernelNodes ? 2 : 3, 0);
+        errors.push_back(ETIMEDOUT);
+        first->queueErrors(true, 0x06, errors);
     }
 
     std::string resetRequest(const char* controller) {
@@ -122,6 +140,51 @@ TEST_P(OneDriveTwoControllers, UpdateGoesThroughOneController) {
         }
         EXPECT_EQ(resets, 1u);
         EXPECT_EQ(first->resets(), 1u);
+    }
+}
+
+// When the lowest node does not answer the listing's Identify, the drive is
+// listed through its other controller, and an update goes there alone.
+TEST_P(OneDriveTwoControllers, KeptNodeThatDoesNotAnswerGivesWayToTheOtherController) {
+    {
+        SCOPED_TRACE("listing");
+        loseFirstListingIdentify();
+
+        const ConsoleRun run = runFerrowWith({"-drive_list"});
+
+        EXPECT_EQ(run.out, bannerText() + lines({rule, "Series:\t\t\t" + twinSeries, "Model:\t\t\t" + twinModel,
+                                                 "Index:\t\t\t0", "Current Firmware:\t" + twinFirmware, rule}));
+        EXPECT_EQ(run.exitStatus, 0);
+    }
+    {
+        SCOPED_TRACE("update");
+        loseFirstListingIdentify();
+        const std::vector<uint8_t> image = bundledImage(twinTarget);
+
+        const ConsoleRun run = runFerrowWith({}, "y\n");
+
+        EXPECT_EQ(run.out, bannerText() +
+                               lines({rule, "Series:\t\t\t" + twinSeries, "Model:\t\t\t" + twinModel,
+                                      "Current Firmware:\t" + twinFirmware, rule, "New Firmware:\t\t" + twinTarget,
+                                      ""}) +
+                               "The firmware update process can take 30 seconds to 2 minutes to complete.\n"
+                               "Updating firmware...\n\n"
+                               "Firmware update successful.\n"
+                               "--> Firmware updated successfully. Please reboot the system.\n\n\n");
+        EXPECT_EQ(run.exitStatus, 0);
+        std::vector<uint8_t> padded = image;
+        padded.resize((image.size() + 3) / 4 * 4, 0);
+        EXPECT_EQ(second->firmwareImage(), padded);
+        EXPECT_EQ(second->firmwareCommits().size(), 1u);
+        EXPECT_TRUE(first->firmwareImage().empty());
+        EXPECT_TRUE(first->firmwareCommits().empty());
+        EXPECT_EQ(first->resets(), 0u);
+        if (GetParam() == TwinRoute::kernelNodes) {
+            EXPECT_EQ(resetRequest("nvme0"), "");
+            EXPECT_EQ(resetRequest("nvme1"), "1\n");
+        } else {
+            EXPECT_EQ(second->resets(), 1u);
+        }
     }
 }
 

@@ -237,11 +237,12 @@ void FakeDriverServer::acceptLoop() {
     }
 }
 
-bool FakeDriverServer::takeFault(uint32_t request, int opcode, Fault& fault) {
+bool FakeDriverServer::takeFault(const std::string& socket, uint32_t request, int opcode, Fault& fault) {
     std::lock_guard<std::mutex> lock(mutex);
     auto taken = faults.end();
     for (auto each = faults.begin(); each != faults.end(); ++each) {
-        if (each->first != request || (each->second.opcode >= 0 && each->second.opcode != opcode)) {
+        if (each->first != request || (each->second.opcode >= 0 && each->second.opcode != opcode) ||
+            (!each->second.socket.empty() && each->second.socket != socket)) {
             continue;
         }
         if (each->second.skip > 0) {
@@ -300,7 +301,7 @@ void FakeDriverServer::serve(int fd, const Endpoint& endpoint) {
                 message.opcode = first;
             }
         }
-        faulty = takeFault(message.request, message.opcode, fault);
+        faulty = takeFault(endpoint.path, message.request, message.opcode, fault);
         if (faulty && fault.kind == FaultKind::closeMidRequest) {
             {
                 std::lock_guard<std::mutex> lock(mutex);

@@ -54,6 +54,9 @@ public:
         int opcode = -1;
         // Matching exchanges that pass unharmed before the faulty one.
         unsigned skip = 0;
+        // Only exchanges on this socket (its path inside the tree, as
+        // addController names it); empty: any socket.
+        std::string socket = std::string();
     };
 
     FakeDriverServer(const FixtureTree& tree, const std::string& directory = "/var/tmp/qrel/dev");
@@ -90,9 +93,9 @@ private:
     void listen(const std::string& path, SimNvmeController& controller, uint32_t nsid);
     void acceptLoop();
     void serve(int fd, const Endpoint& endpoint);
-    // Takes the fault scripted for this exchange, if any (opcode -1: not a
-    // pass-through request).
-    bool takeFault(uint32_t request, int opcode, Fault& fault);
+    // Takes the fault scripted for this exchange on `socket`, if any (opcode
+    // -1: not a pass-through request).
+    bool takeFault(const std::string& socket, uint32_t request, int opcode, Fault& fault);
     // Returns once the client has closed its end or the server stops.
     void awaitHangUp(int fd) const;
     void finish(int fd);

@@ -47,6 +47,7 @@ Device& Device::operator=(const Device& other) {
     productIdentifiers = other.productIdentifiers;
     partitions = other.partitions;
     commandHistory = other.commandHistory;
+    alternatives = other.alternatives;
     // Copy the source's children before letting ours go: the source may be
     // one of them.
     std::vector<std::shared_ptr<Device>> sourceChildren = other.childDevices;
@@ -163,6 +164,14 @@ void Device::addChildDevice(const Device& device) {
 }
 
 std::vector<std::shared_ptr<Device>>& Device::getChildDevices() { return childDevices; }
+
+void Device::addAlternative(const std::shared_ptr<Device>& device) {
+    if (device && device.get() != this) {
+        alternatives.push_back(device);
+    }
+}
+
+std::vector<std::shared_ptr<Device>>& Device::getAlternatives() { return alternatives; }
 
 void Device::addPartition(const PropertyMap& partition) { partitions.push_back(partition); }
 

@@ -68,6 +68,12 @@ public:
     std::vector<std::shared_ptr<ProductIdentifier>>& getProductIdentifiers();
     void addChildDevice(const Device& device);
     std::vector<std::shared_ptr<Device>>& getChildDevices();
+    // Other routes to the same drive (a node of the same namespace through
+    // another controller), in the order to try them when this device does not
+    // answer its identification. Shared with copies; the device manager lets
+    // them go at the end of its scan.
+    void addAlternative(const std::shared_ptr<Device>& device);
+    std::vector<std::shared_ptr<Device>>& getAlternatives();
     void addPartition(const PropertyMap& partition);
     std::vector<PropertyMap>& getPartitions();
     const std::vector<PropertyMap>& getPartitions() const;
@@ -107,6 +113,7 @@ private:
     std::vector<std::shared_ptr<ProtocolIdentifier>> protocolIdentifiers;
     std::vector<std::shared_ptr<ProductIdentifier>> productIdentifiers;
     std::vector<std::shared_ptr<Device>> childDevices;
+    std::vector<std::shared_ptr<Device>> alternatives;
     std::vector<PropertyMap> partitions;
     CommandHistory commandHistory;
 };

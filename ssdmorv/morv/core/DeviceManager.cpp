@@ -155,6 +155,24 @@ bool DeviceManager::removeDevice(const std::shared_ptr<Device>& device) {
     return removed;
 }
 
+std::shared_ptr<Device> DeviceManager::identifyThroughAnyRoute(const std::shared_ptr<Device>& device) {
+    device->identify();
+    if (device->hasProperty(attributes::ModelNumber())) {
+        return device;
+    }
+    const std::string path = textAttribute(*device, attributes::DevicePath());
+    for (const std::shared_ptr<Device>& other : device->getAlternatives()) {
+        const std::string otherPath = textAttribute(*other, attributes::DevicePath());
+        MORV_LOG(info) << path << " did not answer its identification; trying " << otherPath
+                       << ", another route to the same drive";
+        other->identify();
+        if (other->hasProperty(attributes::ModelNumber())) {
+            return other;
+        }
+    }
+    return device;
+}
+
 bool DeviceManager::compareDevices(const std::shared_ptr<Device>& a,
                                    const std::shared_ptr<Device>& b) {
     bool aMember = flagAttribute(*a, attributes::RAIDMember());
@@ -194,10 +212,13 @@ void DeviceManager::scan() {
     std::sort(devices.begin(), devices.end(), &DeviceManager::compareDevices);
 
     for (std::size_t position = 0; position < devices.size(); ++position) {
-        Device& device = *devices[position];
         if (identifyDevices) {
-            device.identify();
+            devices[position] = identifyThroughAnyRoute(devices[position]);
         }
+        Device& device = *devices[position];
+        // The other routes were only needed to identify the drive; their
+        // nodes close here.
+        device.getAlternatives().clear();
         device.setProperty(Property(attributes::Index(), static_cast<int32_t>(position)));
         describe(device, position);
     }

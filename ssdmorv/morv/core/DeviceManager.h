@@ -17,7 +17,8 @@ namespace core {
 
 // Discovers the drives: runs the registered finders in order, lets the
 // extensions post-process what they found, sorts the devices, has each
-// identify itself when asked to, numbers them through their Index attribute
+// identify itself when asked to (through another route to the same drive when
+// the first does not answer), numbers them through their Index attribute
 // and describes each in the log. It keeps clones of everything registered.
 class DeviceManager {
 public:
@@ -67,6 +68,10 @@ public:
 
 private:
     void renumber();
+    // Identifies the device. One that comes back without a model number (its
+    // identification was not answered) is replaced by the first of its
+    // alternatives, in order, that does answer; without one it stays.
+    static std::shared_ptr<Device> identifyThroughAnyRoute(const std::shared_ptr<Device>& device);
     void describe(const Device& device, std::size_t position) const;
 
     std::vector<std::shared_ptr<DeviceFinder>> deviceFinders;

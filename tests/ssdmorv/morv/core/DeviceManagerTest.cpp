@@ -101,6 +101,55 @@ TEST(DeviceManager, IdentifiesOnlyWhenSwitchedOnAndKeepsFailingDevices) {
     }
 }
 
+// A device whose identification is not answered (no model number) gives way
+// to the first of its alternatives, in order, that answers; with none that
+// answers it stays. The alternatives are let go once the scan is done.
+TEST(DeviceManager, UnansweredIdentificationTriesTheOtherRoutesToTheDrive) {
+    auto journal = std::make_shared<std::vector<std::string>>();
+    const auto route = [&journal](const char* path, bool answers) {
+        auto device = std::make_shared<Device>(drive(path));
+        std::vector<Property> attributes;
+        if (answers) {
+            attributes.push_back(Property(attributes::ModelNumber(), std::string("MODEL")));
+        }
+        device->addProtocolIdentifier(
+            morv::test::FakeProtocolIdentifier(IdentifierScript{path, attributes, !answers, journal}));
+        return device;
+    };
+    struct Case {
+        const char* what;
+        std::vector<bool> answers;  // the device, then its alternatives
+        bool identify;
+        std::string listed;
+        std::vector<std::string> tried;
+    };
+    for (const Case& c : {
+             Case{"the device answers", {true, true}, true, "/dev/a0", {"/dev/a0"}},
+             Case{"the first alternative answers", {false, true, true}, true, "/dev/a1", {"/dev/a0", "/dev/a1"}},
+             Case{"the second alternative answers", {false, false, true}, true, "/dev/a2",
+                  {"/dev/a0", "/dev/a1", "/dev/a2"}},
+             Case{"no route answers", {false, false}, true, "/dev/a0", {"/dev/a0", "/dev/a1"}},
+             Case{"no identification", {false, true}, false, "/dev/a0", {}},
+         }) {
+        SCOPED_TRACE(c.what);
+        journal->clear();
+        const std::vector<std::string> paths{"/dev/a0", "/dev/a1", "/dev/a2"};
+        std::shared_ptr<Device> device = route(paths[0].c_str(), c.answers[0]);
+        for (size_t i = 1; i < c.answers.size(); ++i) {
+            device->addAlternative(route(paths[i].c_str(), c.answers[i]));
+        }
+        DeviceManager manager;
+        manager.setIdentifyDevices(c.identify);
+        manager.addDeviceFinder(FakeDeviceFinder("NVME", {*device, drive("/dev/b0")}));
+        manager.scan();
+        EXPECT_EQ(pathsInOrder(manager), (std::vector<std::string>{c.listed, "/dev/b0"}));
+        EXPECT_EQ(*journal, c.tried);
+        EXPECT_EQ(indexOf(*manager.getDevices()[0]), 0);
+        EXPECT_EQ(indexOf(*manager.getDevices()[1]), 1);
+        EXPECT_TRUE(manager.getDevices()[0]->getAlternatives().empty());
+    }
+}
+
 TEST(DeviceManager, FindersRunInRegistrationOrderAndReAddingMovesToTheEnd) {
     auto journal = std::make_shared<std::vector<std::string>>();
     DeviceManager manager;

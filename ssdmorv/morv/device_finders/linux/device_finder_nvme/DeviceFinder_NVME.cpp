@@ -10,6 +10,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <unordered_map>
 
 
 #include "morv/command_paths/linux/block/command_path_block/CommandPath_Block.h"
@@ -44,15 +48,15 @@ namespace {
 
 const std::string finderName = "NVME";
 const std::string driverDirectory = "/var/tmp/qrel/dev";
+const std::string subsystemClass = "/sys/class/nvme-subsystem";
 // BLKBSZGET: the kernel writes an int.
 constexpr unsigned long blockSizeRequest = 0x80081270UL;
-// NVME_IOCTL_ID: the namespace a namespace node serves.
-constexpr unsigned long namespaceIdRequest = 0x4E40UL;
 constexpr uint32_t allNamespaces = 0xFFFFFFFFu;
 constexpr uint8_t identifyNamespaceCns = 0;
 constexpr uint8_t identifyControllerCns = 1;
-// Identify Controller: SN, SUBNQN. Identify Namespace: NGUID, EUI64.
+// Identify Controller: SN, MN, SUBNQN. Identify Namespace: NGUID, EUI64.
 constexpr size_t serialOffset = 4, serialLength = 20;
+constexpr size_t modelOffset = 24, modelLength = 40;
 constexpr size_t subsystemNqnOffset = 768, subsystemNqnLength = 256;
 constexpr size_t namespaceGuidOffset = 104, extendedUniqueIdOffset = 120;
 constexpr size_t identifyLength = 4096;
@@ -249,87 +253,242 @@ bool isDriverPath(const std::string& path) {
 }
 
 // What makes namespace nodes one namespace of one drive, however many
-// controllers lead to it: the subsystem's NQN with the serial number (some
-// drives report the same NQN for every unit) and the namespace id, or, when
-// the NQN is empty, the namespace's NGUID and EUI64.
+// controllers lead to it: the namespace id, the serial and model numbers and
+// the subsystem's NQN (or, when the NQN is empty, the namespace's NGUID and
+// EUI64). Some makers report one NQN for every unit and a blank or shared
+// serial number, so all of them must agree, and a value that tells nothing
+// apart (blank, all zero, all FFh) leaves the node on its own.
 struct NamespaceIdentity {
-    std::string subsystem;
+    // Kernel nodes: the NVM subsystem's sysfs entry; driver sockets: empty.
+    // Nodes reached through the kernel and through the driver never meet.
+    std::string route;
+    std::string subsystemNqn;
     std::string serial;
+    std::string model;
     uint32_t nsid = 0;
     std::array<uint8_t, 16> guid{};
     std::array<uint8_t, 8> eui{};
+    bool complete = false;
 
-    bool known() const {
-        const auto zero = [](uint8_t byte) { return byte == 0; };
-        return nsid != 0 && nsid != allNamespaces &&
-               (!subsystem.empty() || !std::all_of(guid.begin(), guid.end(), zero) ||
-                !std::all_of(eui.begin(), eui.end(), zero));
-    }
-
-    bool operator==(const NamespaceIdentity& other) const {
-        return subsystem == other.subsystem && serial == other.serial && nsid == other.nsid &&
-               guid == other.guid && eui == other.eui;
-    }
+    // The key of the group; empty when the node stays on its own.
+    std::string key() const;
 };
 
-// An identify text: up to the first NUL, without the padding after it.
-std::string identifyText(const uint8_t* bytes, size_t length) {
-    std::string text(reinterpret_cast<const char*>(bytes), strnlen(reinterpret_cast<const char*>(bytes), length));
-    const std::string::size_type end = text.find_last_not_of(" \n");
+template <typename Bytes>
+bool allBytesAre(const Bytes& bytes, uint8_t value) {
+    return std::all_of(std::begin(bytes), std::end(bytes),
+                       [value](auto byte) { return static_cast<uint8_t>(byte) == value; });
+}
+
+// An identifier that tells a unit apart: not all zero, not all FFh.
+template <typename Bytes>
+bool distinctive(const Bytes& bytes) {
+    return !allBytesAre(bytes, 0x00) && !allBytesAre(bytes, 0xFF);
+}
+
+// Nothing but spaces and NULs.
+bool blank(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\0'; });
+}
+
+std::string NamespaceIdentity::key() const {
+    if (!complete || nsid == 0 || nsid == allNamespaces || blank(serial)) {
+        return std::string();
+    }
+    std::string key;
+    const auto field = [&key](const std::string& value) {
+        key += std::to_string(value.size());
+        key += ':';
+        key += value;
+    };
+    field(route);
+    field(serial);
+    field(model);
+    field(std::to_string(nsid));
+    if (!subsystemNqn.empty()) {
+        if (!distinctive(subsystemNqn)) {
+            return std::string();
+        }
+        field(subsystemNqn);
+    } else {
+        if (!distinctive(guid) && !distinctive(eui)) {
+            return std::string();
+        }
+        field(std::string(guid.begin(), guid.end()));
+        field(std::string(eui.begin(), eui.end()));
+    }
+    return key;
+}
+
+// An Identify text field as reported: all its bytes, NULs and line feeds
+// included, without the trailing spaces that pad it.
+std::string reportedText(const uint8_t* bytes, size_t length) {
+    std::string text(reinterpret_cast<const char*>(bytes), length);
+    const std::string::size_type end = text.find_last_not_of(' ');
     return end == std::string::npos ? std::string() : text.substr(0, end + 1);
 }
 
-// Identify data through a controller's admin path; empty when not answered.
-core::Payload identifyData(core::CommandPath& adminPath, uint8_t cns, uint32_t nsid) {
-    commands::nvme::Identify identify;
-    identify.setCns(cns);
-    identify.setNamespaceId(nsid);
-    core::PropertyMap noAttributes;
-    core::CommandResult record = adminPath.sendCommand(identify, core::Payload(), noAttributes);
-    core::Payload data = record.getOutputPayload();
-    if (!(record.getStatus() == core::status::completedSuccessfully()) || data.getData() == nullptr ||
-        data.getSize() < identifyLength) {
-        return core::Payload();
+// A sysfs attribute's text: without the line feed the kernel ends it with
+// and the trailing spaces of the field it shows.
+bool readAttribute(const std::string& path, std::string& text) {
+    if (!platform::current().readSmallFile(path, text)) {
+        return false;
     }
-    return data;
+    if (!text.empty() && text.back() == '\n') {
+        text.pop_back();
+    }
+    const std::string::size_type end = text.find_last_not_of(' ');
+    text.erase(end == std::string::npos ? 0 : end + 1);
+    return true;
 }
 
-NamespaceIdentity identityOf(core::Device& device) {
+// The bytes of an identifier the kernel shows as hexadecimal digits with
+// separators ("0011...-..." or "00 11 ..."); false unless exactly the
+// identifier's length of digit pairs is there.
+template <size_t N>
+bool readIdentifierAttribute(const std::string& path, std::array<uint8_t, N>& bytes) {
+    std::string text;
+    if (!readAttribute(path, text)) {
+        return false;
+    }
+    std::string digits;
+    for (char c : text) {
+        if (isHexDigit(c)) {
+            digits += c;
+        }
+    }
+    if (digits.size() != 2 * N) {
+        return false;
+    }
+    for (size_t i = 0; i < N; ++i) {
+        bytes[i] = static_cast<uint8_t>(lowHex16(digits.substr(2 * i, 2)));
+    }
+    return true;
+}
+
+// Which NVM subsystem each kernel controller belongs to: the entries of
+// /sys/class/nvme-subsystem/*/ that name controllers.
+std::map<std::string, std::string> kernelSubsystems() {
+    platform::Platform& system = platform::current();
+    std::map<std::string, std::string> subsystemOf;
+    std::vector<std::string> subsystems;
+    if (!system.listDirectory(subsystemClass, subsystems)) {
+        return subsystemOf;
+    }
+    for (const std::string& subsystem : subsystems) {
+        std::vector<std::string> entries;
+        if (!system.listDirectory(subsystemClass + "/" + subsystem, entries)) {
+            continue;
+        }
+        for (const std::string& entry : entries) {
+            if (isPrefixAndNumber(entry, "nvme")) {
+                subsystemOf.emplace(entry, subsystem);
+            }
+        }
+    }
+    return subsystemOf;
+}
+
+// The namespace a node serves, as its driver tells; 0 when it does not.
+uint32_t namespaceIdOf(core::Device& device) {
+    const auto* path = dynamic_cast<const command_paths::nvme_namespace::CommandPath*>(
+        device.getCommandPath(command_paths::nvme_namespace::commandPathName).get());
+    const std::optional<int> answer = path != nullptr ? path->requestNamespaceId() : std::nullopt;
+    return answer && *answer > 0 ? static_cast<uint32_t>(*answer) : 0;
+}
+
+// A kernel node's identity, from sysfs alone: no command goes to the drive.
+NamespaceIdentity kernelIdentityOf(core::Device& device, const std::map<std::string, std::string>& subsystemOf) {
+    NamespaceIdentity identity;
+    const core::PropertyMap& properties = device.getProperties();
+    const std::string controller = lastComponent(core::getPropertyString(properties, core::attributes::AdminPath()));
+    const std::string node = lastComponent(core::getPropertyString(properties, core::attributes::DevicePath()));
+    const auto subsystem = subsystemOf.find(controller);
+    if (subsystem == subsystemOf.end()) {
+        return identity;
+    }
+    identity.route = subsystem->second;
+    const std::string controllerDirectory = "/sys/class/nvme/" + controller;
+    const std::string blockDirectory = "/sys/class/block/" + node;
+    if (!readAttribute(controllerDirectory + "/serial", identity.serial) ||
+        !readAttribute(controllerDirectory + "/model", identity.model)) {
+        return identity;
+    }
+    std::string nsidText;
+    if (readAttribute(blockDirectory + "/nsid", nsidText) && !nsidText.empty() && nsidText.size() <= 10 &&
+        std::all_of(nsidText.begin(), nsidText.end(), isDigit)) {
+        const uint64_t value = std::stoull(nsidText);
+        identity.nsid = value <= allNamespaces ? static_cast<uint32_t>(value) : 0;
+    } else {
+        identity.nsid = namespaceIdOf(device);
+    }
+    if (!readAttribute(subsystemClass + "/" + subsystem->second + "/subsysnqn", identity.subsystemNqn)) {
+        readAttribute(controllerDirectory + "/subsysnqn", identity.subsystemNqn);
+    }
+    if (identity.subsystemNqn.empty()) {
+        readIdentifierAttribute(blockDirectory + "/nguid", identity.guid);
+        readIdentifierAttribute(blockDirectory + "/eui", identity.eui);
+    }
+    identity.complete = true;
+    return identity;
+}
+
+// Identify data through a controller's admin path, asked a second time when
+// the first answer is lost or spoilt; empty when neither is usable.
+core::Payload identifyData(core::CommandPath& adminPath, uint8_t cns, uint32_t nsid) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        commands::nvme::Identify identify;
+        identify.setCns(cns);
+        identify.setNamespaceId(nsid);
+        core::PropertyMap noAttributes;
+        core::CommandResult record = adminPath.sendCommand(identify, core::Payload(), noAttributes);
+        core::Payload data = record.getOutputPayload();
+        if (record.getStatus() == core::status::completedSuccessfully() && data.getData() != nullptr &&
+            data.getSize() >= identifyLength) {
+            return data;
+        }
+    }
+    return core::Payload();
+}
+
+// A driver socket's identity: the driver knows nothing of subsystems, so the
+// controller's Identify data tells, each read asked twice at most.
+NamespaceIdentity driverIdentityOf(core::Device& device) {
     NamespaceIdentity identity;
     std::shared_ptr<core::CommandPath> adminPath = device.getCommandPath(command_paths::nvme::commandPathName);
-    std::shared_ptr<core::CommandPath> nodePath =
-        device.getCommandPath(command_paths::nvme_namespace::commandPathName);
-    if (!adminPath || !nodePath) {
+    if (!adminPath) {
         return identity;
     }
-    auto node = std::dynamic_pointer_cast<connections::path::Connection>(nodePath->getConnection());
-    const int descriptor = connections::path::Connection::descriptorOf(node.get());
-    const int nsid = descriptor >= 0 ? node->getIoctlFunction()(descriptor, namespaceIdRequest, nullptr) : -1;
-    if (nsid <= 0) {
+    identity.nsid = namespaceIdOf(device);
+    if (identity.nsid == 0) {
+        identity.nsid = namespaceIdOf(device);
+    }
+    if (identity.nsid == 0) {
         return identity;
     }
-    identity.nsid = static_cast<uint32_t>(nsid);
     const core::Payload controller = identifyData(*adminPath, identifyControllerCns, 0);
     if (controller.getData() == nullptr) {
         return identity;
     }
-    identity.serial = identifyText(controller.getData() + serialOffset, serialLength);
-    const std::string adminNode = core::getPropertyString(device.getProperties(), core::attributes::AdminPath());
-    std::string sysfsNqn;
-    if (!isDriverPath(adminNode) &&
-        platform::current().readSmallFile("/sys/class/nvme/" + lastComponent(adminNode) + "/subsysnqn", sysfsNqn)) {
-        identity.subsystem = identifyText(reinterpret_cast<const uint8_t*>(sysfsNqn.data()), sysfsNqn.size());
-    }
-    if (identity.subsystem.empty()) {
-        identity.subsystem = identifyText(controller.getData() + subsystemNqnOffset, subsystemNqnLength);
-    }
-    if (identity.subsystem.empty()) {
-        const core::Payload space = identifyData(*adminPath, identifyNamespaceCns, identity.nsid);
-        if (space.getData() != nullptr) {
-            std::copy_n(space.getData() + namespaceGuidOffset, identity.guid.size(), identity.guid.begin());
-            std::copy_n(space.getData() + extendedUniqueIdOffset, identity.eui.size(), identity.eui.begin());
+    identity.serial = reportedText(controller.getData() + serialOffset, serialLength);
+    identity.model = reportedText(controller.getData() + modelOffset, modelLength);
+    const uint8_t* nqn = controller.getData() + subsystemNqnOffset;
+    if (!allBytesAre(std::vector<uint8_t>(nqn, nqn + subsystemNqnLength), 0)) {
+        // The whole field, without the NULs that pad it.
+        size_t length = subsystemNqnLength;
+        while (length > 0 && nqn[length - 1] == 0) {
+            --length;
         }
+        identity.subsystemNqn.assign(reinterpret_cast<const char*>(nqn), length);
+    } else {
+        const core::Payload space = identifyData(*adminPath, identifyNamespaceCns, identity.nsid);
+        if (space.getData() == nullptr) {
+            return identity;
+        }
+        std::copy_n(space.getData() + namespaceGuidOffset, identity.guid.size(), identity.guid.begin());
+        std::copy_n(space.getData() + extendedUniqueIdOffset, identity.eui.size(), identity.eui.begin());
     }
+    identity.complete = true;
     return identity;
 }
 
@@ -376,38 +535,63 @@ bool lowerNode(const std::string& a, const std::string& b) {
 // reached by two controllers has a node through each: one drive that would
 // be listed, updated and formatted twice, its commands spread over both
 // controllers. Of the devices from `first` on, only the one with the lowest
-// node of each namespace stays; nodes of unknown identity all stay.
+// node of each namespace stays, holding the others, lowest first, as
+// alternatives for when it does not answer; nodes of unknown identity all
+// stay. The nodes meet in a map keyed by identity, so the work grows with
+// the number of nodes, not with its square.
 void keepOneNodePerNamespace(std::vector<std::unique_ptr<core::Device>>& devices, size_t first) {
     if (devices.size() < first + 2) {
         return;
     }
-    std::vector<NamespaceIdentity> identities;
+    const std::map<std::string, std::string> subsystemOf = kernelSubsystems();
     std::vector<std::string> nodes;
+    std::unordered_map<std::string, std::vector<size_t>> groups;
+    std::vector<const std::vector<size_t>*> groupOf(devices.size() - first, nullptr);
     for (size_t i = first; i < devices.size(); ++i) {
-        identities.push_back(identityOf(*devices[i]));
-        nodes.push_back(core::getPropertyString(devices[i]->getProperties(), core::attributes::DevicePath()));
-    }
-    std::vector<bool> keep(identities.size(), true);
-    for (size_t i = 0; i < identities.size(); ++i) {
-        if (!identities[i].known()) {
+        core::Device& device = *devices[i];
+        nodes.push_back(core::getPropertyString(device.getProperties(), core::attributes::DevicePath()));
+        if (!device.getCommandPath(command_paths::nvme_namespace::commandPathName)) {
+            continue;  // a controller-only device, or a node that does not speak NVMe
+        }
+        const std::string adminNode = core::getPropertyString(device.getProperties(), core::attributes::AdminPath());
+        const NamespaceIdentity identity =
+            isDriverPath(adminNode) ? driverIdentityOf(device) : kernelIdentityOf(device, subsystemOf);
+        const std::string key = identity.key();
+        if (key.empty()) {
+            MORV_LOG(info) << nodes.back() << " cannot be told apart from another drive's node; listed on its own";
             continue;
         }
-        for (size_t j = 0; j < identities.size(); ++j) {
-            if (j != i && identities[j] == identities[i] && lowerNode(nodes[j], nodes[i])) {
-                MORV_LOG(info) << nodes[i] << " is namespace " << identities[i].nsid << " of the drive listed as "
-                               << nodes[j] << "; not listed again";
-                keep[i] = false;
-                break;
+        std::vector<size_t>& members = groups[key];
+        members.push_back(i - first);
+        groupOf[i - first] = &members;
+    }
+    std::vector<std::unique_ptr<core::Device>> kept;
+    std::vector<std::unique_ptr<core::Device>> found(std::make_move_iterator(devices.begin() + first),
+                                                     std::make_move_iterator(devices.end()));
+    // Members of a group in the order to try them: the lowest node first.
+    for (auto& group : groups) {
+        std::sort(group.second.begin(), group.second.end(),
+                  [&nodes](size_t a, size_t b) { return lowerNode(nodes[a], nodes[b]); });
+    }
+    for (size_t i = 0; i < found.size(); ++i) {
+        const std::vector<size_t>* members = groupOf[i];
+        if (members != nullptr && members->front() != i) {
+            continue;  // handed to the group's lowest node below
+        }
+        if (members != nullptr) {
+            for (size_t other = 1; other < members->size(); ++other) {
+                const size_t member = (*members)[other];
+                MORV_LOG(info) << nodes[member] << " is another node of the drive listed as " << nodes[i]
+                               << "; not listed again";
+                found[i]->addAlternative(std::shared_ptr<core::Device>(std::move(found[member])));
             }
         }
+        kept.push_back(std::move(found[i]));
     }
-    size_t kept = first;
-    for (size_t i = 0; i < identities.size(); ++i) {
-        if (keep[i]) {
-            devices[kept++] = std::move(devices[first + i]);
-        }
+    devices.resize(first);
+    for (auto& device : kept) {
+        devices.push_back(std::move(device));
     }
-    devices.resize(kept);
 }
 
 void setPciAddress(core::Device& device, const std::vector<DomainBusDeviceFunction>& address) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <errno.h>
+#include <array>
+#include <map>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -16,8 +18,11 @@
 #include "morv/connections/linux/connection_path_qrel/UserIoctl.h"
 #include "morv/core/DeviceAttributes.h"
 #include "morv/core/DeviceManager.h"
+#include "morv/commands/nvme/Identify.h"
 #include "sim/FakeDriverServer.h"
 #include "sim/Rig.h"
+#include "sim/SimKernelSubsystem.h"
+#include "support/core/FakeDeviceFinder.h"
 #include "support/core/StringLogCapture.h"
 
 namespace device_finder_nvme_test {
@@ -122,59 +127,369 @@ TEST_F(NvmeFinderTest, ControllerWithTwoNamespaces) {
     EXPECT_EQ(log.count("Making system call: "), 0);
 }
 
+// Everything sent to a controller so far, over all its nodes.
+size_t callsOf(sim::SimNvmeController& controller) {
+    size_t count = controller.node(0)->calls().size();
+    for (const SimNvmeNamespace& each : controller.namespaces()) {
+        count += controller.node(each.nsid)->calls().size();
+    }
+    return count;
+}
+
+size_t adminCallsOnControllerNode(sim::SimNvmeController& controller) {
+    size_t count = 0;
+    for (const auto& call : controller.node(0)->calls()) {
+        count += call.request == 0xC0504E47u || call.request == 0xC0484E41u;
+    }
+    return count;
+}
+
+bool askedNamespaceId(sim::SimNvmeController& controller) {
+    for (const auto& request : controller.bareRequests()) {
+        if (request.first == 0x4E40u) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Exchanges on a controller's sockets (its own and its namespaces').
+size_t exchangesOf(const sim::FakeDriverServer& server, const std::string& controller) {
+    const std::string prefix = server.directory() + "/" + controller;
+    size_t count = 0;
+    for (const auto& message : server.messages()) {
+        const std::string rest = message.socket.substr(0, prefix.size()) == prefix
+                                     ? message.socket.substr(prefix.size())
+                                     : std::string("-");
+        count += rest.empty() || rest[0] == 'n';
+    }
+    return count;
+}
+
+// The listed nodes, each with the controller that an Identify sent through
+// its device reaches ("node@controller"); through the driver's sockets when
+// a server is given.
+Strings whereCommandsGo(Devices& devices, const std::vector<std::pair<std::string, sim::SimNvmeController*>>& all,
+                        const sim::FakeDriverServer* server = nullptr) {
+    const auto reached = [&](size_t i) {
+        return server != nullptr ? exchangesOf(*server, all[i].first) : callsOf(*all[i].second);
+    };
+    Strings found;
+    for (auto& device : devices) {
+        std::vector<size_t> before;
+        for (size_t i = 0; i < all.size(); ++i) {
+            before.push_back(reached(i));
+        }
+        commands::nvme::Identify identify;
+        identify.setCns(1);
+        device->sendCommand(identify);
+        std::string receivers;
+        for (size_t i = 0; i < all.size(); ++i) {
+            if (reached(i) != before[i]) {
+                receivers += (receivers.empty() ? "" : "+") + all[i].first;
+            }
+        }
+        found.push_back(text(*device, core::attributes::DevicePath()) + "@" + receivers);
+    }
+    return found;
+}
+
 // Without native multipath each of two controllers of one subsystem has a
 // node of its own for a namespace they share: still one drive, listed through
-// its lowest node, whose commands all go to that node's controller. Nodes
-// whose drive cannot be told (no NQN, no NGUID or EUI64) are never merged.
+// its lowest node, whose commands all go to that node's controller. The
+// kernel's sysfs alone tells which nodes these are (no command is sent to
+// find out): the same namespace id under controllers of one NVM subsystem
+// with equal serial and model numbers, and an NQN (or NGUID, EUI64) that
+// tells units apart. Anything less leaves each node on its own.
 TEST_F(NvmeFinderTest, NodesOfOneNamespaceThroughTwoControllersGiveOneDevice) {
     const std::string nqn = "nqn.2026-01.test.vaxel:subsystem.finder";
+    const std::string serial = "SIMSERIAL0001";
+    const std::string model = "SIM NVME CONTROLLER";
+    const std::array<uint8_t, 16> guid{0x5A, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    struct Side {
+        unsigned number;
+        unsigned subsystem;  // nvme-subsys<N> with this controller; 0: none
+        std::string serial, model;
+        uint32_t nsid;
+        std::string nsidAttribute;  // /sys/class/block/<node>/nsid; none when empty
+        std::string guidAttribute;  // /sys/class/block/<node>/nguid; none when empty
+    };
     struct Case {
         const char* name;
-        unsigned firstNumber, secondNumber;
-        std::string nqn;  // in each controller's subsysnqn; none when empty
-        std::string secondSerial;
-        uint32_t secondNsid;
-        bool guid;  // both namespaces report one NGUID
-        Strings devices;  // node@controller
+        Side first, second;
+        std::string nqn;  // each subsystem's subsysnqn
+        Strings devices;  // node@controller that its commands reach
+    };
+    const std::string ffGuid = "ffffffff-ffff-ffff-ffff-ffffffffffff";
+    const std::string oneGuid = "5a010203-0405-0607-0809-0a0b0c0d0e0f";
+    const Side a{0, 1, serial, model, 1, "", ""};
+    const Side b{1, 1, serial, model, 1, "", ""};
+    const auto with = [](Side side, auto change) {
+        change(side);
+        return side;
     };
     const Case cases[] = {
-        {"one subsystem, serial and namespace", 0, 1, nqn, "SIMSERIAL0001", 1, false, {"/dev/nvme0n1@/dev/nvme0"}},
-        {"lowest node by its numbers", 10, 2, nqn, "SIMSERIAL0001", 1, false, {"/dev/nvme2n1@/dev/nvme2"}},
-        {"the NQN of every unit, another serial", 0, 1, nqn, "SIMSERIAL0002", 1, false,
-         {"/dev/nvme0n1@/dev/nvme0", "/dev/nvme1n1@/dev/nvme1"}},
-        {"another namespace", 0, 1, nqn, "SIMSERIAL0001", 2, false,
-         {"/dev/nvme0n1@/dev/nvme0", "/dev/nvme1n2@/dev/nvme1"}},
-        {"no NQN, one NGUID", 0, 1, "", "SIMSERIAL0001", 1, true, {"/dev/nvme0n1@/dev/nvme0"}},
-        {"no NQN, no NGUID or EUI64", 0, 1, "", "SIMSERIAL0001", 1, false,
-         {"/dev/nvme0n1@/dev/nvme0", "/dev/nvme1n1@/dev/nvme1"}},
+        {"one subsystem, serial, model and namespace", a, b, nqn, {"/dev/nvme0n1@nvme0"}},
+        {"lowest node by its numbers", with(a, [](Side& s) { s.number = 10; }),
+         with(b, [](Side& s) { s.number = 2; }), nqn, {"/dev/nvme2n1@nvme2"}},
+        {"the NQN of every unit, another serial", a, with(b, [](Side& s) { s.serial = "SIMSERIAL0002"; }), nqn,
+         {"/dev/nvme0n1@nvme0", "/dev/nvme1n1@nvme1"}},
+        {"another model", a, with(b, [](Side& s) { s.model = "SIM NVME CONTROLLER B"; }), nqn,
+         {"/dev/nvme0n1@nvme0", "/dev/nvme1n1@nvme1"}},
+        {"a serial with a line feed at its end", a, with(b, [](Side& s) { s.serial = "SIMSERIAL0001\n"; }), nqn,
+         {"/dev/nvme0n1@nvme0", "/dev/nvme1n1@nvme1"}},
+        {"blank serials", with(a, [](Side& s) { s.serial = ""; }), with(b, [](Side& s) { s.serial = "  "; }), nqn,
+         {"/dev/nvme0n1@nvme0", "/dev/nvme1n1@nvme1"}},
+        {"another namespace", a, with(b, [](Side& s) { s.nsid = 2; }), nqn,
+         {"/dev/nvme0n1@nvme0", "/dev/nvme1n2@nvme1"}},
+        {"namespace ids from sysfs", with(a, [](Side& s) { s.nsidAttribute = "7"; }),
+         with(b, [](Side& s) { s.nsid = 2, s.nsidAttribute = "7"; }), nqn, {"/dev/nvme0n1@nvme0"}},
+        {"other namespace ids in sysfs", with(a, [](Side& s) { s.nsidAttribute = "1"; }),
+         with(b, [](Side& s) { s.nsidAttribute = "3"; }), nqn, {"/dev/nvme0n1@nvme0", "/dev/nvme1n1@nvme1"}},
+        {"two subsystems of one NQN", a, with(b, [](Side& s) { s.subsystem = 2; }), nqn,
+         {"/dev/nvme0n1@nvme0", "/dev/nvme1n1@nvme1"}},
+        {"a controller in no subsystem", a, with(b, [](Side& s) { s.subsystem = 0; }), nqn,
+         {"/dev/nvme0n1@nvme0", "/dev/nvme1n1@nvme1"}},
+        {"an NQN of FFh bytes", a, b, std::string(32, '\xFF'), {"/dev/nvme0n1@nvme0", "/dev/nvme1n1@nvme1"}},
+        {"no NQN, one NGUID", with(a, [&](Side& s) { s.guidAttribute = oneGuid; }),
+         with(b, [&](Side& s) { s.guidAttribute = oneGuid; }), "", {"/dev/nvme0n1@nvme0"}},
+        {"no NQN, NGUID all FFh", with(a, [&](Side& s) { s.guidAttribute = ffGuid; }),
+         with(b, [&](Side& s) { s.guidAttribute = ffGuid; }), "", {"/dev/nvme0n1@nvme0", "/dev/nvme1n1@nvme1"}},
+        {"no NQN, no NGUID or EUI64", a, b, "", {"/dev/nvme0n1@nvme0", "/dev/nvme1n1@nvme1"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sim::Rig machine;
-        SimNvmeNamespace firstSpace = ns(1);
-        SimNvmeNamespace secondSpace = ns(c.secondNsid);
-        if (c.guid) {
-            firstSpace.namespaceGuid = {0x5A, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07,
-                                        0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0x0F};
-            secondSpace.namespaceGuid = firstSpace.namespaceGuid;
-        }
-        machine.addNvmeDrive(c.firstNumber, {firstSpace});
-        machine.addNvmeDrive(c.secondNumber, {secondSpace}).identity().serialNumber = c.secondSerial;
-        if (!c.nqn.empty()) {
-            for (unsigned number : {c.firstNumber, c.secondNumber}) {
-                machine.tree().file("/sys/class/nvme/nvme" + std::to_string(number) + "/subsysnqn", c.nqn + "\n");
+        std::vector<std::pair<std::string, sim::SimNvmeController*>> controllers;
+        std::map<unsigned, std::vector<std::string>> subsystems;
+        for (const Side& side : {c.first, c.second}) {
+            SimNvmeNamespace space = ns(side.nsid);
+            space.namespaceGuid = guid;  // what Identify Namespace would say, were it asked
+            sim::SimNvmeController& controller = machine.addNvmeDrive(side.number, {space});
+            const std::string name = "nvme" + std::to_string(side.number);
+            const std::string node = name + "n" + std::to_string(side.nsid);
+            controller.identity().serialNumber = side.serial;
+            controller.identity().modelNumber = side.model;
+            controller.identity().subsystemNqn = c.nqn;
+            sim::writeControllerAttributes(machine.tree(), name, controller);
+            if (!side.nsidAttribute.empty()) {
+                machine.tree().file("/sys/class/block/" + node + "/nsid", side.nsidAttribute + "\n");
             }
+            if (!side.guidAttribute.empty()) {
+                machine.tree().file("/sys/class/block/" + node + "/nguid", side.guidAttribute + "\n");
+            }
+            if (side.subsystem != 0) {
+                subsystems[side.subsystem].push_back(name);
+            }
+            controllers.emplace_back(name, &controller);
+        }
+        for (const auto& subsystem : subsystems) {
+            sim::writeKernelSubsystem(machine.tree(), subsystem.first, c.nqn, subsystem.second);
         }
         Devices devices;
         DeviceFinder local;
         local.scan(devices);
-        Strings found;
-        for (const auto& device : devices) {
-            found.push_back(text(*device, core::attributes::DevicePath()) + "@" +
-                            text(*device, core::attributes::AdminPath()));
+
+        // Only the test of the controller's path went to it; the namespace
+        // id came from sysfs where sysfs has it.
+        const Side* sides[] = {&c.first, &c.second};
+        for (size_t i = 0; i < controllers.size(); ++i) {
+            const Side& side = *sides[i];
+            EXPECT_EQ(adminCallsOnControllerNode(*controllers[i].second), 1u) << controllers[i].first;
+            EXPECT_EQ(askedNamespaceId(*controllers[i].second), side.subsystem != 0 && side.nsidAttribute.empty())
+                << controllers[i].first;
         }
-        EXPECT_EQ(found, c.devices);
+        EXPECT_EQ(whereCommandsGo(devices, controllers), c.devices);
     }
+}
+
+// Through the user-space driver the sockets tell nothing about subsystems:
+// the finder reads each node's namespace id and its controller's Identify
+// data (and Identify Namespace when the NQN is empty). A read whose reply is
+// lost or garbled is asked once more; a node whose read fails twice stays on
+// its own. Serial numbers count with every byte as reported, NULs and line
+// feeds included, and must not be blank; model numbers must agree; an NQN
+// shared by every unit does not make two drives one.
+TEST_F(NvmeFinderTest, DriverSocketsOfOneNamespaceGiveOneDeviceOnlyWhenEveryReadAgrees) {
+    auto previous = connections::path_qrel::setSystemLogSink(&ignoreLine);
+    using Kind = sim::FakeDriverServer::FaultKind;
+    using Fault = sim::FakeDriverServer::Fault;
+    const std::string nqn = "nqn.2026-01.test.vaxel:subsystem.finder";
+    const std::string socket0 = "/var/tmp/qrel/dev/nvme0";
+    const std::string socket1 = "/var/tmp/qrel/dev/nvme1";
+    constexpr uint32_t admin = 0xC0484E41;
+    constexpr uint32_t namespaceId = 0x4E40;
+    struct Side {
+        std::string serial = "SIMSERIAL0001";
+        std::string model = "SIM NVME CONTROLLER";
+        std::array<uint8_t, 16> guid{};
+        std::array<uint8_t, 8> eui{};
+    };
+    struct Scripted {
+        uint32_t request;
+        Fault fault;
+    };
+    struct Case {
+        const char* name;
+        std::string nqn;
+        Side first, second;
+        std::vector<Scripted> faults;
+        Strings devices;  // node@controller that its commands reach
+    };
+    const Strings one{"/var/tmp/qrel/dev/nvme0n1@nvme0"};
+    const Strings two{"/var/tmp/qrel/dev/nvme0n1@nvme0", "/var/tmp/qrel/dev/nvme1n1@nvme1"};
+    const auto serial = [](const std::string& text) {
+        Side side;
+        side.serial = text;
+        return side;
+    };
+    Side guidSide;
+    guidSide.guid = {0x5A, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    Side euiSide;
+    euiSide.eui = {0x5A, 1, 2, 3, 4, 5, 6, 7};
+    Side ffSide;
+    ffSide.guid.fill(0xFF);
+    ffSide.eui.fill(0xFF);
+    Side otherModel;
+    otherModel.model = "SIM NVME CONTROLLER B";
+    // The first Identify on a controller's socket tests its path; the
+    // second is the finder's read of its identity.
+    const auto identifyFault = [](const std::string& socket, Kind kind, int64_t value) {
+        return Scripted{admin, Fault{kind, value, 0x06, 1, socket}};
+    };
+    const Case cases[] = {
+        {"every read answered", nqn, {}, {}, {}, one},
+        {"Identify lost on the first controller", nqn, {}, {},
+         {identifyFault(socket0, Kind::closeAfterHeader, 0)}, one},
+        {"Identify lost on the second controller", nqn, {}, {},
+         {identifyFault(socket1, Kind::closeMidRequest, 0)}, one},
+        {"Identify garbled on the first controller", nqn, {}, {}, {identifyFault(socket0, Kind::wrongEcho, 0x4E4F)},
+         one},
+        {"Identify cut short on the second controller", nqn, {}, {}, {identifyFault(socket1, Kind::lengthOff, -4)},
+         one},
+        {"Identify failed on the second controller", nqn, {}, {},
+         {identifyFault(socket1, Kind::negativeResult, -EIO)}, one},
+        {"namespace id lost on the first node", nqn, {}, {},
+         {Scripted{namespaceId, Fault{Kind::closeMidRequest, 0, -1, 0, socket0 + "n1"}}}, one},
+        {"namespace id garbled on the second node", nqn, {}, {},
+         {Scripted{namespaceId, Fault{Kind::wrongEcho, 0x4E41, -1, 0, socket1 + "n1"}}}, one},
+        {"Identify lost twice on the second controller", nqn, {}, {},
+         {identifyFault(socket1, Kind::closeAfterHeader, 0), identifyFault(socket1, Kind::wrongEcho, 0x4E4F)}, two},
+        {"namespace id lost twice on the first node", nqn, {}, {},
+         {Scripted{namespaceId, Fault{Kind::closeMidRequest, 0, -1, 0, socket0 + "n1"}},
+          Scripted{namespaceId, Fault{Kind::closeMidRequest, 0, -1, 0, socket0 + "n1"}}},
+         two},
+        {"no NQN, Identify Namespace lost once", "", guidSide, guidSide,
+         {Scripted{admin, Fault{Kind::closeAfterHeader, 0, 0x06, 2, socket1}}}, one},
+        {"no NQN, one EUI64", "", euiSide, euiSide, {}, one},
+        {"no NQN, NGUID and EUI64 all zero", "", {}, {}, {}, two},
+        {"no NQN, NGUID and EUI64 all FFh", "", ffSide, ffSide, {}, two},
+        {"an NQN of FFh bytes", std::string(256, '\xFF'), {}, {}, {}, two},
+        {"vendor-wide NQN, other serials", nqn, {}, serial("SIMSERIAL0002"), {}, two},
+        {"vendor-wide NQN, other models", nqn, {}, otherModel, {}, two},
+        {"blank serials", nqn, serial(""), serial(""), {}, two},
+        {"serials of NULs", nqn, serial(std::string(20, '\0')), serial(std::string(20, '\0')), {}, two},
+        {"serials that differ after a NUL", nqn, serial(std::string("SIMSERIAL\0A", 11)),
+         serial(std::string("SIMSERIAL\0B", 11)), {}, two},
+        {"equal serials with a NUL", nqn, serial(std::string("SIMSERIAL\0A", 11)),
+         serial(std::string("SIMSERIAL\0A", 11)), {}, one},
+        {"serials that differ by a line feed at the end", nqn, serial("SIMSERIAL0001\n"), serial("SIMSERIAL0001"),
+         {}, two},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim::Rig machine;
+        sim::FakeDriverServer& server = machine.addDriverServer();
+        std::vector<std::pair<std::string, sim::SimNvmeController*>> controllers;
+        uint16_t controllerId = 1;
+        for (const Side& side : {c.first, c.second}) {
+            SimNvmeNamespace space = ns(1);
+            space.namespaceGuid = side.guid;
+            space.extendedUniqueId = side.eui;
+            sim::SimNvmeController& controller = machine.addNvmeController({space});
+            controller.identity().serialNumber = side.serial;
+            controller.identity().modelNumber = side.model;
+            controller.identity().subsystemNqn = c.nqn;
+            controller.identity().controllerId = controllerId++;
+            const std::string name = "nvme" + std::to_string(controllers.size());
+            server.addController(name, controller);
+            controllers.emplace_back(name, &controller);
+        }
+        for (const Scripted& each : c.faults) {
+            server.scriptFault(each.request, each.fault);
+        }
+        Devices devices;
+        DeviceFinder local;
+        local.scan(devices);
+
+        EXPECT_EQ(whereCommandsGo(devices, controllers, &server), c.devices);
+    }
+    connections::path_qrel::setSystemLogSink(previous);
+}
+
+// The device of a group's lowest node holds the group's other nodes. When
+// that node does not answer the identification of the listing, the next node
+// of the group is identified and listed in its place, so the drive is not
+// lost while another controller answers; when no node answers, the device
+// stays, unidentified.
+TEST_F(NvmeFinderTest, KeptNodeThatDoesNotAnswerItsIdentificationGivesWayToTheNextNode) {
+    auto previous = connections::path_qrel::setSystemLogSink(&ignoreLine);
+    const std::string nqn = "nqn.2026-01.test.vaxel:subsystem.finder";
+    struct Case {
+        const char* name;
+        bool sockets;
+        std::vector<int> firstErrors, secondErrors;  // of the listing's Identify commands
+        std::string listed;  // node@controller that its commands reach
+        bool identified;
+    };
+    const Case cases[] = {
+        {"kernel nodes, all answer", false, {}, {}, "/dev/nvme0n1@nvme0", true},
+        {"kernel nodes, the first Identify lost", false, {ETIMEDOUT}, {}, "/dev/nvme1n1@nvme1", true},
+        {"kernel nodes, no node answers", false, {EIO, EIO, EIO}, {EIO, EIO, EIO}, "/dev/nvme0n1@nvme0", false},
+        {"driver sockets, the first Identify lost", true, {ETIMEDOUT}, {}, "/var/tmp/qrel/dev/nvme1n1@nvme1", true},
+        {"driver sockets, the first Identify refused", true, {EIO}, {}, "/var/tmp/qrel/dev/nvme1n1@nvme1", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim::Rig machine;
+        std::vector<std::pair<std::string, sim::SimNvmeController*>> controllers;
+        for (unsigned number : {0u, 1u}) {
+            const std::string name = "nvme" + std::to_string(number);
+            sim::SimNvmeController& controller =
+                c.sockets ? machine.addNvmeController({ns(1)}) : machine.addNvmeDrive(number, {ns(1)});
+            controller.identity().controllerId = static_cast<uint16_t>(number + 1);
+            controller.identity().subsystemNqn = c.sockets ? nqn : std::string();
+            if (c.sockets) {
+                machine.addDriverServer().addController(name, controller);
+            } else {
+                sim::writeControllerAttributes(machine.tree(), name, controller);
+            }
+            controllers.emplace_back(name, &controller);
+        }
+        if (!c.sockets) {
+            sim::writeKernelSubsystem(machine.tree(), 0, nqn, {"nvme0", "nvme1"});
+        }
+        Devices found;
+        DeviceFinder().scan(found);
+        ASSERT_EQ(found.size(), 1u);
+        controllers[0].second->queueErrors(true, 0x06, c.firstErrors);
+        controllers[1].second->queueErrors(true, 0x06, c.secondErrors);
+
+        core::DeviceManager manager;
+        manager.setIdentifyDevices(true);
+        manager.addDeviceFinder(test::FakeDeviceFinder("NVME", {*found[0]}));
+        found.clear();
+        manager.scan();
+
+        ASSERT_EQ(manager.getDevices().size(), 1u);
+        Devices listed;
+        listed.push_back(std::make_unique<core::Device>(*manager.getDevices()[0]));
+        EXPECT_EQ(whereCommandsGo(listed, controllers, c.sockets ? &machine.addDriverServer() : nullptr),
+                  Strings{c.listed});
+        EXPECT_EQ(text(*listed[0], core::attributes::ModelNumber()), c.identified ? "SIM NVME CONTROLLER" : "");
+        EXPECT_EQ(number(*listed[0], core::attributes::Index()), 0u);
+    }
+    connections::path_qrel::setSystemLogSink(previous);
 }
 
 // A namespace that two controllers reach is one drive: one device, whose
