@@ -2,7 +2,9 @@
 // user-space NVMe driver process expose, and makes one device per usable
 // namespace node (or one per controller without a usable namespace node),
 // with its command paths bound to their command sets, the NVMe protocol
-// identifier and its path and PCI attributes. Listings, links, opens and the
+// identifier and its path and PCI attributes. Nodes of one namespace reached
+// through several controllers become one device, holding the others as
+// alternatives for its identification. Listings, links, opens and the
 // block-size request go through the platform; no shell is run.
 #pragma once
 
