@@ -550,10 +550,10 @@ void keepOneNodePerNamespace(std::vector<std::unique_ptr<core::Device>>& devices
     for (size_t i = first; i < devices.size(); ++i) {
         core::Device& device = *devices[i];
         nodes.push_back(core::getPropertyString(device.getProperties(), core::attributes::DevicePath()));
-        if (!device.getCommandPath(command_paths::nvme_namespace::commandPathName)) {
-            continue;  // a controller-only device, or a node that does not speak NVMe
-        }
         const std::string adminNode = core::getPropertyString(device.getProperties(), core::attributes::AdminPath());
+        if (adminNode == nodes.back()) {
+            continue;  // a controller without a namespace node of its own
+        }
         const NamespaceIdentity identity =
             isDriverPath(adminNode) ? driverIdentityOf(device) : kernelIdentityOf(device, subsystemOf);
         const std::string key = identity.key();
