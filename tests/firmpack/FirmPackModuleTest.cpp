@@ -185,6 +185,14 @@ TEST_F(FirmPackModule, MappingReadsTheTextUpToItsFirstNul) {
 
 TEST_F(FirmPackModule, MappingRefusesUnreadableInput) {
     const std::string document = documentOf(morv::core::PropertyMap());
+    // A quote in an element name opens no value: every tag after it nests.
+    std::string quotedName = "<Object'>";
+    for (int tag = 0; tag < 100000; ++tag) {
+        quotedName += "<a>";
+    }
+    // A reference to NUL in a value that holds what elsewhere begins markup.
+    const std::string markupInValue =
+        "<Object><Property category=\"attribute\"type=\"string\"value=\"<!&#;\"/></>";
     const struct {
         const char* text;
         uint32_t length;
@@ -194,6 +202,8 @@ TEST_F(FirmPackModule, MappingRefusesUnreadableInput) {
         {document.c_str(), 0, true, true},
         {"not xml at all", 14, true, true},
         {"<Object", 7, true, true},
+        {quotedName.c_str(), static_cast<uint32_t>(quotedName.size()), true, true},
+        {markupInValue.c_str(), static_cast<uint32_t>(markupInValue.size()), true, true},
         {nullptr, 10, true, true},
         {document.c_str(), static_cast<uint32_t>(document.size()), false, true},
         {document.c_str(), static_cast<uint32_t>(document.size()), true, false},
@@ -205,7 +215,7 @@ TEST_F(FirmPackModule, MappingRefusesUnreadableInput) {
         const std::string console = consoleOutputOf([&] {
             code = mapping(c.text, c.length, c.withBuffer ? buffer.data() : nullptr, c.withSize ? &size : nullptr);
         });
-        EXPECT_EQ(code, 36) << (c.text ? c.text : "(null)");
+        EXPECT_EQ(code, 36) << (c.text ? std::string(c.text).substr(0, 100) : "(null)");
         EXPECT_EQ(size, buffer.size());
         EXPECT_EQ(buffer, std::vector<char>(4096, 'x'));
         EXPECT_EQ(console, "");

@@ -2,7 +2,10 @@
 
 #include "morv/core/AttributeDocument.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <exception>
+#include <limits>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -69,118 +72,298 @@ Payload hexValueBytes(std::string text) {
     return strings::hexToPayload(text, "");
 }
 
-// The position just past the first `terminator` from `from` on, or the end.
-std::size_t pastTerminator(const std::string& text, std::size_t from, const char* terminator) {
-    const std::size_t found = text.find(terminator, from);
-    return found == std::string::npos ? text.size() : found + std::char_traits<char>::length(terminator);
-}
+// One pass over a text as the XML reader parses it (see XmlScan). The
+// reader recurses per element; this keeps a count instead, so no text is too
+// deep for it.
+class ReaderScan {
+public:
+    ReaderScan(const std::string& text, unsigned limit) : text(text), limit(limit) {}
+
+    XmlScan run() {
+        for (char c : text) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (byte < 0x20 && !isXmlCharacter(byte)) {
+                result.charactersAllowed = false;
+                break;
+            }
+        }
+        if (at(0) == '\xEF' && at(1) == '\xBB' && at(2) == '\xBF') {
+            pos = 3;
+        }
+        while (document()) {
+        }
+        return result;
+    }
+
+private:
+    // The reader's input ends at its first NUL.
+    char at(std::size_t index) const { return index < text.size() ? text[index] : '\0'; }
+
+    static bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+    static bool isNameCharacter(char c) { return c != '\0' && !isSpace(c) && c != '/' && c != '>' && c != '?'; }
+    static bool isAttributeNameCharacter(char c) {
+        return isNameCharacter(c) && c != '<' && c != '=' && c != '!';
+    }
+    // A digit of a character reference as the reader takes it: hex letters
+    // count in decimal references too. 16 for anything else.
+    static unsigned digitValue(char c) {
+        if (c >= '0' && c <= '9') return static_cast<unsigned>(c - '0');
+        if (c >= 'a' && c <= 'f') return static_cast<unsigned>(c - 'a' + 10);
+        if (c >= 'A' && c <= 'F') return static_cast<unsigned>(c - 'A' + 10);
+        return 16;
+    }
+
+    bool startsWith(std::size_t from, const char* prefix) const {
+        for (std::size_t i = 0; prefix[i] != '\0'; ++i) {
+            if (at(from + i) != prefix[i]) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void skipSpace() {
+        while (isSpace(at(pos))) {
+            ++pos;
+        }
+    }
+    void skipName() {
+        while (isNameCharacter(at(pos))) {
+            ++pos;
+        }
+    }
+
+    // Ends the scan: the reader refuses the text here.
+    bool refuse(const char* problem) {
+        result.followed = false;
+        result.problem = problem;
+        const std::size_t end = pos < text.size() ? pos : text.size();
+        result.line = 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + end, '\n'));
+        return false;
+    }
+
+    // Past the first `terminator` from here on, within the reader's input.
+    bool skipPast(const char* terminator) {
+        const std::size_t found = text.find(terminator, pos);
+        const std::size_t nul = text.find('\0', pos);
+        if (found == std::string::npos || (nul != std::string::npos && nul < found)) {
+            pos = nul != std::string::npos ? nul : text.size();
+            return refuse("unexpected end of data");
+        }
+        pos = found + std::char_traits<char>::length(terminator);
+        return true;
+    }
+
+    // One step at the current level: a node at the top, or inside an element
+    // a child, a closing tag or a run of text. False once the scan ends.
+    bool document() {
+        if (depth == 0) {
+            skipSpace();
+            if (at(pos) == '\0') {
+                return false;
+            }
+            if (at(pos) != '<') {
+                return refuse("expected <");
+            }
+            ++pos;
+            return node();
+        }
+        skipSpace();
+        const char c = at(pos);
+        if (c == '\0') {
+            return refuse("unexpected end of data");
+        }
+        if (c != '<') {
+            return characters('<');
+        }
+        if (at(pos + 1) != '/') {
+            ++pos;
+            return node();
+        }
+        // A closing tag closes the open element whatever name it gives.
+        pos += 2;
+        skipName();
+        skipSpace();
+        if (at(pos) != '>') {
+            return refuse("expected >");
+        }
+        ++pos;
+        --depth;
+        return true;
+    }
+
+    // The node whose "<" was just passed.
+    bool node() {
+        const char c = at(pos);
+        if (c == '?') {
+            // A declaration or a processing instruction.
+            ++pos;
+            return skipPast("?>");
+        }
+        if (c == '!') {
+            if (startsWith(pos + 1, "--")) {
+                pos += 3;
+                return skipPast("-->");
+            }
+            if (startsWith(pos + 1, "[CDATA[")) {
+                pos += 8;
+                return skipPast("]]>");
+            }
+            if (startsWith(pos + 1, "DOCTYPE") && isSpace(at(pos + 8))) {
+                pos += 9;
+                return doctype();
+            }
+            ++pos;
+            return skipPast(">");
+        }
+        return element();
+    }
+
+    bool doctype() {
+        while (at(pos) != '>') {
+            const char c = at(pos);
+            if (c == '\0') {
+                return refuse("unexpected end of data");
+            }
+            ++pos;
+            if (c == '[') {
+                for (unsigned brackets = 1; brackets > 0; ++pos) {
+                    const char inner = at(pos);
+                    if (inner == '\0') {
+                        return refuse("unexpected end of data");
+                    }
+                    brackets += inner == '[' ? 1 : 0;
+                    brackets -= inner == ']' ? 1 : 0;
+                }
+            }
+        }
+        ++pos;
+        return true;
+    }
+
+    bool element() {
+        const std::size_t name = pos;
+        skipName();
+        if (pos == name) {
+            return refuse("expected element name");
+        }
+        skipSpace();
+        while (isAttributeNameCharacter(at(pos))) {
+            ++pos;
+            while (isAttributeNameCharacter(at(pos))) {
+                ++pos;
+            }
+            skipSpace();
+            if (at(pos) != '=') {
+                return refuse("expected =");
+            }
+            ++pos;
+            skipSpace();
+            const char quote = at(pos);
+            if (quote != '\'' && quote != '"') {
+                return refuse("expected ' or \"");
+            }
+            ++pos;
+            if (!characters(quote)) {
+                return false;
+            }
+            if (at(pos) != quote) {
+                return refuse("expected ' or \"");
+            }
+            ++pos;
+            skipSpace();
+        }
+        if (at(pos) == '/') {
+            ++pos;
+            if (at(pos) != '>') {
+                return refuse("expected >");
+            }
+            ++pos;
+            return true;
+        }
+        if (at(pos) != '>') {
+            return refuse("expected >");
+        }
+        ++pos;
+        if (++depth > limit) {
+            result.nestingWithin = false;
+            return false;
+        }
+        return true;
+    }
+
+    // An attribute value or element text up to `end` (or the end of the
+    // input), its character references as the reader replaces them.
+    bool characters(char end) {
+        for (char c = at(pos); c != end && c != '\0'; c = at(pos)) {
+            if (c != '&' || at(pos + 1) != '#') {
+                ++pos;
+                continue;
+            }
+            pos += 2;
+            const bool hexadecimal = at(pos) == 'x';
+            pos += hexadecimal ? 1 : 0;
+            const unsigned base = hexadecimal ? 16 : 10;
+            // The reader's number wraps as its unsigned long does; the number
+            // XML means stops counting past 10FFFF, where nothing is a
+            // character.
+            uint64_t code = 0;
+            uint32_t meant = 0;
+            bool wellFormed = true;
+            std::size_t digits = 0;
+            for (unsigned digit = digitValue(at(pos)); digit < 16; digit = digitValue(at(pos))) {
+                code = code * base + digit;
+                wellFormed = wellFormed && digit < base;
+                meant = meant > 0x10FFFF ? meant : meant * base + digit;
+                ++pos;
+                ++digits;
+            }
+            if (code > 0x10FFFF) {
+                return refuse("invalid numeric character entity");
+            }
+            if (at(pos) != ';') {
+                return refuse("expected ;");
+            }
+            ++pos;
+            if (digits == 0 || !wellFormed || !isXmlCharacter(meant)) {
+                result.charactersAllowed = false;
+            }
+        }
+        return true;
+    }
+
+    const std::string& text;
+    const unsigned limit;
+    std::size_t pos = 0;
+    unsigned depth = 0;
+    XmlScan result;
+};
 
 }  // namespace
 
+XmlScan scanXml(const std::string& text, unsigned limit) { return ReaderScan(text, limit).run(); }
+
 bool xmlNestingWithin(const std::string& text, unsigned limit) {
-    unsigned depth = 0;
-    const std::size_t end = text.size();
-    std::size_t at = 0;
-    auto after = [&text](std::size_t from, const char* terminator) { return pastTerminator(text, from, terminator); };
-    while ((at = text.find('<', at)) != std::string::npos) {
-        const char next = at + 1 < end ? text[at + 1] : '\0';
-        if (text.compare(at, 4, "<!--") == 0) {
-            at = after(at + 4, "-->");
-        } else if (text.compare(at, 9, "<![CDATA[") == 0) {
-            at = after(at + 9, "]]>");
-        } else if (next == '?' || next == '!') {
-            at = after(at + 2, ">");
-        } else if (next == '/') {
-            if (depth > 0) {
-                --depth;
-            }
-            at = after(at + 2, ">");
-        } else {
-            // An opening tag: its end is the first '>' outside quotes.
-            char quote = '\0';
-            std::size_t i = at + 1;
-            for (; i < end; ++i) {
-                const char c = text[i];
-                if (quote != '\0') {
-                    quote = c == quote ? '\0' : quote;
-                } else if (c == '"' || c == '\'') {
-                    quote = c;
-                } else if (c == '>') {
-                    break;
-                }
-            }
-            if (i >= end) {
-                return true;
-            }
-            if (text[i - 1] != '/' && ++depth > limit) {
-                return false;
-            }
-            at = i + 1;
-        }
-    }
-    return true;
+    const XmlScan scan = scanXml(text, limit);
+    return scan.followed && scan.nestingWithin;
 }
 
 bool xmlCharactersAllowed(const std::string& text) {
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 && !isXmlCharacter(byte)) {
-            return false;
-        }
-    }
-    const std::size_t end = text.size();
-    std::size_t at = 0;
-    auto after = [&text](std::size_t from, const char* terminator) { return pastTerminator(text, from, terminator); };
-    while (at < end) {
-        if (text.compare(at, 4, "<!--") == 0) {
-            at = after(at + 4, "-->");
-        } else if (text.compare(at, 9, "<![CDATA[") == 0) {
-            at = after(at + 9, "]]>");
-        } else if (text.compare(at, 2, "<?") == 0) {
-            at = after(at + 2, "?>");
-        } else if (text.compare(at, 2, "<!") == 0) {
-            at = after(at + 2, ">");
-        } else if (text.compare(at, 2, "&#") == 0) {
-            at += 2;
-            const bool hexadecimal = at < end && text[at] == 'x';
-            at += hexadecimal ? 1 : 0;
-            const unsigned base = hexadecimal ? 16 : 10;
-            uint32_t code = 0;
-            std::size_t digits = 0;
-            for (; at < end; ++at, ++digits) {
-                const char c = text[at];
-                unsigned digit = base;
-                if (c >= '0' && c <= '9') {
-                    digit = static_cast<unsigned>(c - '0');
-                } else if (hexadecimal && c >= 'a' && c <= 'f') {
-                    digit = static_cast<unsigned>(c - 'a' + 10);
-                } else if (hexadecimal && c >= 'A' && c <= 'F') {
-                    digit = static_cast<unsigned>(c - 'A' + 10);
-                }
-                if (digit >= base) {
-                    break;
-                }
-                // Past 10FFFF nothing is a character; stop counting before
-                // the number overflows.
-                code = code > 0x10FFFF ? code : code * base + digit;
-            }
-            if (digits == 0 || at >= end || text[at] != ';' || !isXmlCharacter(code)) {
-                return false;
-            }
-            ++at;
-        } else {
-            ++at;
-        }
-    }
-    return true;
+    const XmlScan scan = scanXml(text, std::numeric_limits<unsigned>::max());
+    return scan.followed && scan.charactersAllowed;
 }
 
 std::unique_ptr<XmlElement> XmlConverter::toXml(const std::string& text) {
     try {
-        if (!xmlNestingWithin(text)) {
+        // The reader is handed only text this scan followed to its end.
+        const XmlScan scan = scanXml(text);
+        if (!scan.nestingWithin) {
             throw std::runtime_error("elements nest too deep");
         }
-        if (!xmlCharactersAllowed(text)) {
+        if (!scan.followed) {
+            throw std::runtime_error(scan.problem);
+        }
+        if (!scan.charactersAllowed) {
             throw std::runtime_error("a character XML does not allow");
         }
         std::istringstream stream(text);

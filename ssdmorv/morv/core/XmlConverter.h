@@ -2,6 +2,7 @@
 // property maps.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,18 +42,39 @@ private:
 // exhaust the stack; every document the toolkit reads nests a few levels.
 constexpr unsigned maximumXmlNesting = 256;
 
-// Whether no element of `text` lies more than `limit` levels deep, counted
-// before the text is parsed (tags, quoted attribute values, comments, CDATA
-// sections and declarations are told apart; text that is no XML gives no
-// level it does not open).
+// What a text holds, found by one pass over it that follows the XML reader's
+// own rules without recursing: a quote opens a quoted value only after "="
+// inside a tag, and markup that begins inside a quoted value is part of the
+// value; element names take any character but white space, "/", ">", "?" and
+// NUL; a declaration or processing instruction ends at "?>", a comment at
+// "-->", a CDATA section at "]]>", a DOCTYPE at the first ">" outside its
+// brackets, any other "<!" at the first ">"; the text ends at its first NUL.
+struct XmlScan {
+    // Whether the reader takes the text. When it does not, `problem` is the
+    // reader's word for why and `line` (from 1) where; nothing after that
+    // point was looked at.
+    bool followed = true;
+    const char* problem = "";
+    std::size_t line = 0;
+    // Whether no element opens more than the limit deep; the scan stops at
+    // the first that does.
+    bool nestingWithin = true;
+    // Whether the text holds only characters XML 1.0 allows: no raw control
+    // byte other than tab, line feed and carriage return anywhere, and every
+    // character reference the reader replaces (in attribute values and
+    // element text) well formed ("&#" decimal digits ";" or "&#x" hex digits
+    // ";") and naming an allowed character (`isXmlCharacter`).
+    bool charactersAllowed = true;
+};
+
+XmlScan scanXml(const std::string& text, unsigned limit = maximumXmlNesting);
+
+// Whether the reader takes `text` and no element of it lies more than
+// `limit` levels deep (`scanXml`). Text the scan cannot follow gives false.
 bool xmlNestingWithin(const std::string& text, unsigned limit = maximumXmlNesting);
 
-// Whether `text` holds only characters XML 1.0 allows (`isXmlCharacter`):
-// no raw control byte other than tab, line feed and carriage return, and every
-// character reference outside comments, CDATA sections, declarations and
-// processing instructions well formed ("&#" decimal digits ";" or "&#x" hex
-// digits ";") and naming an allowed character. The reader refuses any other
-// text as malformed.
+// Whether the reader takes `text` and it holds only characters XML 1.0
+// allows (`scanXml`). The reader refuses any other text as malformed.
 bool xmlCharactersAllowed(const std::string& text);
 
 // The property an attribute Property element describes; null for another

@@ -1,11 +1,13 @@
-// Attribute-list documents: whatever a document holds, the properties read
-// from it survive being written out and read again.
+// Attribute-list documents: whatever a document holds, the attribute-document
+// reader gives the XML reader's answer, and the properties read from it survive
+// being written out and read again.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "FuzzInput.h"
+#include "morv/core/AttributeDocument.h"
 #include "morv/core/Property.h"
 #include "morv/core/PropertyMap.h"
 #include "morv/core/XmlConversions.h"
@@ -20,8 +22,11 @@ namespace property_types = morv::core::property_types;
 namespace xml = morv::core::xml;
 using morv::fuzz::check;
 
-PropertyMap readDocument(const std::string& text) {
+PropertyMap readDocument(const std::string& text, bool* read = nullptr) {
     const std::unique_ptr<xml::XmlElement> root = xml::XmlConverter::toXml(text);
+    if (read != nullptr) {
+        *read = root != nullptr;
+    }
     return *xml::xmlObjectToProperties(root.get());
 }
 
@@ -46,7 +51,24 @@ bool sameValue(const Property& first, const Property& second) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const PropertyMap first = readDocument(std::string(reinterpret_cast<const char*>(data), size));
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    bool read = false;
+    const PropertyMap first = readDocument(text, &read);
+
+    PropertyMap direct;
+    check(xml::readAttributeDocument(text, direct) == read, "both readers take the same texts");
+    check(direct.size() == first.size(), "both readers give as many properties");
+    for (const auto& entry : first) {
+        const auto found = direct.find(entry.first);
+        check(found != direct.end(), "both readers give the same keys");
+        check(found->second.getType() == entry.second.getType(), "both readers give the same type");
+        check(found->second.getDisplayName() == entry.second.getDisplayName(),
+              "both readers give the same display name");
+        check(found->second.getDescription() == entry.second.getDescription(),
+              "both readers give the same description");
+        check(found->second.getValue() == entry.second.getValue(), "both readers give the same value bytes");
+    }
+
     const PropertyMap second = readDocument(xml::toXmlText(*xml::propertiesToXmlObject(first)));
 
     check(second.size() == first.size(), "the document read again holds as many properties");

@@ -89,9 +89,15 @@ std::vector<std::string> findTelemetryBlock(std::istream& stream, ptree& documen
     std::vector<std::string> problems;
     telemetry = nullptr;
     const std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-    if (!core::xml::xmlNestingWithin(text)) {
+    // The reader is handed only text the scan followed to its end; where it
+    // could not, the problem is told in the reader's own words.
+    const core::xml::XmlScan scan = core::xml::scanXml(text);
+    if (!scan.nestingWithin) {
         problems.push_back("Error parsing xml: elements nest more than " +
                            std::to_string(core::xml::maximumXmlNesting) + " deep");
+    } else if (!scan.followed) {
+        problems.push_back("Error parsing xml: <unspecified file>(" + std::to_string(scan.line) +
+                           "): " + scan.problem);
     } else {
         try {
             std::istringstream parsed(text);

@@ -46,6 +46,15 @@ std::string documentProperty(const std::string& name, const std::string& type, c
            "\" value=\"" + value + "\"" + extra + "/>";
 }
 
+// `count` opening tags.
+std::string tags(unsigned count) {
+    std::string text;
+    for (unsigned tag = 0; tag < count; ++tag) {
+        text += "<a>";
+    }
+    return text;
+}
+
 // Every document, plain or not, well-formed or not, reads as the XML reader
 // reads it: the same answer and the same attributes, keys, types, names,
 // descriptions and value bytes.
@@ -98,13 +107,25 @@ TEST(AttributeDocument, ReadsEveryDocumentAsTheXmlReaderDoes) {
         documentDeclaration,
         "<?xml version=\"1.0\"<Object/>",
         "<Object></Property></Object>",
+        // Declarations holding '>' (and tags) end at "?>" for both readers.
+        "<?xml version=\"1.0\" note=\">\"?><Object>" + documentProperty("D", "string", "v") + "</Object>",
+        "<?xml version=\"1.0\" note=\">\"" + tags(257) + "?><Object>" + documentProperty("D", "string", "v") + "</Object>",
+        "<?xml version=\"1.0\" note=\">\"" + tags(300) + "<Object>" + documentProperty("D", "string", "v") + "</Object>",
+        // A quote in an element name opens no value.
+        "<Object'>" + tags(300),
+        "<Object'>" + tags(100000),
+        "<Object'/>",
+        // Markup that begins inside a quoted value is text.
+        "<Object><Property category=\"attribute\"type=\"string\"value=\"<!&#;\"/></>",
+        "<Object>" + documentProperty("V", "string", "&lt;!-- &#0; --&gt;") + "</Object>",
+        "<Object note=\"<!--\">" + documentProperty("V", "string", "-->") + "</Object>",
     };
     for (const std::string& text : documents) {
         const XmlReaderAnswer expected = throughTheXmlReader(text);
         PropertyMap actual;
         setProperty(actual, Property("Stale", "Stale", "string"));
-        EXPECT_EQ(xml::readAttributeDocument(text, actual), expected.element) << text;
-        expectSameAttributeMaps(expected.properties, actual, text);
+        EXPECT_EQ(xml::readAttributeDocument(text, actual), expected.element) << text.substr(0, 200);
+        expectSameAttributeMaps(expected.properties, actual, text.substr(0, 200));
     }
 }
 

@@ -7,8 +7,10 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "morv/core/AttributeDocument.h"
 #include "morv/core/GlobalLogging.h"
 #include "morv/core/Payload.h"
 #include "morv/core/XmlConversions.h"
@@ -167,6 +169,103 @@ TEST_F(XmlConverterLog, RejectedTextThrowsNothingWithLoggingOff) {
 
 std::unique_ptr<XmlElement> read(const std::string& text) { return XmlConverter::toXml(text); }
 
+// `opening` followed by `count` more "<a>" tags.
+std::string tagsAfter(const std::string& opening, unsigned count, const std::string& last = "") {
+    std::string text = opening;
+    for (unsigned tag = 0; tag < count; ++tag) {
+        text += "<a>";
+    }
+    return text + last;
+}
+
+std::string attribute(const std::string& name, const std::string& value) {
+    return "<Property category=\"attribute\" name=\"" + name + "\" type=\"string\" value=\"" + value + "\"/>";
+}
+
+// Texts the XML reader cannot take give null and the two error records, with
+// nothing thrown; texts it takes give the same attributes through the XML
+// reader and through the attribute-document reader.
+TEST_F(XmlConverterLog, TextsAreReadAsTheReaderParsesThem) {
+    struct Case {
+        std::string text;
+        bool read;
+        std::vector<std::pair<std::string, std::string>> attributes;  // key, value
+    };
+    const std::string declaration = "<?xml version=\"1.0\" note=\">\"";
+    const std::string object = "<Object>" + attribute("A", "v") + "</Object>";
+    std::string quotedNameNested300 = "<Object'>";
+    for (unsigned level = 0; level < 300; ++level) {
+        quotedNameNested300 += "<Object>";
+    }
+    for (unsigned level = 0; level <= 300; ++level) {
+        quotedNameNested300 += "</Object>";
+    }
+    const Case cases[] = {
+        // A quote in an element name opens no value: the tags after it nest.
+        {tagsAfter("<a'>", 300), false, {}},
+        {tagsAfter("<a'>", 100000), false, {}},
+        {quotedNameNested300, false, {}},
+        {"<Object'><Object></Object></Object'>", true, {}},
+        // A reference to a character XML does not allow, in a value holding
+        // what elsewhere would begin markup.
+        {"<Object><Property category=\"attribute\"type=\"string\"value=\"<!&#;\"/></>", false, {}},
+        {"<Object>" + attribute("A", "<!-- &#0; -->") + "</Object>", false, {}},
+        {"<Object>" + attribute("A", "<?x &#1;?>") + "</Object>", false, {}},
+        // Markup inside a quoted value is text.
+        {"<Object note=\"<!--\">" + attribute("A", "<![CDATA[") + attribute("B", "<?") + attribute("C", "-->") +
+             "</Object>",
+         true,
+         {{"A", "<![CDATA["}, {"B", "<?"}, {"C", "-->"}}},
+        // A declaration holding '>' ends at "?>", however many tags it holds.
+        {declaration + "?>" + object, true, {{"A", "v"}}},
+        {tagsAfter(declaration, 257, "?>") + object, true, {{"A", "v"}}},
+        {tagsAfter(declaration, 300, " ?>\n") + object, true, {{"A", "v"}}},
+        {tagsAfter("<?note > ", 300, "?>") + object, true, {{"A", "v"}}},
+        {tagsAfter(declaration, 257) + object, false, {}},
+    };
+    gl::enableLogging();
+    gl::enableStringLog();
+    const boost::regex record(R"(\d\d:\d\d:\d\d:\d{6} \[error\] XmlConverter\.cpp\(\d+\) toXml: )");
+    for (const Case& c : cases) {
+        const std::string shown = c.text.substr(0, 120);
+        gl::clearStringLog();
+        std::unique_ptr<XmlElement> element;
+        EXPECT_NO_THROW(element = XmlConverter::toXml(c.text)) << shown;
+        const std::string log = logText();
+        if (!c.read) {
+            EXPECT_EQ(element, nullptr) << shown;
+            // Two records: what went wrong, then the text itself.
+            const std::string first = "Unable to convert the given xml string to an XmlElement\n";
+            const std::size_t firstStart = log.find("toXml: ") + 7;
+            const std::size_t secondStart = log.find("toXml: ", firstStart) + 7;
+            ASSERT_TRUE(firstStart > 7 && secondStart > firstStart + 7) << shown << "\n" << log.substr(0, 300);
+            EXPECT_TRUE(boost::regex_match(log.substr(0, firstStart), record)) << shown;
+            EXPECT_EQ(log.substr(firstStart, first.size()), first) << shown;
+            EXPECT_TRUE(boost::regex_match(log.substr(firstStart + first.size(), secondStart - firstStart - first.size()),
+                                           record))
+                << shown;
+            EXPECT_TRUE(log.compare(secondStart, std::string::npos, c.text + "\n") == 0) << shown;
+        } else {
+            EXPECT_EQ(log, "") << shown;
+        }
+        const std::unique_ptr<PropertyMap> properties = xmlObjectToProperties(element.get());
+        ASSERT_EQ(properties->size(), c.attributes.size()) << shown;
+        for (const auto& expected : c.attributes) {
+            ASSERT_EQ(properties->count(expected.first), 1u) << shown;
+            EXPECT_EQ(properties->at(expected.first).toString(), expected.second) << shown;
+        }
+
+        PropertyMap direct;
+        const bool directRead = readAttributeDocument(c.text, direct);
+        EXPECT_EQ(directRead, element != nullptr) << shown;
+        ASSERT_EQ(direct.size(), properties->size()) << shown;
+        for (const auto& entry : *properties) {
+            ASSERT_EQ(direct.count(entry.first), 1u) << shown;
+            EXPECT_EQ(direct.at(entry.first).getValue(), entry.second.getValue()) << shown;
+        }
+    }
+}
+
 std::string nested(unsigned levels, const std::string& innermost = "") {
     std::string text;
     for (unsigned level = 0; level < levels; ++level) {
@@ -195,8 +294,27 @@ TEST(XmlConverter, NestingIsCountedByElementsOnly) {
         // A '>' in a quoted value does not end the tag early: the tag below
         // is not self-closing.
         {"<a><b x='/>'><c></c></b></a>", false},
-        {"<a><b", true},
-        {"no markup at all", true},
+        // A quote opens a value only after "=" inside a tag: in an element
+        // name, or starting an attribute name, it is a character like any other.
+        {"<a'><b><c></c></b></a'>", false},
+        {"<a'><b></b></a'>", true},
+        {"<a 'x='1' \"y=\"2\"><b><c/></b></a>", true},
+        {"<a x='1'y=\"2\"><b><c></c></b></a>", false},
+        // Markup that begins inside a quoted value is part of the value.
+        {"<a x='<!--'><b><c></c></b></a>", false},
+        {"<a x='<?'><b><c></c></b></a>", false},
+        {"<a x='<![CDATA['><b><c></c></b></a>", false},
+        // Declarations and processing instructions end at "?>", whatever '>'
+        // they hold; a DOCTYPE at the first '>' outside its brackets.
+        {"<?xml version='1.0' x='>'<a><b><c> ?><a/>", true},
+        {"<?note > <a><b><c> ?><a/>", true},
+        {"<!DOCTYPE a [<!ENTITY e '<a><b><c>'>]><a/>", true},
+        // Text the reader refuses is refused unread.
+        {"<a><b", false},
+        {"<a><!-- <b>", false},
+        {"<?xml version='1.0' x='>'<a><b><c>", false},
+        {"no markup at all", false},
+        {"</a><a/>", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(xmlNestingWithin(c.text, 2), c.within) << c.text;
@@ -320,6 +438,17 @@ TEST(XmlConverter, ForbiddenCharactersAreRefusedAndNeverWritten) {
         {"<List Y=\"\t\n\r\x7F\"/>", true},
         {"<List><!-- &#0; --><![CDATA[&#;]]></List>", true},
         {"<?xml version=\"1.0\"?><?note &#0;?><List/>", true},
+        {"<?xml version=\"1.0\" x=\">\" &#0;?><List/>", true},
+        // Markup that begins inside a value is text: its references count.
+        {"<Object><Property category=\"attribute\"type=\"string\"value=\"<!&#;\"/></>", false},
+        {"<List Y=\"<!-- &#0; -->\"/>", false},
+        {"<List Y=\"<![CDATA[&#0;]]>\"/>", false},
+        {"<List Y=\"<?note &#0;?>\"/>", false},
+        {"<List Y='<!-- \"' Z=\"&#0;\"/>", false},
+        // References the reader takes for allowed characters, though XML does
+        // not: hex letters in a decimal one, a number that wraps around.
+        {"<List Y=\"&#6A;\"/>", false},
+        {"<List Y=\"&#18446744073709551681;\"/>", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(xmlCharactersAllowed(c.text), c.read) << c.text;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 
 #include "FirmwareUpdateTestPeer.h"
@@ -95,6 +96,60 @@ TEST(FirmwareUpdateImagesTest, HandedInImagesWinOverAFileThatIsNotRead) {
     EXPECT_EQ(0x42, FirmwareUpdateTestPeer::binaries(feature)[0].getData()[0]);
     EXPECT_EQ(0, log.count("Loading firmware binary from file"));
     EXPECT_EQ(core::status::commandSetNotSupported(), feature.canRun());
+}
+
+// The answer of the attribute export below, written as a module writes it.
+std::string moduleAnswer;
+
+int answeringExport(const char*, uint32_t, char* buffer, uint64_t* size) {
+    if (*size < moduleAnswer.size() + 1) {
+        *size = moduleAnswer.size() + 1;
+        return 37;
+    }
+    std::memcpy(buffer, moduleAnswer.c_str(), moduleAnswer.size() + 1);
+    *size = moduleAnswer.size() + 1;
+    return 0;
+}
+
+// A module's answer the XML reader cannot take gives an empty mapping (no
+// crash, however deep it nests); one it takes is read, whichever reader reads it.
+TEST(FirmwareUpdateModuleAnswerTest, AnswersAreReadAsTheXmlReaderParsesThem) {
+    auto tagsAfter = [](const std::string& opening, int count) {
+        std::string text = opening;
+        for (int tag = 0; tag < count; ++tag) {
+            text += "<a>";
+        }
+        return text;
+    };
+    const std::string mapping = "<Object><Property category=\"attribute\" name=\"Destination\" type=\"string\" "
+                                "value=\"QXVX0300\"/></Object>";
+    struct Case {
+        std::string answer;
+        std::string destination;  // "" for an empty mapping
+    };
+    const Case cases[] = {
+        {tagsAfter("<a'>", 100000), ""},
+        {tagsAfter("<Object'>", 300), ""},
+        {"<Object><Property category=\"attribute\"type=\"string\"value=\"<!&#;\"/></>", ""},
+        {tagsAfter("<?xml version=\"1.0\" note=\">\"", 257) + "?>" + mapping, "QXVX0300"},
+        {mapping, "QXVX0300"},
+    };
+    FirmwareUpdate feature(ModuleFixture::vaxelDevice(), core::PropertyMap());
+    for (const Case& c : cases) {
+        moduleAnswer = c.answer;
+        test::StringLogCapture log;
+        const std::unique_ptr<core::PropertyMap> read = FirmwareUpdateTestPeer::moduleAttributes(feature, &answeringExport);
+        ASSERT_NE(read, nullptr);
+        const std::string shown = c.answer.substr(0, 100);
+        if (c.destination.empty()) {
+            EXPECT_TRUE(read->empty()) << shown;
+            EXPECT_EQ(1, log.count("Failed to retrieve attributes from the module")) << shown;
+        } else {
+            ASSERT_EQ(1u, read->size()) << shown;
+            EXPECT_EQ(c.destination, read->at("Destination").toString()) << shown;
+            EXPECT_EQ(0, log.count("Failed to retrieve attributes from the module")) << shown;
+        }
+    }
 }
 
 class FirmwareUpdateCanRunTest : public ::testing::Test {

@@ -22,6 +22,11 @@ public:
     static void setSender(FirmwareUpdate& feature, std::unique_ptr<SendFirmware> sender) {
         feature.sender = std::move(sender);
     }
+    // The attributes the feature reads from a module's attribute export.
+    static std::unique_ptr<core::PropertyMap> moduleAttributes(FirmwareUpdate& feature,
+                                                               FirmwareUpdate::AttributeExport function) {
+        return feature.retrieveMappingAttributes(function, "", 0);
+    }
     // The mapping's Status as a module would have answered it.
     static void setMappingStatus(FirmwareUpdate& feature, uint64_t status) {
         core::setProperty(*feature.mapping, core::Property(features::attributes::firmware_update::Status(), status));

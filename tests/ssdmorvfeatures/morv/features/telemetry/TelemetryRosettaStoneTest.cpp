@@ -436,6 +436,46 @@ TEST(TelemetryStructureTest, DocumentNestedTooDeepIsRefusedUnread) {
               log.messages("error", "getTelemetryStructureMap"));
 }
 
+// The nesting is counted as the reader parses: a quote in an element name
+// opens no value, markup inside a value is text, a declaration ends at "?>".
+// A text the count cannot follow is refused with the reader's words for why.
+TEST(TelemetryStructureTest, NestingIsCountedAsTheReaderParses) {
+    auto tagsAfter = [](const std::string& opening, int count) {
+        std::string text = opening;
+        for (int tag = 0; tag < count; ++tag) {
+            text += "<a>";
+        }
+        return text;
+    };
+    const std::string deep = "Error parsing xml: elements nest more than 256 deep";
+    const std::string oneField =
+        "<telemetry_struct token=\"1\" note=\"<!--\"><field name=\"f\" type=\"eUint\" sizeBit=\"8\"/>"
+        "</telemetry_struct></telemetry>";
+    struct Case {
+        std::string document;
+        size_t structures;
+        Messages errors;
+    };
+    const Case cases[] = {
+        {tagsAfter("<telemetry'>", 100000), 0, {deep, "Empty ptree? ... something is wrong."}},
+        {tagsAfter("<a'>", 300), 0, {deep, "Empty ptree? ... something is wrong."}},
+        {"<telemetry>" + oneField, 1, {}},
+        {tagsAfter("<?xml version=\"1.0\" note=\">\"", 300) + "?>\n<telemetry>" + oneField, 1, {}},
+        {"<telemetry>\n<a x=1/>" + tagsAfter("", 300),
+         0,
+         {"Error parsing xml: <unspecified file>(2): expected ' or \"", "Empty ptree? ... something is wrong."}},
+        {tagsAfter("<?xml version=\"1.0\" note=\">\"", 300),
+         0,
+         {"Error parsing xml: <unspecified file>(1): unexpected end of data", "Empty ptree? ... something is wrong."}},
+    };
+    for (const Case& c : cases) {
+        const std::string shown = c.document.substr(0, 100);
+        StringLogCapture log;
+        EXPECT_EQ(c.structures, readStructures(c.document).size()) << shown;
+        EXPECT_EQ(c.errors, log.messages("error", "getTelemetryStructureMap")) << shown;
+    }
+}
+
 // Deep nesting and enormous repetition counts are cut off with an error, the
 // fields read so far are kept and the structure's remaining elements dropped.
 TEST(TelemetryStructureTest, FlatteningStopsAtItsLimits) {
