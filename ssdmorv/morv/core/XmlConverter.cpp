@@ -77,7 +77,8 @@ Payload hexValueBytes(std::string text) {
 // deep for it.
 class ReaderScan {
 public:
-    ReaderScan(const std::string& text, unsigned limit) : text(text), limit(limit) {}
+    ReaderScan(const std::string& text, unsigned limit)
+        : text(text), limit(limit), inputEnd(std::min(text.find('\0'), text.size())) {}
 
     XmlScan run() {
         for (char c : text) {
@@ -97,7 +98,7 @@ public:
 
 private:
     // The reader's input ends at its first NUL.
-    char at(std::size_t index) const { return index < text.size() ? text[index] : '\0'; }
+    char at(std::size_t index) const { return index < inputEnd ? text[index] : '\0'; }
 
     static bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
     static bool isNameCharacter(char c) { return c != '\0' && !isSpace(c) && c != '/' && c != '>' && c != '?'; }
@@ -137,7 +138,7 @@ private:
     bool refuse(const char* problem) {
         result.followed = false;
         result.problem = problem;
-        const std::size_t end = pos < text.size() ? pos : text.size();
+        const std::size_t end = std::min(pos, inputEnd);
         result.line = 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + end, '\n'));
         return false;
     }
@@ -145,9 +146,8 @@ private:
     // Past the first `terminator` from here on, within the reader's input.
     bool skipPast(const char* terminator) {
         const std::size_t found = text.find(terminator, pos);
-        const std::size_t nul = text.find('\0', pos);
-        if (found == std::string::npos || (nul != std::string::npos && nul < found)) {
-            pos = nul != std::string::npos ? nul : text.size();
+        if (found == std::string::npos || found >= inputEnd) {
+            pos = inputEnd;
             return refuse("unexpected end of data");
         }
         pos = found + std::char_traits<char>::length(terminator);
@@ -334,6 +334,7 @@ private:
 
     const std::string& text;
     const unsigned limit;
+    const std::size_t inputEnd;
     std::size_t pos = 0;
     unsigned depth = 0;
     XmlScan result;
