@@ -9,11 +9,15 @@
 #include <cerrno>
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 
 #include "morv/core/GlobalLogging.h"
 #include "morv/core/Globals.h"
+#include "morv/command_paths/linux/nvme/command_path_nvme/CommandPath_NVMENamespace.h"
+#include "morv/connections/linux/connection_path.h"
 #include "morv/core/platform/Platform.h"
 #include "morv/device_finders/linux/OSPartitionMarking.h"
 
@@ -37,7 +41,6 @@ const char* const swapTable = "/proc/swaps";
 constexpr size_t tableLineLimit = 1u << 20;
 constexpr size_t tableChunk = 65536;
 
-constexpr unsigned long namespaceIdRequest = 0x4E40UL;  // NVME_IOCTL_ID
 constexpr uint32_t unknownNamespaceId = 0;
 
 bool digitsFrom(const std::string& text, size_t& at) {
@@ -286,13 +289,14 @@ uint32_t namespaceIdOf(const std::string& name) {
             }
         }
     }
-    const int fd = system.open(devices + name, O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
+    // The node's own answer, asked the way every namespace node is asked.
+    auto node = std::make_shared<connections::path::Connection>(devices + name);
+    if (!(node->open() == core::status::completedSuccessfully())) {
         return unknownNamespaceId;
     }
-    const int answer = system.ioctl(fd, namespaceIdRequest, nullptr);
-    system.close(fd);
-    return answer > 0 ? static_cast<uint32_t>(answer) : unknownNamespaceId;
+    const std::optional<int> answer = command_paths::nvme_namespace::CommandPath(node).requestNamespaceId();
+    node->close();
+    return answer && *answer > 0 ? static_cast<uint32_t>(*answer) : unknownNamespaceId;
 }
 
 // The controllers of the NVM subsystem that holds `controller`, as
