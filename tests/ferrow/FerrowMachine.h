@@ -14,6 +14,15 @@
 
 namespace ferrow_test {
 
+// Zezen: a generic model on an accepted revision, which the bundled module
+// offers the line's target revision.
+namespace zezen {
+inline const std::string model = "VAXEL VZZ0800NUD2A1";
+inline const std::string series = "Vaxel SSD DC P5620 Series";
+inline const std::string firmware = "QXZZ0110";
+inline const std::string target = "QXZZ0200";
+}  // namespace zezen
+
 class FerrowMachine {
 public:
     struct Drive {

@@ -29,10 +29,10 @@ using ferrow_test::lines;
 using ferrow_test::runFerrowWith;
 using ferrow_test::rule;
 
-const std::string twinModel = "VAXEL VZZ0800NUD2A1";
-const std::string twinSeries = "Vaxel SSD DC P5620 Series";
-const std::string twinFirmware = "QXZZ0110";
-const std::string twinTarget = "QXZZ0200";
+const std::string& twinModel = ferrow_test::zezen::model;
+const std::string& twinSeries = ferrow_test::zezen::series;
+const std::string& twinFirmware = ferrow_test::zezen::firmware;
+const std::string& twinTarget = ferrow_test::zezen::target;
 const std::string twinSerial = "VXZ0000000000000000F";
 const std::string twinNqn = "nqn.2026-01.test.vaxel:subsystem.twin";
 constexpr uint32_t twinDriverReset = 0x4E44;
@@ -90,6 +90,47 @@ protected:
         return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }
 
+    // An accepted update ran through `updated` alone: the console tells of
+    // its success, `updated` holds the image, its commit and the one reset,
+    // and `untouched` saw nothing of it.
+    void expectUpdateThroughOnly(const ConsoleRun& run, morv::sim::SimNvmeController& updated,
+                                 morv::sim::SimNvmeController& untouched) {
+        EXPECT_EQ(run.out, bannerText() +
+                               lines({rule, "Series:\t\t\t" + twinSeries, "Model:\t\t\t" + twinModel,
+                                      "Current Firmware:\t" + twinFirmware, rule, "New Firmware:\t\t" + twinTarget,
+                                      ""}) +
+                               "The firmware update process can take 30 seconds to 2 minutes to complete.\n"
+                               "Updating firmware...\n\n"
+                               "Firmware update successful.\n"
+                               "--> Firmware updated successfully. Please reboot the system.\n\n\n");
+        EXPECT_EQ(run.exitStatus, 0);
+        std::vector<uint8_t> padded = bundledImage(twinTarget);
+        padded.resize((padded.size() + 3) / 4 * 4, 0);
+        EXPECT_EQ(updated.firmwareImage(), padded);
+        EXPECT_EQ(updated.firmwareCommits().size(), 1u);
+        EXPECT_TRUE(untouched.firmwareImage().empty());
+        EXPECT_TRUE(untouched.firmwareCommits().empty());
+        EXPECT_EQ(untouched.resets(), 0u);
+        const bool throughFirst = &updated == first;
+        if (GetParam() == TwinRoute::kernelNodes) {
+            EXPECT_EQ(resetRequest("nvme0"), throughFirst ? "1\n" : "");
+            EXPECT_EQ(resetRequest("nvme1"), throughFirst ? "" : "1\n");
+        } else {
+            EXPECT_EQ(updated.resets(), 1u);
+            const std::string socketPrefix = throughFirst ? "/var/tmp/qrel/dev/nvme0" : "/var/tmp/qrel/dev/nvme1";
+            unsigned resets = 0;
+            for (const auto& message : server->messages()) {
+                const bool update =
+                    message.request == twinDriverReset || message.opcode == 0x10 || message.opcode == 0x11;
+                if (update) {
+                    EXPECT_EQ(message.socket.rfind(socketPrefix, 0), 0u) << message.socket;
+                }
+                resets += message.request == twinDriverReset;
+            }
+            EXPECT_EQ(resets, 1u);
+        }
+    }
+
     morv::test::FakeCommands programs;
     morv::sim::Rig rig;
     morv::sim::SimNvmeController* first = nullptr;
@@ -106,41 +147,9 @@ TEST_P(OneDriveTwoControllers, IsListedOnce) {
 }
 
 TEST_P(OneDriveTwoControllers, UpdateGoesThroughOneController) {
-    const std::vector<uint8_t> image = bundledImage(twinTarget);
-
     const ConsoleRun run = runFerrowWith({}, "y\n");
 
-    EXPECT_EQ(run.out, bannerText() +
-                           lines({rule, "Series:\t\t\t" + twinSeries, "Model:\t\t\t" + twinModel,
-                                  "Current Firmware:\t" + twinFirmware, rule, "New Firmware:\t\t" + twinTarget, ""}) +
-                           "The firmware update process can take 30 seconds to 2 minutes to complete.\n"
-                           "Updating firmware...\n\n"
-                           "Firmware update successful.\n"
-                           "--> Firmware updated successfully. Please reboot the system.\n\n\n");
-    EXPECT_EQ(run.exitStatus, 0);
-    std::vector<uint8_t> padded = image;
-    padded.resize((image.size() + 3) / 4 * 4, 0);
-    EXPECT_EQ(first->firmwareImage(), padded);
-    EXPECT_EQ(first->firmwareCommits().size(), 1u);
-    // The other controller saw nothing of the update.
-    EXPECT_TRUE(second->firmwareImage().empty());
-    EXPECT_TRUE(second->firmwareCommits().empty());
-    EXPECT_EQ(second->resets(), 0u);
-    if (GetParam() == TwinRoute::kernelNodes) {
-        EXPECT_EQ(resetRequest("nvme0"), "1\n");
-        EXPECT_EQ(resetRequest("nvme1"), "");
-    } else {
-        unsigned resets = 0;
-        for (const auto& message : server->messages()) {
-            const bool update = message.request == twinDriverReset || message.opcode == 0x10 || message.opcode == 0x11;
-            if (update) {
-                EXPECT_EQ(message.socket.rfind("/var/tmp/qrel/dev/nvme0", 0), 0u) << message.socket;
-            }
-            resets += message.request == twinDriverReset;
-        }
-        EXPECT_EQ(resets, 1u);
-        EXPECT_EQ(first->resets(), 1u);
-    }
+    expectUpdateThroughOnly(run, *first, *second);
 }
 
 // When the lowest node does not answer the listing's Identify, the drive is
@@ -159,32 +168,10 @@ TEST_P(OneDriveTwoControllers, KeptNodeThatDoesNotAnswerGivesWayToTheOtherContro
     {
         SCOPED_TRACE("update");
         loseFirstListingIdentify();
-        const std::vector<uint8_t> image = bundledImage(twinTarget);
 
         const ConsoleRun run = runFerrowWith({}, "y\n");
 
-        EXPECT_EQ(run.out, bannerText() +
-                               lines({rule, "Series:\t\t\t" + twinSeries, "Model:\t\t\t" + twinModel,
-                                      "Current Firmware:\t" + twinFirmware, rule, "New Firmware:\t\t" + twinTarget,
-                                      ""}) +
-                               "The firmware update process can take 30 seconds to 2 minutes to complete.\n"
-                               "Updating firmware...\n\n"
-                               "Firmware update successful.\n"
-                               "--> Firmware updated successfully. Please reboot the system.\n\n\n");
-        EXPECT_EQ(run.exitStatus, 0);
-        std::vector<uint8_t> padded = image;
-        padded.resize((image.size() + 3) / 4 * 4, 0);
-        EXPECT_EQ(second->firmwareImage(), padded);
-        EXPECT_EQ(second->firmwareCommits().size(), 1u);
-        EXPECT_TRUE(first->firmwareImage().empty());
-        EXPECT_TRUE(first->firmwareCommits().empty());
-        EXPECT_EQ(first->resets(), 0u);
-        if (GetParam() == TwinRoute::kernelNodes) {
-            EXPECT_EQ(resetRequest("nvme0"), "");
-            EXPECT_EQ(resetRequest("nvme1"), "1\n");
-        } else {
-            EXPECT_EQ(second->resets(), 1u);
-        }
+        expectUpdateThroughOnly(run, *second, *first);
     }
 }
 

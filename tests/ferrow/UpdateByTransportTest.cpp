@@ -161,13 +161,12 @@ TEST_F(SataUpdate, RefusedChunkEndsTheDownload) {
     EXPECT_EQ(smartOrStandbyCommands(), 0u);
 }
 
-// Zezen: a generic model on an accepted revision is offered the line's
-// target revision, which the controller runs once the commit is followed by
-// a reset.
-const std::string zezenModel = "VAXEL VZZ0800NUD2A1";
-const std::string zezenSeries = "Vaxel SSD DC P5620 Series";
-const std::string zezenFirmware = "QXZZ0110";
-const std::string zezenTarget = "QXZZ0200";
+// Zezen: the controller runs the offered revision once the commit is
+// followed by a reset.
+const std::string& zezenModel = ferrow_test::zezen::model;
+const std::string& zezenSeries = ferrow_test::zezen::series;
+const std::string& zezenFirmware = ferrow_test::zezen::firmware;
+const std::string& zezenTarget = ferrow_test::zezen::target;
 constexpr uint8_t firmwareDownload = 0x11;
 constexpr uint8_t firmwareCommit = 0x10;
 constexpr uint8_t identify = 0x06;

@@ -29,10 +29,10 @@ using ferrow_test::lines;
 using ferrow_test::runFerrowWith;
 using ferrow_test::rule;
 
-const std::string model = "VAXEL VZZ0800NUD2A1";
-const std::string series = "Vaxel SSD DC P5620 Series";
-const std::string firmware = "QXZZ0110";
-const std::string target = "QXZZ0200";
+const std::string& model = ferrow_test::zezen::model;
+const std::string& series = ferrow_test::zezen::series;
+const std::string& firmware = ferrow_test::zezen::firmware;
+const std::string& target = ferrow_test::zezen::target;
 const std::string serial = "VXZ0000000000000000F";
 const std::string nqn = "nqn.2026-01.test.vaxel:subsystem.one";
 
