@@ -37,6 +37,7 @@
 #include "morv/core/Globals.h"
 #include "morv/core/Strings.h"
 #include "morv/core/platform/Platform.h"
+#include "morv/device_finders/linux/NamespaceIdAttribute.h"
 #include "morv/device_finders/linux/OSPartitionMarking.h"
 #include "morv/protocol_identifiers/protocol_identifier_nvme/ProtocolIdentifier_NVME.h"
 
@@ -415,10 +416,9 @@ NamespaceIdentity kernelIdentityOf(core::Device& device, const std::map<std::str
         return identity;
     }
     std::string nsidText;
-    if (readAttribute(blockDirectory + "/nsid", nsidText) && !nsidText.empty() && nsidText.size() <= 10 &&
-        std::all_of(nsidText.begin(), nsidText.end(), isDigit)) {
-        const uint64_t value = std::stoull(nsidText);
-        identity.nsid = value <= allNamespaces ? static_cast<uint32_t>(value) : 0;
+    std::optional<uint32_t> nsid;
+    if (readAttribute(blockDirectory + "/nsid", nsidText) && (nsid = parseNamespaceIdAttribute(nsidText))) {
+        identity.nsid = *nsid;
     } else {
         identity.nsid = namespaceIdOf(device);
     }

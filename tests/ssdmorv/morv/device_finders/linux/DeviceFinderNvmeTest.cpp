@@ -246,6 +246,13 @@ TEST_F(NvmeFinderTest, NodesOfOneNamespaceThroughTwoControllersGiveOneDevice) {
          with(b, [](Side& s) { s.nsid = 2, s.nsidAttribute = "7"; }), nqn, {"/dev/nvme0n1@nvme0"}},
         {"other namespace ids in sysfs", with(a, [](Side& s) { s.nsidAttribute = "1"; }),
          with(b, [](Side& s) { s.nsidAttribute = "3"; }), nqn, {"/dev/nvme0n1@nvme0", "/dev/nvme1n1@nvme1"}},
+        // The kernel prints the id as a signed int: 80000001h shows as -2147483647.
+        {"a namespace id of 80000000h or more from sysfs", with(a, [](Side& s) { s.nsidAttribute = "-2147483647"; }),
+         with(b, [](Side& s) { s.nsid = 2, s.nsidAttribute = "-2147483647"; }), nqn, {"/dev/nvme0n1@nvme0"}},
+        {"other namespace ids of 80000000h or more", with(a, [](Side& s) { s.nsidAttribute = "-2147483647"; }),
+         with(b, [](Side& s) { s.nsidAttribute = "-2147483646"; }), nqn, {"/dev/nvme0n1@nvme0", "/dev/nvme1n1@nvme1"}},
+        {"namespace id FFFFFFFFh from sysfs", with(a, [](Side& s) { s.nsidAttribute = "-1"; }),
+         with(b, [](Side& s) { s.nsidAttribute = "-1"; }), nqn, {"/dev/nvme0n1@nvme0", "/dev/nvme1n1@nvme1"}},
         {"two subsystems of one NQN", a, with(b, [](Side& s) { s.subsystem = 2; }), nqn,
          {"/dev/nvme0n1@nvme0", "/dev/nvme1n1@nvme1"}},
         {"a controller in no subsystem", a, with(b, [](Side& s) { s.subsystem = 0; }), nqn,
