@@ -167,6 +167,16 @@ TEST_F(FormatInUse, EachWayTheSystemUsesANamespaceRefusesTheFormat) {
          "/dev/nvme1n1 is held by md127"},
         {"sibling node busy", 0, [](Machine& m) { m.use.claim("nvme1n1"); }, "1", inUse,
          "/dev/nvme1n1 is held open exclusively by another program"},
+        // The exclusive open alone sees a mount in another mount namespace;
+        // a node it cannot open leaves that unknown.
+        {"sibling node missing from /dev", 0,
+         [](Machine& m) { std::remove(m.rig.tree().real("/dev/nvme1n1").c_str()); }, "1", inUse,
+         "/dev/nvme1n1 cannot be opened exclusively (No such file or directory), so whether it is in use is "
+         "unknown"},
+        {"sibling partition gone (ENXIO)", 0,
+         [](Machine& m) { m.use.refuseExclusiveOpens(m.use.partition("nvme1n1", 1), ENXIO); }, "1", inUse,
+         "/dev/nvme1n1p1 cannot be opened exclusively (No such device or address), so whether it is in use is "
+         "unknown"},
         // Loop devices over the namespace.
         {"loop over the namespace mounted", 0,
          [](Machine& m) { m.use.mount(m.use.loop(0, "/dev/nvme0n1"), "/mnt/image"); }, "1", inUse,
@@ -189,6 +199,23 @@ TEST_F(FormatInUse, EachWayTheSystemUsesANamespaceRefusesTheFormat) {
          "1", inUse, "/dev/loop1 is mounted on /deep"},
         {"loop over the sibling node", 0, [](Machine& m) { m.use.loop(0, "/dev/nvme1n1"); }, "1", inUse,
          "/dev/nvme1n1 is the backing device of loop device /dev/loop0"},
+        // What backs a loop is asked of the loop device too: the path sysfs
+        // shows may no longer resolve.
+        {"loop mounted over a deleted backing node", 0,
+         [](Machine& m) { m.use.mount(m.use.loopOverUnlinked(0, "/root/n0 (deleted)", "nvme0n1"), "/mnt"); }, "1",
+         inUse, "/dev/loop0 is mounted on /mnt"},
+        {"loop over a node only the loop device identifies", 0,
+         [](Machine& m) { m.use.loopOverUnlinked(0, "/var/lib/containers/c1/dev/vdb", "nvme1n1"); }, "1", inUse,
+         "/dev/nvme1n1 is the backing device of loop device /dev/loop0"},
+        {"loop whose backing cannot be told", 0,
+         [](Machine& m) {
+             m.use.loopOverUnlinked(0, "/root/n0 (deleted)", "nvme0n1");
+             std::remove(m.rig.tree().real("/dev/loop0").c_str());
+         },
+         "1", inUse, "/dev/loop0's backing device cannot be told, so whether the drive is in use is unknown"},
+        {"loop over a deleted image file", 0,
+         [](Machine& m) { m.use.mount(m.use.loopOverUnlinked(0, "/var/images/disk.img (deleted)", ""), "/img"); },
+         "1", completed, ""},
         {"loop over another namespace", 0, [](Machine& m) { m.use.mount(m.use.loop(0, "/dev/nvme1n3"), "/x"); },
          "1", completed, ""},
         {"loop over an image file", 0, [](Machine& m) { m.use.loop(0, "/var/images/disk.img"); }, "1", completed,
@@ -199,6 +226,14 @@ TEST_F(FormatInUse, EachWayTheSystemUsesANamespaceRefusesTheFormat) {
         {"sibling node exported by the target", 0,
          [&](Machine& m) { m.use.targetNamespace(nqn, 7, "/dev/nvme1n1", true); }, "1", inUse,
          "/dev/nvme1n1" + exported},
+        {"drive's controller exported by a passthru", 0, [&](Machine& m) { m.use.targetPassthru(nqn, "/dev/nvme0", true); },
+         "1", inUse, "/dev/nvme0" + exported},
+        {"other controller of the subsystem exported by a passthru", 0,
+         [&](Machine& m) { m.use.targetPassthru(nqn, "/dev/nvme1", true); }, "1", inUse, "/dev/nvme1" + exported},
+        {"passthru disabled", 0, [&](Machine& m) { m.use.targetPassthru(nqn, "/dev/nvme0", false); }, "1",
+         completed, ""},
+        {"passthru of another controller", 0, [&](Machine& m) { m.use.targetPassthru(nqn, "/dev/nvme7", true); },
+         "1", completed, ""},
         {"target namespace disabled", 0, [&](Machine& m) { m.use.targetNamespace(nqn, 1, "/dev/nvme0n1", false); },
          "1", completed, ""},
         // Other programs.
@@ -308,19 +343,23 @@ TEST_F(FormatInUse, TheSiblingNodeIsHeldWithTheNamespaceUntilTheFormatHasComplet
 
 TEST_F(FormatInUse, TheSysfsNamespaceIdTellsWhichNodesAreSiblings) {
     // sysfs, not the node's own answer, says which namespace each node is:
-    // nvme1n3 is namespace 1 here, nvme1n1 is not.
-    Machine machine;
-    machine.kernelDrives(true);
-    machine.use.namespaceId("nvme0n1", 1);
-    machine.use.namespaceId("nvme1n1", 5);
-    machine.use.namespaceId("nvme1n3", 1);
-    machine.use.mount("nvme1n1", "/elsewhere");
-    machine.use.mount("nvme1n3", "/data");
+    // nvme1n3 is the namespace of nvme0n1 here, nvme1n1 is not. The kernel
+    // prints an id of 80000000h or more as a negative number.
+    for (const uint32_t nsid : {1u, 0x80000001u}) {
+        SCOPED_TRACE(nsid);
+        Machine machine;
+        machine.kernelDrives(true);
+        machine.use.namespaceId("nvme0n1", nsid);
+        machine.use.namespaceId("nvme1n1", 5);
+        machine.use.namespaceId("nvme1n3", nsid);
+        machine.use.mount("nvme1n1", "/elsewhere");
+        machine.use.mount("nvme1n3", "/data");
 
-    const ConsoleRun run = runFerrowWith({"-drive_index", "0", "-format", "1"}, "y\n");
+        const ConsoleRun run = runFerrowWith({"-drive_index", "0", "-format", "1"}, "y\n");
 
-    expectOutcome(run, inUse, 0, machine);
-    EXPECT_EQ(noteLine("/dev/nvme1n3 is mounted on /data"), run.err);
+        expectOutcome(run, inUse, 0, machine);
+        EXPECT_EQ(noteLine("/dev/nvme1n3 is mounted on /data"), run.err);
+    }
 }
 
 TEST_F(FormatInUse, TheConfirmationNamesEverySocketOfTheDriverWhenTheFormatReachesThem) {

@@ -1,11 +1,67 @@
 #include "sim/SimBlockUse.h"
 
+#include <linux/loop.h>
+#include <sys/stat.h>
 #include <sys/sysmacros.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <mutex>
+
+#include "sim/SimDevice.h"
 
 namespace morv {
 namespace sim {
+
+// A loop device's node: it answers LOOP_GET_STATUS64 with the device number
+// of what backs it, fixed or as a path stats at the time of asking.
+class SimBlockUse::LoopNode : public SimDevice {
+public:
+    LoopNode(Rig& rig, std::string backingPath, dev_t number)
+        : rig(rig), backingPath(std::move(backingPath)), number(number) {}
+
+    void fail(int error) {
+        std::lock_guard<std::mutex> lock(mutex);
+        failure = error;
+    }
+
+protected:
+    size_t structureSize(unsigned long request) const override {
+        return request == LOOP_GET_STATUS64 ? sizeof(struct loop_info64) : SimDevice::structureSize(request);
+    }
+
+    int respond(unsigned long request, void* argument, Call&) override {
+        if (request != LOOP_GET_STATUS64) {
+            errno = ENOTTY;
+            return -1;
+        }
+        dev_t backing = number;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (failure != 0) {
+                errno = failure;
+                return -1;
+            }
+        }
+        struct stat st {};
+        if (!backingPath.empty() && rig.platform().stat(backingPath, st) == 0 && S_ISBLK(st.st_mode)) {
+            backing = st.st_rdev;
+        }
+        struct loop_info64 info {};
+        // The kernel's huge_encode_dev form.
+        info.lo_rdevice = (minor(backing) & 0xFFu) | (static_cast<uint64_t>(major(backing)) << 8) |
+                          (static_cast<uint64_t>(minor(backing) & ~0xFFu) << 12);
+        *static_cast<struct loop_info64*>(argument) = info;
+        return 0;
+    }
+
+private:
+    Rig& rig;
+    const std::string backingPath;
+    const dev_t number;
+    std::mutex mutex;
+    int failure = 0;
+};
 
 SimBlockUse::SimBlockUse(Rig& rig) : rig(rig) { writeTables(); }
 
@@ -51,6 +107,10 @@ void SimBlockUse::hold(const std::string& name, const std::string& holder) {
 
 void SimBlockUse::claim(const std::string& name) { rig.platform().claimExclusively("/dev/" + name); }
 
+void SimBlockUse::refuseExclusiveOpens(const std::string& name, int error) {
+    rig.platform().refuseExclusiveOpens("/dev/" + name, error);
+}
+
 void SimBlockUse::subsystem(unsigned instance, const std::vector<std::string>& controllers,
                             const std::vector<std::string>& namespaces) {
     const std::string directory = "/sys/class/nvme-subsystem/nvme-subsys" + std::to_string(instance);
@@ -64,15 +124,41 @@ void SimBlockUse::subsystem(unsigned instance, const std::vector<std::string>& c
 }
 
 void SimBlockUse::namespaceId(const std::string& name, unsigned nsid) {
-    rig.tree().file("/sys/class/block/" + name + "/nsid", std::to_string(nsid) + "\n");
+    // The kernel prints the id as a signed int.
+    rig.tree().file("/sys/class/block/" + name + "/nsid", std::to_string(static_cast<int32_t>(nsid)) + "\n");
 }
 
 std::string SimBlockUse::loop(unsigned index, const std::string& backingFile) {
+    return addLoop(index, backingFile, std::make_shared<LoopNode>(rig, backingFile, 0));
+}
+
+std::string SimBlockUse::loopOverUnlinked(unsigned index, const std::string& shownPath,
+                                          const std::string& backingDevice) {
+    dev_t backing = 0;
+    if (!backingDevice.empty()) {
+        const std::string text = number(backingDevice);
+        const size_t colon = text.find(':');
+        backing = makedev(std::stoul(text.substr(0, colon)), std::stoul(text.substr(colon + 1)));
+    }
+    return addLoop(index, shownPath, std::make_shared<LoopNode>(rig, std::string(), backing));
+}
+
+std::string SimBlockUse::addLoop(unsigned index, const std::string& shownPath, std::shared_ptr<LoopNode> node) {
     const std::string name = "loop" + std::to_string(index);
     rig.tree().node("/dev/" + name);
-    rig.tree().file("/sys/class/block/" + name + "/loop/backing_file", backingFile + "\n");
+    rig.tree().file("/sys/class/block/" + name + "/loop/backing_file", shownPath + "\n");
     number(name);
+    rig.platform().attach("/dev/" + name, node);
+    loops[name] = node;
     return name;
+}
+
+void SimBlockUse::failLoopStatus(const std::string& name, int error) { loops.at(name)->fail(error); }
+
+void SimBlockUse::targetPassthru(const std::string& nqn, const std::string& devicePath, bool enabled) {
+    const std::string directory = "/sys/kernel/config/nvmet/subsystems/" + nqn + "/passthru";
+    rig.tree().file(directory + "/device_path", devicePath + "\n");
+    rig.tree().file(directory + "/enable", enabled ? "1\n" : "0\n");
 }
 
 void SimBlockUse::targetNamespace(const std::string& nqn, unsigned nsid, const std::string& devicePath,

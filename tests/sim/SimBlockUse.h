@@ -8,6 +8,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ public:
     void hold(const std::string& name, const std::string& holder);
     // The node refuses exclusive opens (EBUSY), and nothing else tells why.
     void claim(const std::string& name);
+    // Exclusive opens of the node fail with `error`.
+    void refuseExclusiveOpens(const std::string& name, int error);
     // Subsystem /sys/class/nvme-subsystem/nvme-subsys<instance> of these
     // controllers ("nvme0", ...), with entries for the namespaces the system
     // reaches through it.
@@ -43,11 +46,25 @@ public:
                    const std::vector<std::string>& namespaces = {});
 
     // The namespace id sysfs shows for a namespace node
-    // (/sys/class/block/<name>/nsid).
+    // (/sys/class/block/<name>/nsid), printed as a signed int as the kernel
+    // does (80000000h and more show negative).
     void namespaceId(const std::string& name, unsigned nsid);
     // Loop device loop<index>, attached to `backingFile` (its sysfs
-    // loop/backing_file), with its node and number. Returns its name.
+    // loop/backing_file), with its node and number. Asked LOOP_GET_STATUS64,
+    // its node answers the device number `backingFile` then stats with as a
+    // block device (0 for anything else). Returns its name.
     std::string loop(unsigned index, const std::string& backingFile);
+    // Loop device loop<index> whose backing path no longer resolves here:
+    // sysfs shows `shownPath` ("/root/n0 (deleted)"), and its node answers
+    // the number of the block device `backingDevice` (0 when empty: a
+    // regular file). Returns its name.
+    std::string loopOverUnlinked(unsigned index, const std::string& shownPath, const std::string& backingDevice);
+    // LOOP_GET_STATUS64 on the loop's node fails with `error` from now on.
+    void failLoopStatus(const std::string& name, int error);
+    // The passthru export of the NVMe-oF target's subsystem `nqn`
+    // (/sys/kernel/config/nvmet/subsystems/<nqn>/passthru): the controller
+    // node it exports (device_path) and whether it is enabled.
+    void targetPassthru(const std::string& nqn, const std::string& devicePath, bool enabled);
     // Namespace <nsid> of the NVMe-oF target's subsystem `nqn`
     // (/sys/kernel/config/nvmet/subsystems/<nqn>/namespaces/<nsid>), its
     // device_path and whether it is enabled.
@@ -64,13 +81,17 @@ public:
     void breakTable(const std::string& path);
 
 private:
+    class LoopNode;
+
     void writeTables();
+    std::string addLoop(unsigned index, const std::string& shownPath, std::shared_ptr<LoopNode> node);
 
     Rig& rig;
     std::map<std::string, std::string> numbers;
     std::vector<std::string> mountLines;
     std::string filler;
     std::vector<std::string> swapLines;
+    std::map<std::string, std::shared_ptr<LoopNode>> loops;
 };
 
 }  // namespace sim

@@ -148,9 +148,11 @@ std::shared_ptr<SimDevice> SimulatedPlatform::deviceFor(const std::string& path,
     return nullptr;
 }
 
-void SimulatedPlatform::claimExclusively(const std::string& path) {
+void SimulatedPlatform::claimExclusively(const std::string& path) { refuseExclusiveOpens(path, EBUSY); }
+
+void SimulatedPlatform::refuseExclusiveOpens(const std::string& path, int error) {
     std::lock_guard<std::mutex> lock(mutex);
-    claimedPaths.insert(path);
+    refusedPaths[path] = error;
 }
 
 void SimulatedPlatform::presentAsBlockDevice(const std::string& path, dev_t number) {
@@ -197,10 +199,11 @@ int SimulatedPlatform::fstat(int fd, struct stat& result) {
 int SimulatedPlatform::open(const std::string& path, int flags, mode_t mode) {
     if ((flags & O_EXCL) != 0) {
         std::lock_guard<std::mutex> lock(mutex);
-        if (claimedPaths.count(path) != 0) {
+        const auto refused = refusedPaths.find(path);
+        if (refused != refusedPaths.end()) {
             openCalls.push_back({path, flags, -1});
             events.push_back("open " + path + " " + hex(static_cast<unsigned long>(flags)));
-            errno = EBUSY;
+            errno = refused->second;
             return -1;
         }
     }

@@ -75,6 +75,9 @@ public:
     // answers for a block device that a file system, a swap area or a volume
     // has claimed.
     void claimExclusively(const std::string& path);
+    // An exclusive open (O_EXCL) of `path` fails with `error` (EBUSY as
+    // claimExclusively; ENXIO, ... as a node whose device is gone).
+    void refuseExclusiveOpens(const std::string& path, int error);
 
     // From now on `path` (a fixture file) and every path that resolves to it
     // stat as a block device with this device number, as a kernel block
@@ -151,7 +154,8 @@ private:
     std::map<const struct aiocb*, HeldAio> heldAio;
     std::map<const struct aiocb*, int> aioErrorValues;
     int pollLimit = 0;
-    std::set<std::string> claimedPaths;
+    // Paths whose exclusive opens fail, with the errno they fail with.
+    std::map<std::string, int> refusedPaths;
     // Fixture files (device, inode) presented as block devices, with their
     // device numbers.
     std::map<std::pair<dev_t, ino_t>, dev_t> blockDevices;

@@ -45,14 +45,18 @@ public:
     // node). The block devices that reach them are the node and its
     // partitions; every other node of the same namespace id under the
     // controllers of its NVM subsystem (native multipath off) and their
-    // partitions; and every loop device backed by one of these, with its
+    // partitions; and every loop device backed by one of these (as the loop
+    // device answers LOOP_GET_STATUS64, or its backing_file path), with its
     // partitions, again for loops over those loops. Any of them is in use
     // when it is mounted (/proc/self/mountinfo, by device number), is a swap
     // area (/proc/swaps), has a holder (an LVM, md or dm volume), backs a
     // loop device (attached is enough), is an enabled namespace of the
     // kernel's NVMe-oF target (configfs), is open in another process
-    // (/proc/PID/fd), or refuses an exclusive open (EBUSY). A table that
-    // cannot be read whole counts as a use, since nothing can be told.
+    // (/proc/PID/fd), or cannot be opened exclusively (EBUSY: claimed; any
+    // other failure: unknown). An enabled passthru export of the target on
+    // a controller of the namespace's NVM subsystem is a use too. A table
+    // that cannot be read whole, or a loop whose backing can be told neither
+    // way, counts as a use, since nothing can be told.
     //
     // `use` gets one line naming the first use found ("/dev/nvme1n1 is
     // mounted on /data"). When nothing uses them, exclusive descriptors on

@@ -1,6 +1,7 @@
 #include "morv/features/format/NamespaceUse.h"
 
 #include <fcntl.h>
+#include <linux/loop.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -19,6 +20,7 @@
 #include "morv/command_paths/linux/nvme/command_path_nvme/CommandPath_NVMENamespace.h"
 #include "morv/connections/linux/connection_path.h"
 #include "morv/core/platform/Platform.h"
+#include "morv/device_finders/linux/NamespaceIdAttribute.h"
 #include "morv/device_finders/linux/OSPartitionMarking.h"
 
 namespace morv {
@@ -230,13 +232,22 @@ public:
 
     bool contains(const std::string& name) const { return whole.count(name) != 0; }
 
-    // The member that `path` names: its node, or a block device node (under
-    // any name) with a member's device number. Empty for none.
-    std::string memberAt(const std::string& path) const {
+    // The member whose node `path` is, by name. Empty for none.
+    std::string memberNamed(const std::string& path) const {
         for (const std::string& name : names) {
             if (path == devices + name) {
                 return name;
             }
+        }
+        return std::string();
+    }
+
+    // The member that `path` names: its node, or a block device node (under
+    // any name) with a member's device number. Empty for none.
+    std::string memberAt(const std::string& path) const {
+        const std::string named = memberNamed(path);
+        if (!named.empty()) {
+            return named;
         }
         struct stat st {};
         if (platform::current().stat(path, st) == 0 && S_ISBLK(st.st_mode)) {
@@ -281,12 +292,9 @@ uint32_t namespaceIdOf(const std::string& name) {
     platform::Platform& system = platform::current();
     std::string content;
     if (system.readSmallFile(blockClass + name + "/nsid", content)) {
-        const std::string text = trimmed(content);
-        if (allDigits(text) && text.size() <= 10) {
-            const unsigned long long value = std::stoull(text);
-            if (value != 0 && value < 0xFFFFFFFFull) {
-                return static_cast<uint32_t>(value);
-            }
+        const std::optional<uint32_t> value = device_finders::parseNamespaceIdAttribute(trimmed(content));
+        if (value && *value != 0 && *value != 0xFFFFFFFFu) {
+            return *value;
         }
     }
     // The node's own answer, asked the way every namespace node is asked.
@@ -384,36 +392,110 @@ std::vector<std::string> siblingNodes(const std::string& name) {
     return siblings;
 }
 
-// Loop devices ("loop<number>") whose backing file is a member, added with
-// their partitions, again for loops over those until none is left. Returns
-// each such loop with the member behind it, in the order found.
-std::vector<std::pair<std::string, std::string>> addLoops(BlockSet& set) {
+// What backs an attached loop device, as the loop device itself tells
+// (LOOP_GET_STATUS64) and as its sysfs loop/backing_file names it. The path
+// may no longer resolve: the kernel shows an unlinked node as
+// "PATH (deleted)", and a container's path means nothing here.
+struct LoopBacking {
+    std::string path;
+    // The path stats, as `pathStat` shows.
+    bool resolves = false;
+    struct stat pathStat {};
+    // The loop device answered; `number` is its backing inode's device
+    // number (a block device's; 0 for a regular file).
+    bool answered = false;
+    dev_t number = 0;
+};
+
+// An attached loop's backing; nothing for a loop that is not attached.
+std::optional<LoopBacking> loopBacking(const std::string& loop) {
+    platform::Platform& system = platform::current();
+    std::string shown;
+    if (!system.readSmallFile(blockClass + loop + "/loop/backing_file", shown)) {
+        return std::nullopt;
+    }
+    LoopBacking backing;
+    backing.path = trimmed(shown);
+    backing.resolves = system.stat(backing.path, backing.pathStat) == 0;
+    const int fd = system.open(devices + loop, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        MORV_LOG(warning) << "Cannot open " << devices << loop << ": " << core::errorText(errno);
+        return backing;
+    }
+    struct loop_info64 info {};
+    int answer;
+    do {
+        answer = system.ioctl(fd, LOOP_GET_STATUS64, &info);
+    } while (answer < 0 && errno == EINTR);
+    const int error = errno;
+    system.close(fd);
+    if (answer < 0) {
+        // ENXIO: detached since sysfs was read.
+        if (error == ENXIO) {
+            return std::nullopt;
+        }
+        MORV_LOG(warning) << "Cannot ask " << devices << loop << " what backs it: " << core::errorText(error);
+        return backing;
+    }
+    backing.answered = true;
+    // The kernel's huge_encode_dev form, which major() and minor() decode.
+    backing.number = static_cast<dev_t>(info.lo_rdevice);
+    return backing;
+}
+
+// The member that backs a loop: by the backing path's name or device
+// number, or by the number the loop device reports. Empty for none.
+std::string memberBacking(const BlockSet& set, const LoopBacking& backing) {
+    std::string member = set.memberNamed(backing.path);
+    if (member.empty() && backing.resolves && S_ISBLK(backing.pathStat.st_mode)) {
+        member = set.memberNumbered(numberText(backing.pathStat.st_rdev));
+    }
+    if (member.empty() && backing.answered && backing.number != 0) {
+        member = set.memberNumbered(numberText(backing.number));
+    }
+    return member;
+}
+
+// Loop devices ("loop<number>") backed by a member, added with their
+// partitions, again for loops over those until none is left. Returns each
+// such loop with the member behind it, in the order found. `untold` gets the
+// first attached loop whose backing neither the loop device nor the path
+// tells.
+std::vector<std::pair<std::string, std::string>> addLoops(BlockSet& set, std::string& untold) {
     platform::Platform& system = platform::current();
     std::vector<std::pair<std::string, std::string>> found;
     std::vector<std::string> entries;
     if (!system.listDirectory(blockClass, entries)) {
         return found;
     }
-    std::vector<std::string> loops;
+    std::vector<std::pair<std::string, LoopBacking>> loops;
     for (const std::string& entry : entries) {
         size_t at = 4;
         if (entry.compare(0, 4, "loop") == 0 && digitsFrom(entry, at) && at == entry.size()) {
-            loops.push_back(entry);
+            std::optional<LoopBacking> backing = loopBacking(entry);
+            if (backing) {
+                loops.emplace_back(entry, *backing);
+            }
         }
     }
     for (bool grew = true; grew;) {
         grew = false;
-        for (const std::string& loop : loops) {
-            std::string backing;
-            if (set.contains(loop) || !system.readSmallFile(blockClass + loop + "/loop/backing_file", backing)) {
+        for (const auto& loop : loops) {
+            if (set.contains(loop.first)) {
                 continue;
             }
-            const std::string member = set.memberAt(trimmed(backing));
+            const std::string member = memberBacking(set, loop.second);
             if (!member.empty()) {
-                found.emplace_back(loop, member);
-                set.addWithPartitions(loop);
+                found.emplace_back(loop.first, member);
+                set.addWithPartitions(loop.first);
                 grew = true;
             }
+        }
+    }
+    for (const auto& loop : loops) {
+        if (!set.contains(loop.first) && !loop.second.answered && !loop.second.resolves) {
+            untold = loop.first;
+            break;
         }
     }
     return found;
@@ -479,31 +561,91 @@ bool held(const BlockSet& set, std::string& use) {
     return false;
 }
 
-// An enabled namespace of the kernel's NVMe-oF target whose device is a
-// member. No target, no such namespace.
+// The controllers that reach a member namespace node: each one's own and
+// the other controllers of its NVM subsystem, with the device numbers of
+// their character nodes (/sys/class/nvme/CTRL/dev).
+std::map<std::string, std::string> memberControllers(const BlockSet& set) {
+    std::map<std::string, std::string> controllers;
+    for (const std::string& member : set.members()) {
+        if (!set.wholeOf(member).empty() || namespaceNodeName(member) != member) {
+            continue;
+        }
+        const std::string own = controllerOf(member);
+        if (own.empty()) {
+            continue;
+        }
+        for (const std::string& controller : subsystemControllers(own)) {
+            if (controllers.count(controller) == 0) {
+                std::string number;
+                platform::current().readSmallFile(controllerClass + controller + "/dev", number);
+                controllers.emplace(controller, trimmed(number));
+            }
+        }
+    }
+    return controllers;
+}
+
+// The controller that the path of a passthru export names: by its node's
+// name or its character device number. Empty for none.
+std::string controllerAt(const std::map<std::string, std::string>& controllers, const std::string& path) {
+    for (const auto& controller : controllers) {
+        if (path == devices + controller.first) {
+            return controller.first;
+        }
+    }
+    struct stat st {};
+    if (platform::current().stat(path, st) != 0 || !S_ISCHR(st.st_mode)) {
+        return std::string();
+    }
+    for (const auto& controller : controllers) {
+        if (!controller.second.empty() && controller.second == numberText(st.st_rdev)) {
+            return controller.first;
+        }
+    }
+    return std::string();
+}
+
+// What the kernel's NVMe-oF target exports of the namespace: an enabled
+// namespace whose device is a member, or an enabled passthru of a whole
+// controller that reaches a member. No target, no export.
 bool exported(const BlockSet& set, std::string& use) {
     platform::Platform& system = platform::current();
     std::vector<std::string> subsystems;
     if (!system.listDirectory(targetSubsystems, subsystems)) {
         return false;
     }
+    std::optional<std::map<std::string, std::string>> controllers;
     for (const std::string& subsystem : subsystems) {
         const std::string directory = targetSubsystems + "/" + subsystem + "/namespaces";
         std::vector<std::string> namespaces;
-        if (!system.listDirectory(directory, namespaces)) {
+        if (system.listDirectory(directory, namespaces)) {
+            for (const std::string& each : namespaces) {
+                std::string enabled, path;
+                if (!system.readSmallFile(directory + "/" + each + "/enable", enabled) || trimmed(enabled) != "1" ||
+                    !system.readSmallFile(directory + "/" + each + "/device_path", path)) {
+                    continue;
+                }
+                const std::string member = set.memberAt(trimmed(path));
+                if (!member.empty()) {
+                    use = devices + member + " is exported by the NVMe-oF target in subsystem " +
+                          printable(subsystem);
+                    return true;
+                }
+            }
+        }
+        const std::string passthru = targetSubsystems + "/" + subsystem + "/passthru";
+        std::string enabled, path;
+        if (!system.readSmallFile(passthru + "/enable", enabled) || trimmed(enabled) != "1" ||
+            !system.readSmallFile(passthru + "/device_path", path)) {
             continue;
         }
-        for (const std::string& each : namespaces) {
-            std::string enabled, path;
-            if (!system.readSmallFile(directory + "/" + each + "/enable", enabled) || trimmed(enabled) != "1" ||
-                !system.readSmallFile(directory + "/" + each + "/device_path", path)) {
-                continue;
-            }
-            const std::string member = set.memberAt(trimmed(path));
-            if (!member.empty()) {
-                use = devices + member + " is exported by the NVMe-oF target in subsystem " + printable(subsystem);
-                return true;
-            }
+        if (!controllers) {
+            controllers = memberControllers(set);
+        }
+        const std::string controller = controllerAt(*controllers, trimmed(path));
+        if (!controller.empty()) {
+            use = devices + controller + " is exported by the NVMe-oF target in subsystem " + printable(subsystem);
+            return true;
         }
     }
     return false;
@@ -549,11 +691,22 @@ bool openElsewhere(const BlockSet& set, std::string& use) {
 
 // Opens the node exclusively; -1 with errno when that fails.
 int openExclusive(const std::string& name) {
-    return platform::current().open(devices + name, O_RDONLY | O_EXCL | O_CLOEXEC);
+    int fd;
+    do {
+        fd = platform::current().open(devices + name, O_RDONLY | O_EXCL | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
 }
 
-std::string claimedBySomeone(const std::string& name) {
-    return devices + name + " is held open exclusively by another program";
+// What a failed exclusive open of the node says. EBUSY is the kernel's
+// answer for a claimed device; any other failure leaves unseen what only
+// that open sees (a mount in another mount namespace).
+std::string exclusiveOpenRefused(const std::string& name, int error) {
+    if (error == EBUSY) {
+        return devices + name + " is held open exclusively by another program";
+    }
+    return devices + name + " cannot be opened exclusively (" + core::errorText(error) +
+           "), so whether it is in use is unknown";
 }
 
 }  // namespace
@@ -603,7 +756,8 @@ bool NamespaceUse::inUse(const std::string& node, NamespaceHold& hold, std::stri
     for (const std::string& sibling : siblingNodes(name)) {
         set.addWithPartitions(sibling);
     }
-    const std::vector<std::pair<std::string, std::string>> loops = addLoops(set);
+    std::string untoldLoop;
+    const std::vector<std::pair<std::string, std::string>> loops = addLoops(set, untoldLoop);
     if (mounted(set, use) || swapping(set, use) || held(set, use)) {
         MORV_LOG(info) << use;
         return true;
@@ -611,6 +765,11 @@ bool NamespaceUse::inUse(const std::string& node, NamespaceHold& hold, std::stri
     // A loop device reads and writes the blocks without claiming them.
     if (!loops.empty()) {
         use = devices + loops.front().second + " is the backing device of loop device " + devices + loops.front().first;
+        MORV_LOG(info) << use;
+        return true;
+    }
+    if (!untoldLoop.empty()) {
+        use = devices + untoldLoop + "'s backing device cannot be told, so whether the drive is in use is unknown";
         MORV_LOG(info) << use;
         return true;
     }
@@ -628,14 +787,12 @@ bool NamespaceUse::inUse(const std::string& node, NamespaceHold& hold, std::stri
             continue;
         }
         const int fd = openExclusive(member);
-        if (fd < 0 && errno == EBUSY) {
-            use = claimedBySomeone(member);
+        if (fd < 0) {
+            use = exclusiveOpenRefused(member, errno);
             MORV_LOG(info) << use;
             return true;
         }
-        if (fd >= 0) {
-            system.close(fd);
-        }
+        system.close(fd);
     }
     std::vector<std::pair<int, std::string>> taken;
     for (const std::string& member : set.members()) {
@@ -648,15 +805,12 @@ bool NamespaceUse::inUse(const std::string& node, NamespaceHold& hold, std::stri
             continue;
         }
         const int error = errno;
-        if (error == EBUSY) {
-            for (const auto& each : taken) {
-                system.close(each.first);
-            }
-            use = claimedBySomeone(member);
-            MORV_LOG(info) << use;
-            return true;
+        for (const auto& each : taken) {
+            system.close(each.first);
         }
-        MORV_LOG(warning) << "Cannot hold " << devices << member << ": " << core::errorText(error);
+        use = exclusiveOpenRefused(member, error);
+        MORV_LOG(info) << use;
+        return true;
     }
     for (const auto& each : taken) {
         hold.keep(each.first, each.second);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <errno.h>
 #include <fcntl.h>
 
 #include <functional>
@@ -29,6 +30,8 @@ TEST(NamespaceUseTest, EachUseOfTheNamespaceOrAPartitionCounts) {
         {"swap", [](sim::SimBlockUse& b, const std::string& n) { b.swap(n); }},
         {"holder", [](sim::SimBlockUse& b, const std::string& n) { b.hold(n, "md127"); }},
         {"exclusive open busy", [](sim::SimBlockUse& b, const std::string& n) { b.claim(n); }},
+        {"exclusive open fails otherwise",
+         [](sim::SimBlockUse& b, const std::string& n) { b.refuseExclusiveOpens(n, ENXIO); }},
     };
     for (const Row& row : uses) {
         for (const bool onPartition : {false, true}) {
@@ -81,6 +84,69 @@ TEST(NamespaceUseTest, ALoopOverAPartitionIsAUse) {
         EXPECT_TRUE(NamespaceUse::inUse("/dev/nvme0n1", hold, found));
         EXPECT_EQ(row.found, found);
         EXPECT_TRUE(hold.empty());
+    }
+}
+
+TEST(NamespaceUseTest, WhatBacksALoopIsAskedOfTheLoopDeviceAndItsPath) {
+    using Setup = std::function<void(sim::SimBlockUse&, sim::Rig&)>;
+    struct Row {
+        const char* name;
+        Setup setup;
+        std::string found;  // empty: not in use
+    };
+    const std::string backing = "/dev/nvme0n1p2 is the backing device of loop device /dev/loop0";
+    const std::string untold = "/dev/loop0's backing device cannot be told, so whether the drive is in use is unknown";
+    const Row rows[] = {
+        {"the loop device names the partition, the path is gone",
+         [](sim::SimBlockUse& b, sim::Rig&) { b.loopOverUnlinked(0, "/root/p2 (deleted)", "nvme0n1p2"); }, backing},
+        {"the loop device names another device, the path the partition",
+         [](sim::SimBlockUse& b, sim::Rig& r) {
+             b.number("nvme0n1p2");
+             r.tree().symlink("/root/p2", "../dev/nvme0n1p2");
+             b.loopOverUnlinked(0, "/root/p2", "nvme1n1");
+         },
+         backing},
+        {"the loop device cannot be asked, the path names the partition",
+         [](sim::SimBlockUse& b, sim::Rig&) {
+             b.loopOverUnlinked(0, "/dev/nvme0n1p2", "nvme1n1");
+             b.failLoopStatus("loop0", EIO);
+         },
+         backing},
+        {"the loop device cannot be asked, the path is another file",
+         [](sim::SimBlockUse& b, sim::Rig& r) {
+             r.tree().file("/var/images/disk.img", "");
+             b.loopOverUnlinked(0, "/var/images/disk.img", "nvme0n1p2");
+             b.failLoopStatus("loop0", EIO);
+         },
+         ""},
+        {"the loop device cannot be asked, the path is gone",
+         [](sim::SimBlockUse& b, sim::Rig&) {
+             b.loopOverUnlinked(0, "/root/p2 (deleted)", "nvme1n1");
+             b.failLoopStatus("loop0", EIO);
+         },
+         untold},
+        {"detached meanwhile",
+         [](sim::SimBlockUse& b, sim::Rig&) {
+             b.loopOverUnlinked(0, "/root/p2 (deleted)", "nvme0n1p2");
+             b.failLoopStatus("loop0", ENXIO);
+         },
+         ""},
+        {"a deleted regular file", [](sim::SimBlockUse& b, sim::Rig&) { b.loopOverUnlinked(0, "/x.img (deleted)", ""); },
+         ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        sim::Rig rig;
+        rig.addNvmeDrive(0);
+        rig.addNvmeDrive(1);
+        sim::SimBlockUse block(rig);
+        block.partition("nvme0n1", 2);
+        row.setup(block, rig);
+        NamespaceHold hold;
+        std::string found;
+        EXPECT_EQ(!row.found.empty(), NamespaceUse::inUse("/dev/nvme0n1", hold, found));
+        EXPECT_EQ(row.found, found);
+        EXPECT_EQ(row.found.empty(), hold.holds("nvme0n1"));
     }
 }
 
