@@ -230,6 +230,13 @@ TEST_F(FormatInUse, EachWayTheSystemUsesANamespaceRefusesTheFormat) {
          "1", inUse, "/dev/nvme0" + exported},
         {"other controller of the subsystem exported by a passthru", 0,
          [&](Machine& m) { m.use.targetPassthru(nqn, "/dev/nvme1", true); }, "1", inUse, "/dev/nvme1" + exported},
+        {"other controller exported by a passthru under another name", 0,
+         [&](Machine& m) {
+             m.use.controllerNumber("nvme0");
+             m.use.controllerNumber("nvme1", "/dev/nvme-fabrics-ctrl");
+             m.use.targetPassthru(nqn, "/dev/nvme-fabrics-ctrl", true);
+         },
+         "1", inUse, "/dev/nvme1" + exported},
         {"passthru disabled", 0, [&](Machine& m) { m.use.targetPassthru(nqn, "/dev/nvme0", false); }, "1",
          completed, ""},
         {"passthru of another controller", 0, [&](Machine& m) { m.use.targetPassthru(nqn, "/dev/nvme7", true); },

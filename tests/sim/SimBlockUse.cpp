@@ -155,6 +155,16 @@ std::string SimBlockUse::addLoop(unsigned index, const std::string& shownPath, s
 
 void SimBlockUse::failLoopStatus(const std::string& name, int error) { loops.at(name)->fail(error); }
 
+void SimBlockUse::controllerNumber(const std::string& controller, const std::string& alias) {
+    const unsigned minorNumber = controllerNumbers++;
+    rig.tree().file("/sys/class/nvme/" + controller + "/dev", "240:" + std::to_string(minorNumber) + "\n");
+    rig.platform().presentAsCharacterDevice("/dev/" + controller, makedev(240, minorNumber));
+    if (!alias.empty()) {
+        rig.tree().node(alias);
+        rig.platform().presentAsCharacterDevice(alias, makedev(240, minorNumber));
+    }
+}
+
 void SimBlockUse::targetPassthru(const std::string& nqn, const std::string& devicePath, bool enabled) {
     const std::string directory = "/sys/kernel/config/nvmet/subsystems/" + nqn + "/passthru";
     rig.tree().file(directory + "/device_path", devicePath + "\n");

@@ -61,6 +61,10 @@ public:
     std::string loopOverUnlinked(unsigned index, const std::string& shownPath, const std::string& backingDevice);
     // LOOP_GET_STATUS64 on the loop's node fails with `error` from now on.
     void failLoopStatus(const std::string& name, int error);
+    // The character device number of a controller ("nvme0"): 240:<n> in
+    // the order asked, written to /sys/class/nvme/<controller>/dev; its node
+    // and `alias` (another path to it, when given) stat so from then on.
+    void controllerNumber(const std::string& controller, const std::string& alias = std::string());
     // The passthru export of the NVMe-oF target's subsystem `nqn`
     // (/sys/kernel/config/nvmet/subsystems/<nqn>/passthru): the controller
     // node it exports (device_path) and whether it is enabled.
@@ -92,6 +96,7 @@ private:
     std::string filler;
     std::vector<std::string> swapLines;
     std::map<std::string, std::shared_ptr<LoopNode>> loops;
+    unsigned controllerNumbers = 0;
 };
 
 }  // namespace sim

@@ -156,19 +156,27 @@ void SimulatedPlatform::refuseExclusiveOpens(const std::string& path, int error)
 }
 
 void SimulatedPlatform::presentAsBlockDevice(const std::string& path, dev_t number) {
+    presentAsDevice(path, S_IFBLK, number);
+}
+
+void SimulatedPlatform::presentAsCharacterDevice(const std::string& path, dev_t number) {
+    presentAsDevice(path, S_IFCHR, number);
+}
+
+void SimulatedPlatform::presentAsDevice(const std::string& path, mode_t type, dev_t number) {
     struct stat file {};
     if (SystemPlatform::stat(path, file) == 0) {
         std::lock_guard<std::mutex> lock(mutex);
-        blockDevices[{file.st_dev, file.st_ino}] = number;
+        presentedDevices[{file.st_dev, file.st_ino}] = {type, number};
     }
 }
 
 void SimulatedPlatform::presentFile(struct stat& result) const {
     std::lock_guard<std::mutex> lock(mutex);
-    const auto found = blockDevices.find({result.st_dev, result.st_ino});
-    if (found != blockDevices.end()) {
-        result.st_mode = (result.st_mode & ~S_IFMT) | S_IFBLK;
-        result.st_rdev = found->second;
+    const auto found = presentedDevices.find({result.st_dev, result.st_ino});
+    if (found != presentedDevices.end()) {
+        result.st_mode = (result.st_mode & ~S_IFMT) | found->second.first;
+        result.st_rdev = found->second.second;
     }
 }
 

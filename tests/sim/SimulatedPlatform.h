@@ -83,6 +83,8 @@ public:
     // stat as a block device with this device number, as a kernel block
     // node does. Nothing happens when `path` does not exist.
     void presentAsBlockDevice(const std::string& path, dev_t number);
+    // The same as a character device (an NVMe controller's node).
+    void presentAsCharacterDevice(const std::string& path, dev_t number);
 
     // With true, the process behind every connected socket runs as a user
     // that is neither root nor this one; false (the default) reports the
@@ -156,9 +158,10 @@ private:
     int pollLimit = 0;
     // Paths whose exclusive opens fail, with the errno they fail with.
     std::map<std::string, int> refusedPaths;
-    // Fixture files (device, inode) presented as block devices, with their
-    // device numbers.
-    std::map<std::pair<dev_t, ino_t>, dev_t> blockDevices;
+    // Fixture files (device, inode) presented as block or character
+    // devices: their file type (S_IFBLK, S_IFCHR) and device numbers.
+    std::map<std::pair<dev_t, ino_t>, std::pair<mode_t, dev_t>> presentedDevices;
+    void presentAsDevice(const std::string& path, mode_t type, dev_t number);
     // The fixture file each exclusively opened descriptor holds.
     std::map<int, std::pair<dev_t, ino_t>> exclusiveHolds;
 
