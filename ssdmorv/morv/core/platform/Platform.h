@@ -33,7 +33,10 @@ public:
     virtual ssize_t read(int fd, void* buffer, size_t count) = 0;
     virtual ssize_t write(int fd, const void* buffer, size_t count) = 0;
 
-    // Files and directories.
+    // Files and directories. stat and lstat give the attributes the kernel
+    // holds, without asking the server of a network or FUSE file system
+    // (statx with AT_STATX_DONT_SYNC), so a server that no longer answers
+    // cannot hang the caller.
     virtual int stat(const std::string& path, struct stat& result) = 0;
     virtual int lstat(const std::string& path, struct stat& result) = 0;
     virtual int fstat(int fd, struct stat& result) = 0;

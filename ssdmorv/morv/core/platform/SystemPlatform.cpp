@@ -5,6 +5,8 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -22,6 +24,35 @@ namespace {
 
 bool isAbsolute(const std::string& path) {
     return !path.empty() && path[0] == '/';
+}
+
+// A file's attributes as the kernel holds them, without a round trip to the
+// server of a network or FUSE file system: a look at a file that a server
+// no longer answers for (another program's open file, found through
+// /proc/PID/fd, or a loop device's backing file) must not hang the tool.
+int statCached(const char* path, int flags, struct stat& result) {
+    struct statx attributes {};
+    if (::statx(AT_FDCWD, path, flags | AT_STATX_DONT_SYNC, STATX_BASIC_STATS, &attributes) != 0) {
+        if (errno != ENOSYS) {
+            return -1;
+        }
+        return (flags & AT_SYMLINK_NOFOLLOW) != 0 ? ::lstat(path, &result) : ::stat(path, &result);
+    }
+    result = {};
+    result.st_dev = makedev(attributes.stx_dev_major, attributes.stx_dev_minor);
+    result.st_ino = attributes.stx_ino;
+    result.st_mode = attributes.stx_mode;
+    result.st_nlink = attributes.stx_nlink;
+    result.st_uid = attributes.stx_uid;
+    result.st_gid = attributes.stx_gid;
+    result.st_rdev = makedev(attributes.stx_rdev_major, attributes.stx_rdev_minor);
+    result.st_size = static_cast<off_t>(attributes.stx_size);
+    result.st_blksize = static_cast<blksize_t>(attributes.stx_blksize);
+    result.st_blocks = static_cast<blkcnt_t>(attributes.stx_blocks);
+    result.st_atim = {attributes.stx_atime.tv_sec, attributes.stx_atime.tv_nsec};
+    result.st_mtim = {attributes.stx_mtime.tv_sec, attributes.stx_mtime.tv_nsec};
+    result.st_ctim = {attributes.stx_ctime.tv_sec, attributes.stx_ctime.tv_nsec};
+    return 0;
 }
 
 }  // namespace
@@ -74,11 +105,11 @@ ssize_t SystemPlatform::write(int fd, const void* buffer, size_t count) {
 }
 
 int SystemPlatform::stat(const std::string& path, struct stat& result) {
-    return ::stat(systemPath(path).c_str(), &result);
+    return statCached(systemPath(path).c_str(), 0, result);
 }
 
 int SystemPlatform::lstat(const std::string& path, struct stat& result) {
-    return ::lstat(systemPath(path).c_str(), &result);
+    return statCached(systemPath(path).c_str(), AT_SYMLINK_NOFOLLOW, result);
 }
 
 int SystemPlatform::fstat(int fd, struct stat& result) {

@@ -76,6 +76,59 @@ TEST(SystemPlatform, PathsLiveBelowTheRootPrefix) {
     EXPECT_EQ(errno, ENOENT);
 }
 
+// stat and lstat take the kernel's cached attributes; what they give must be
+// what the system's stat and lstat give, field by field.
+TEST(SystemPlatform, StatGivesWhatTheSystemsStatGives) {
+    FixtureTree tree;
+    tree.file("/data/file", std::string(5000, 'x')).dir("/data/folder").symlink("/data/link", "file");
+    SystemPlatform platform(tree.root());
+    struct Row {
+        const char* path;
+        bool followLink;
+    };
+    const Row rows[] = {{"/data/file", true}, {"/data/folder", true}, {"/data/link", true},
+                        {"/data/link", false}, {"/data/folder", false}};
+    const auto expectSame = [](const struct stat& expected, const struct stat& got) {
+        EXPECT_EQ(expected.st_dev, got.st_dev);
+        EXPECT_EQ(expected.st_ino, got.st_ino);
+        EXPECT_EQ(expected.st_mode, got.st_mode);
+        EXPECT_EQ(expected.st_nlink, got.st_nlink);
+        EXPECT_EQ(expected.st_uid, got.st_uid);
+        EXPECT_EQ(expected.st_gid, got.st_gid);
+        EXPECT_EQ(expected.st_rdev, got.st_rdev);
+        EXPECT_EQ(expected.st_size, got.st_size);
+        EXPECT_EQ(expected.st_blksize, got.st_blksize);
+        EXPECT_EQ(expected.st_blocks, got.st_blocks);
+        EXPECT_EQ(expected.st_mtim.tv_sec, got.st_mtim.tv_sec);
+        EXPECT_EQ(expected.st_mtim.tv_nsec, got.st_mtim.tv_nsec);
+        EXPECT_EQ(expected.st_ctim.tv_sec, got.st_ctim.tv_sec);
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.path) + (row.followLink ? " stat" : " lstat"));
+        const std::string real = tree.root() + row.path;
+        struct stat expected {};
+        struct stat got {};
+        ASSERT_EQ(row.followLink ? ::stat(real.c_str(), &expected) : ::lstat(real.c_str(), &expected), 0);
+        ASSERT_EQ(row.followLink ? platform.stat(row.path, got) : platform.lstat(row.path, got), 0);
+        expectSame(expected, got);
+    }
+    // A character device: its own device number.
+    SystemPlatform system("");
+    struct stat expected {};
+    struct stat got {};
+    ASSERT_EQ(::stat("/dev/null", &expected), 0);
+    ASSERT_EQ(system.stat("/dev/null", got), 0);
+    EXPECT_TRUE(S_ISCHR(got.st_mode));
+    expectSame(expected, got);
+    // A missing path fails with the system's errno.
+    errno = 0;
+    EXPECT_EQ(platform.stat("/data/missing", got), -1);
+    EXPECT_EQ(errno, ENOENT);
+    errno = 0;
+    EXPECT_EQ(platform.lstat("/data/missing", got), -1);
+    EXPECT_EQ(errno, ENOENT);
+}
+
 TEST(SystemPlatform, LinkOutOfTheRootHasNoCanonicalName) {
     FixtureTree tree;
     tree.dir("/sys");
