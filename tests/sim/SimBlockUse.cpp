@@ -189,6 +189,18 @@ void SimBlockUse::process(int pid, const std::string& name, const std::vector<st
     }
 }
 
+void SimBlockUse::briefProcess(int pid, const std::string& name, const std::vector<std::string>& blockDevices,
+                               unsigned sleeps) {
+    process(pid, name, blockDevices);
+    const std::string entry = rig.tree().real("/proc/" + std::to_string(pid));
+    auto slept = std::make_shared<unsigned>(0);
+    rig.platform().whileSleeping([entry, slept, sleeps] {
+        if (++*slept == sleeps) {
+            std::filesystem::remove_all(entry);
+        }
+    });
+}
+
 void SimBlockUse::fillMountTable(size_t bytes, size_t lineLength) {
     const std::string head = " 1 8:2 / /";
     const std::string tail = " rw,relatime - ext4 /dev/sda2 rw\n";

@@ -77,6 +77,11 @@ public:
     // each of these block devices (/proc/<pid>/fd/<n> links to their nodes),
     // beside one on a terminal.
     void process(int pid, const std::string& name, const std::vector<std::string>& blockDevices);
+    // Like process, but the program closes those descriptors (its /proc entry
+    // goes) while the tool sleeps for the `sleeps`th time, as udev does once
+    // it has probed a node.
+    void briefProcess(int pid, const std::string& name, const std::vector<std::string>& blockDevices,
+                      unsigned sleeps);
     // Mounts of a disk of another maker, on mount points `lineLength` bytes
     // long, before every other mount, until they fill `bytes` of the table.
     void fillMountTable(size_t bytes, size_t lineLength);

@@ -456,9 +456,21 @@ int SimulatedPlatform::aioCancel(int fd, struct aiocb* request) {
 }
 
 unsigned int SimulatedPlatform::sleep(unsigned int seconds) {
-    std::lock_guard<std::mutex> lock(mutex);
-    sleepCalls.push_back(seconds);
+    std::function<void()> action;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        sleepCalls.push_back(seconds);
+        action = sleepAction;
+    }
+    if (action) {
+        action();
+    }
     return 0;
+}
+
+void SimulatedPlatform::whileSleeping(std::function<void()> action) {
+    std::lock_guard<std::mutex> lock(mutex);
+    sleepAction = std::move(action);
 }
 
 }  // namespace sim

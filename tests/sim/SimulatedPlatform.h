@@ -13,6 +13,7 @@
 
 #include <sys/stat.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -95,6 +96,9 @@ public:
     std::vector<int> closes() const;
     std::vector<std::vector<std::string>> runs() const;
     std::vector<unsigned int> sleeps() const;
+    // Called at each sleep, before it returns; what the machine does while
+    // the tool waits.
+    void whileSleeping(std::function<void()> action);
     // Opens, closes and ioctls in order, as text ("open /dev/sg0 0x81002",
     // "close 5", "ioctl 5 0x2285"), for tests that assert the whole sequence.
     std::vector<std::string> journal() const;
@@ -151,6 +155,7 @@ private:
     std::vector<int> closeCalls;
     std::vector<std::vector<std::string>> runCalls;
     std::vector<unsigned int> sleepCalls;
+    std::function<void()> sleepAction;
     std::vector<std::string> events;
     std::vector<AioInjection> aioInjections;
     std::map<const struct aiocb*, HeldAio> heldAio;

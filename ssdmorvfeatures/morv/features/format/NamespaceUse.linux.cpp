@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <linux/loop.h>
+#include <linux/nvme_ioctl.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -17,8 +19,6 @@
 
 #include "morv/core/GlobalLogging.h"
 #include "morv/core/Globals.h"
-#include "morv/command_paths/linux/nvme/command_path_nvme/CommandPath_NVMENamespace.h"
-#include "morv/connections/linux/connection_path.h"
 #include "morv/core/platform/Platform.h"
 #include "morv/device_finders/linux/NamespaceIdAttribute.h"
 #include "morv/device_finders/linux/OSPartitionMarking.h"
@@ -42,6 +42,9 @@ const char* const swapTable = "/proc/swaps";
 // is no line of theirs, and the table counts as unreadable.
 constexpr size_t tableLineLimit = 1u << 20;
 constexpr size_t tableChunk = 65536;
+// How many times the processes' open descriptors are looked at, a second
+// apart, before a program that has a node open counts as using it.
+constexpr unsigned processLooks = 3;
 
 constexpr uint32_t unknownNamespaceId = 0;
 
@@ -297,14 +300,16 @@ uint32_t namespaceIdOf(const std::string& name) {
             return *value;
         }
     }
-    // The node's own answer, asked the way every namespace node is asked.
-    auto node = std::make_shared<connections::path::Connection>(devices + name);
-    if (!(node->open() == core::status::completedSuccessfully())) {
+    // The node's own answer (NVME_IOCTL_ID). The node is opened read-only:
+    // closing a node that was open for writing makes udev probe it, and that
+    // probe would be taken for a program using the namespace.
+    const int fd = system.open(devices + name, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         return unknownNamespaceId;
     }
-    const std::optional<int> answer = command_paths::nvme_namespace::CommandPath(node).requestNamespaceId();
-    node->close();
-    return answer && *answer > 0 ? static_cast<uint32_t>(*answer) : unknownNamespaceId;
+    const int answer = system.ioctl(fd, NVME_IOCTL_ID, nullptr);
+    system.close(fd);
+    return answer > 0 ? static_cast<uint32_t>(answer) : unknownNamespaceId;
 }
 
 // The controllers of the NVM subsystem that holds `controller`, as
@@ -773,10 +778,22 @@ bool NamespaceUse::inUse(const std::string& node, NamespaceHold& hold, std::stri
         MORV_LOG(info) << use;
         return true;
     }
-    if (exported(set, use) || openElsewhere(set, use)) {
+    if (exported(set, use)) {
         MORV_LOG(info) << use;
         return true;
     }
+    // A program may have a node open for a moment only: udev probes a node
+    // that was open for writing (as the listing opens every namespace node)
+    // once it is closed. Whoever still has it open a second later, at the
+    // last look, uses it.
+    for (unsigned look = 1; openElsewhere(set, use); ++look) {
+        MORV_LOG(info) << use;
+        if (look == processLooks) {
+            return true;
+        }
+        platform::current().sleep(1);
+    }
+    use.clear();
     // The kernel refuses an exclusive open of a block device that a file
     // system, a swap area or a volume has claimed. Partitions are tried (and
     // let go) first: once the whole device is held, they would refuse us.
