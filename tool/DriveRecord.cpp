@@ -179,14 +179,23 @@ morv::core::Status DriveRecord::updateFirmware() const {
 
 namespace {
 
-void setFormatInputs(morv::features::format::NVMeFormat& formatter, uint8_t secureEraseSetting,
-                     uint8_t protectionInformation, uint8_t lbaFormat, uint8_t protectionInformationLocation,
-                     uint8_t metadataSettings) {
+enum class FormatStep { checksOnly, whole };
+
+// The format feature with these inputs (they replace the drive's defaults):
+// its checks alone, or the checks and the format; `note` gets the line that
+// tells more about a refusal.
+morv::core::Status runFormat(const std::shared_ptr<morv::core::Device>& device, FormatStep step,
+                             uint8_t secureEraseSetting, uint8_t protectionInformation, uint8_t lbaFormat,
+                             uint8_t protectionInformationLocation, uint8_t metadataSettings, std::string& note) {
+    morv::features::format::NVMeFormat formatter(device);
     formatter.setSecureEraseSetting(secureEraseSetting);
     formatter.setProtectionInformation(protectionInformation);
     formatter.setLBAFormat(lbaFormat);
     formatter.setProtectionInformationLocation(protectionInformationLocation);
     formatter.setMetadataSettings(metadataSettings);
+    const morv::core::Status result = step == FormatStep::whole ? formatter.format() : formatter.canRun();
+    note = formatter.getRefusalNote();
+    return result;
 }
 
 }  // namespace
@@ -194,23 +203,15 @@ void setFormatInputs(morv::features::format::NVMeFormat& formatter, uint8_t secu
 morv::core::Status DriveRecord::format(uint8_t secureEraseSetting, uint8_t protectionInformation, uint8_t lbaFormat,
                                        uint8_t protectionInformationLocation, uint8_t metadataSettings,
                                        std::string& note) const {
-    morv::features::format::NVMeFormat formatter(device);
-    setFormatInputs(formatter, secureEraseSetting, protectionInformation, lbaFormat, protectionInformationLocation,
-                    metadataSettings);
-    const morv::core::Status result = formatter.format();
-    note = formatter.getRefusalNote();
-    return result;
+    return runFormat(device, FormatStep::whole, secureEraseSetting, protectionInformation, lbaFormat,
+                     protectionInformationLocation, metadataSettings, note);
 }
 
 morv::core::Status DriveRecord::checkFormat(uint8_t secureEraseSetting, uint8_t protectionInformation,
                                             uint8_t lbaFormat, uint8_t protectionInformationLocation,
                                             uint8_t metadataSettings, std::string& note) const {
-    morv::features::format::NVMeFormat formatter(device);
-    setFormatInputs(formatter, secureEraseSetting, protectionInformation, lbaFormat, protectionInformationLocation,
-                    metadataSettings);
-    const morv::core::Status result = formatter.canRun();
-    note = formatter.getRefusalNote();
-    return result;
+    return runFormat(device, FormatStep::checksOnly, secureEraseSetting, protectionInformation, lbaFormat,
+                     protectionInformationLocation, metadataSettings, note);
 }
 
 std::vector<std::string> DriveRecord::formatConfirmationLines(uint8_t secureEraseSetting) const {
