@@ -1,6 +1,7 @@
 #include "DriveRecord.h"
 
 #include "ToolConsole.h"
+#include "morv/commands/nvme/Identify.h"
 #include "morv/core/AttributeHelpers.h"
 #include "morv/core/DateTime.h"
 #include "morv/core/Device.h"
@@ -81,7 +82,30 @@ std::string kernelSubsystemNqn(const std::string& controllerName) {
     return nqn;
 }
 
+// The subsystem NQN a controller reports in its Identify Controller data
+// (SUBNQN, bytes 768-1023), asked through the drive; empty when it is not
+// answered or names no one subsystem.
+std::string reportedSubsystemNqn(morv::core::Device& device) {
+    constexpr size_t nqnOffset = 768, nqnLength = 256;
+    morv::commands::nvme::Identify identify;
+    identify.setCns(1);
+    const morv::core::CommandResult record = device.sendCommand(identify);
+    const morv::core::Payload& data = record.getOutputPayload();
+    if (!(record.getStatus() == morv::core::status::completedSuccessfully()) || data.getData() == nullptr ||
+        data.getSize() < nqnOffset + nqnLength) {
+        return std::string();
+    }
+    std::string nqn(reinterpret_cast<const char*>(data.getData()) + nqnOffset, nqnLength);
+    const size_t end = nqn.find_last_not_of(std::string(" \0", 2));
+    nqn.erase(end == std::string::npos ? 0 : end + 1);
+    return onlyBytes(nqn, "\xFF") ? std::string() : nqn;
+}
+
 }  // namespace
+
+bool FirmwareTarget::viaDriver() const {
+    return !controller.empty() && controller.compare(0, 5, "/dev/") != 0;
+}
 
 bool FirmwareTarget::sharesFirmwareWith(const FirmwareTarget& other) const {
     if (controller.empty() || other.controller.empty()) {
@@ -151,10 +175,14 @@ int32_t DriveRecord::getIndex() const {
         morv::features::readUnsignedInput(properties, device_attributes::Index().getKey(), sizeof(int32_t))));
 }
 
-FirmwareTarget DriveRecord::getFirmwareTarget() const {
+FirmwareTarget DriveRecord::getFirmwareTarget(bool askDriver) const {
     FirmwareTarget target;
     target.controller = getDeviceText(device_attributes::AdminPath());
-    target.subsystemNqn = kernelSubsystemNqn(kernelControllerName(target.controller));
+    if (!target.viaDriver()) {
+        target.subsystemNqn = kernelSubsystemNqn(kernelControllerName(target.controller));
+    } else if (askDriver && device && device->supportsCommandSet(morv::commands::nvme::commandSetName)) {
+        target.subsystemNqn = reportedSubsystemNqn(*device);
+    }
     target.serialNumber = getSerialNumber();
     target.modelNumber = getModelNumber();
     return target;

@@ -27,9 +27,10 @@ struct FirmwareTarget {
     // the user-space driver's controller socket. Empty for a drive not
     // reached through an NVMe controller.
     std::string controller;
-    // The NQN the kernel shows for the controller's subsystem; empty when it
-    // is not known (a driver socket) or names no one subsystem (blank, all
-    // zero bytes or all FFh bytes).
+    // The NQN of the controller's subsystem, as the kernel shows it (or, for
+    // a controller of the user-space driver, as its Identify Controller data
+    // reports it); empty when it is not known or names no one subsystem
+    // (blank, all zero bytes or all FFh bytes).
     std::string subsystemNqn;
     std::string serialNumber;
     std::string modelNumber;
@@ -39,6 +40,8 @@ struct FirmwareTarget {
     // subsystem (equal known NQN, equal serial number that is not blank,
     // equal model number that is not blank). Anything less keeps them apart.
     bool sharesFirmwareWith(const FirmwareTarget& other) const;
+    // The controller is one of the user-space driver's sockets.
+    bool viaDriver() const;
 };
 
 // The tool's handle on one discovered drive: the drive and the firmware update
@@ -68,8 +71,11 @@ public:
     int32_t getIndex() const;
 
     // Where an update of the drive lands; read from the drive's attributes
-    // and, for a kernel controller, its sysfs entry. No command is sent.
-    FirmwareTarget getFirmwareTarget() const;
+    // and, for a kernel controller, its sysfs entry. A controller of the
+    // user-space driver tells its subsystem only in its Identify Controller
+    // data, which is asked when `askDriver` is set; otherwise no command is
+    // sent.
+    FirmwareTarget getFirmwareTarget(bool askDriver = false) const;
 
     // The feature's update status; "firmware up to date" for an empty record,
     // "Device does not support this command set." for a drive without a

@@ -4,6 +4,7 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <set>
 #include <utility>
 
 #include "ToolConsole.h"
@@ -289,8 +290,19 @@ int ToolApplication::updateAllDrives() {
     clearScreen();
     printBanner();
 
+    // Controllers of the user-space driver tell their NVM subsystem only when
+    // asked; they are asked when the list holds more than one of them.
+    std::set<std::string> driverControllers;
     for (const DriveRecord& record : driveList) {
         const FirmwareTarget target = record.getFirmwareTarget();
+        if (target.viaDriver()) {
+            driverControllers.insert(target.controller);
+        }
+    }
+    const bool askDriver = driverControllers.size() > 1;
+
+    for (const DriveRecord& record : driveList) {
+        const FirmwareTarget target = record.getFirmwareTarget(askDriver);
         const auto carrier = std::find_if(updated.begin(), updated.end(),
                                           [&target](const std::pair<FirmwareTarget, int32_t>& earlier) {
                                               return earlier.first.sharesFirmwareWith(target);

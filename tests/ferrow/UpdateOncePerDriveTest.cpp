@@ -64,13 +64,18 @@ enum class Layout {
     // nvme0 with namespace 1 and nvme1 with namespace 2, one model and
     // serial number; the kernel shows each controller's subsystem NQN.
     kernelControllers,
+    // The driver's controller sockets nvme0 with namespace 1 and nvme1 with
+    // namespace 2, one model and serial number; each reports its subsystem
+    // NQN in its Identify Controller data.
+    driverControllers,
 };
 
 struct Row {
     const char* name;
     Layout layout;
     // Each controller's subsystem NQN as the kernel shows it (without the
-    // line break; kernelControllers only) and serial number.
+    // line break) or as the driver's controller reports it, and serial
+    // number.
     std::string nqns[2];
     std::string serials[2];
     bool refuseCommit;
@@ -103,6 +108,15 @@ protected:
             rig.tree().file("/sys/class/nvme/nvme0/subsysnqn", row.nqns[0] + "\n");
             rig.tree().file("/sys/class/nvme/nvme1/subsysnqn", row.nqns[1] + "\n");
             break;
+        case Layout::driverControllers:
+            server = &rig.addDriverServer();
+            controllers.push_back(&rig.addNvmeController({namespaceWith(1)}));
+            controllers.push_back(&rig.addNvmeController({namespaceWith(2)}));
+            server->addController("nvme0", *controllers[0]);
+            server->addController("nvme1", *controllers[1]);
+            controllers[0]->identity().subsystemNqn = row.nqns[0];
+            controllers[1]->identity().subsystemNqn = row.nqns[1];
+            break;
         }
         for (size_t i = 0; i < controllers.size(); ++i) {
             morv::sim::SimNvmeController& controller = *controllers[i];
@@ -130,13 +144,20 @@ protected:
         return "/sys/class/nvme/nvme" + std::to_string(controller) + "/reset_controller";
     }
 
+    // Whether a message to the driver went to the controller's socket or
+    // one of its namespace sockets.
+    static bool toController(const morv::sim::FakeDriverServer::Message& message, size_t index) {
+        const std::string socket = "/var/tmp/qrel/dev/nvme" + std::to_string(index);
+        return message.socket == socket || message.socket.rfind(socket + "n", 0) == 0;
+    }
+
     // Firmware Image Download commands the controller received, through
     // any of its nodes or sockets.
     size_t downloads(size_t index) const {
         size_t count = 0;
         if (server != nullptr) {
             for (const auto& message : server->messages()) {
-                count += message.opcode == firmwareDownload;
+                count += message.opcode == firmwareDownload && toController(message, index);
             }
             return count;
         }
@@ -154,7 +175,7 @@ protected:
         unsigned count = 0;
         if (server != nullptr) {
             for (const auto& message : server->messages()) {
-                count += message.request == driverResetRequest;
+                count += message.request == driverResetRequest && toController(message, index);
             }
             EXPECT_EQ(count, controllers[index]->resets());
             return count;
@@ -201,9 +222,6 @@ TEST_P(UpdateOncePerDrive, FirmwareIsSentOncePerDrive) {
         allDownloads += downloads(i);
         allCommits += controllers[i]->firmwareCommits().size();
         allResets += resets(i);
-        if (server != nullptr) {
-            break;
-        }
     }
     EXPECT_EQ(allDownloads, updates * chunks);
     EXPECT_EQ(allCommits, updates);
@@ -230,6 +248,14 @@ const std::vector<Row> rows{
     {"ZeroNqn", Layout::kernelControllers, {zeroNqn, zeroNqn}, {serial, serial}, false, false},
     {"OtherSerial", Layout::kernelControllers, {nqn, nqn}, {serial, otherSerial}, false, false},
     {"BlankSerial", Layout::kernelControllers, {nqn, nqn}, {"", ""}, false, false},
+    {"DriverSubsystemControllersUpdated", Layout::driverControllers, {nqn, nqn}, {serial, serial}, false, true},
+    {"DriverSubsystemControllersFailed", Layout::driverControllers, {nqn, nqn}, {serial, serial}, true, true},
+    {"DriverOtherNqn", Layout::driverControllers, {nqn, nqn + ".other"}, {serial, serial}, false, false},
+    {"DriverNoNqn", Layout::driverControllers, {"", ""}, {serial, serial}, false, false},
+    {"DriverOtherSerial", Layout::driverControllers, {nqn, nqn}, {serial, otherSerial}, false, false},
+    {"DriverZeroNqn", Layout::driverControllers, {zeroNqn, zeroNqn}, {serial, serial}, false, false},
+    {"DriverFFhNqn", Layout::driverControllers, {std::string(256, '\xFF'), std::string(256, '\xFF')}, {serial, serial},
+     false, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, UpdateOncePerDrive, ::testing::ValuesIn(rows),
