@@ -85,13 +85,13 @@ struct Row {
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 
-class UpdateOncePerDrive : public ::testing::TestWithParam<Row> {
-protected:
-    UpdateOncePerDrive() {
+// The simulated machine of a row.
+class OncePerDriveMachine {
+public:
+    explicit OncePerDriveMachine(const Row& row) {
         setenv("TERM", "dumb", 1);
         programs.add("lsb_release", "Distributor ID:\tLinux\n");
         programs.add("uname", "6.1.0\n");
-        const Row& row = GetParam();
         const std::vector<morv::sim::SimNvmeNamespace> both{namespaceWith(1), namespaceWith(2)};
         switch (row.layout) {
         case Layout::kernelNamespaces:
@@ -192,6 +192,11 @@ protected:
     morv::sim::FakeDriverServer* server = nullptr;
 };
 
+class UpdateOncePerDrive : public ::testing::TestWithParam<Row>, protected OncePerDriveMachine {
+protected:
+    UpdateOncePerDrive() : OncePerDriveMachine(GetParam()) {}
+};
+
 size_t occurrences(const std::string& text, const std::string& part) {
     size_t count = 0;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) {
@@ -260,5 +265,62 @@ const std::vector<Row> rows{
 
 INSTANTIATE_TEST_SUITE_P(Rows, UpdateOncePerDrive, ::testing::ValuesIn(rows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Two controllers of the user-space driver in one NVM subsystem: when the
+// second does not answer the Identify Controller that asks for its
+// subsystem, nothing tells that it reaches the first one's drive, and it is
+// updated on its own.
+TEST(UpdateOncePerDriveFaults, ADriverControllerThatDoesNotTellItsSubsystemIsUpdatedOnItsOwn) {
+    using Kind = morv::sim::FakeDriverServer::FaultKind;
+    constexpr uint8_t identify = 0x06;
+    constexpr uint32_t adminRequest = 0xC0484E41;
+    const Row pair{"DriverPair", Layout::driverControllers, {nqn, nqn}, {serial, serial}, false, true};
+
+    // Without a fault, the subsystem question is the last Identify the
+    // second controller gets (on the socket it goes through): its namespace
+    // is then sent nothing.
+    size_t identifies = 0;
+    std::string socket;
+    {
+        OncePerDriveMachine clean(pair);
+        const ConsoleRun run = runFerrowWith({}, "y\ny\n");
+        ASSERT_EQ(run.out, bannerText() + offered + succeeded + carriedByIndex0);
+        for (const auto& message : clean.server->messages()) {
+            if (message.opcode == identify && OncePerDriveMachine::toController(message, 1)) {
+                socket = message.socket;
+            }
+        }
+        for (const auto& message : clean.server->messages()) {
+            identifies += message.opcode == identify && message.socket == socket;
+        }
+        ASSERT_GT(identifies, 0u);
+    }
+
+    const struct {
+        const char* name;
+        Kind kind;
+        int64_t value;
+    } faults[] = {
+        {"refused", Kind::negativeResult, -EIO},
+        {"reply cut after its header", Kind::closeAfterHeader, 0},
+        {"reply for another request", Kind::wrongEcho, 0x1234},
+        {"connection closed while asking", Kind::closeMidRequest, 0},
+    };
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        OncePerDriveMachine machine(pair);
+        machine.server->scriptFault(adminRequest, {fault.kind, fault.value, identify,
+                                                   static_cast<unsigned>(identifies - 1), socket});
+
+        const ConsoleRun run = runFerrowWith({}, "y\ny\n");
+
+        EXPECT_EQ(run.out, bannerText() + offered + succeeded + offered + succeeded);
+        EXPECT_EQ(run.exitStatus, 0);
+        for (size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(machine.controllers[i]->firmwareCommits().size(), 1u) << i;
+            EXPECT_EQ(machine.resets(i), 1u) << i;
+        }
+    }
+}
 
 }  // namespace update_once_per_drive_test
