@@ -291,18 +291,28 @@ int ToolApplication::updateAllDrives() {
     printBanner();
 
     // Controllers of the user-space driver tell their NVM subsystem only when
-    // asked; they are asked when the list holds more than one of them.
+    // asked; they are asked when the list holds more than one of them, all
+    // before the first update: while a controller activates new firmware,
+    // the others of its subsystem may not answer.
+    std::vector<FirmwareTarget> targets;
     std::set<std::string> driverControllers;
     for (const DriveRecord& record : driveList) {
-        const FirmwareTarget target = record.getFirmwareTarget();
-        if (target.viaDriver()) {
-            driverControllers.insert(target.controller);
+        targets.push_back(record.getFirmwareTarget());
+        if (targets.back().viaDriver()) {
+            driverControllers.insert(targets.back().controller);
         }
     }
-    const bool askDriver = driverControllers.size() > 1;
+    if (driverControllers.size() > 1) {
+        for (size_t i = 0; i < driveList.size(); ++i) {
+            if (targets[i].viaDriver()) {
+                targets[i] = driveList[i].getFirmwareTarget(true);
+            }
+        }
+    }
 
-    for (const DriveRecord& record : driveList) {
-        const FirmwareTarget target = record.getFirmwareTarget(askDriver);
+    for (size_t position = 0; position < driveList.size(); ++position) {
+        const DriveRecord& record = driveList[position];
+        const FirmwareTarget& target = targets[position];
         const auto carrier = std::find_if(updated.begin(), updated.end(),
                                           [&target](const std::pair<FirmwareTarget, int32_t>& earlier) {
                                               return earlier.first.sharesFirmwareWith(target);

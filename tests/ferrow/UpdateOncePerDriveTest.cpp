@@ -235,6 +235,15 @@ TEST_P(UpdateOncePerDrive, FirmwareIsSentOncePerDrive) {
     // be another drive.
     EXPECT_EQ(downloads(0), (controllers.size() == 1 ? updates : 1u) * chunks);
     EXPECT_EQ(controllers[0]->firmwareCommits().size(), controllers.size() == 1 ? updates : 1u);
+    if (row.layout == Layout::driverControllers && row.sameDrive) {
+        // Every question went out before the first update: the second
+        // controller hears nothing once the first one's download has begun.
+        bool updating = false;
+        for (const auto& message : server->messages()) {
+            updating = updating || message.opcode == firmwareDownload;
+            EXPECT_FALSE(updating && toController(message, 1)) << message.socket << " opcode " << message.opcode;
+        }
+    }
 }
 
 const std::string zeroNqn(8, '\0');

@@ -129,6 +129,12 @@ void SimBlockUse::namespaceId(const std::string& name, unsigned nsid) {
 }
 
 std::string SimBlockUse::loop(unsigned index, const std::string& backingFile) {
+    // A node straight under /dev is a block device, as the kernel's are.
+    const std::string devices = "/dev/";
+    if (backingFile.compare(0, devices.size(), devices) == 0 &&
+        backingFile.find('/', devices.size()) == std::string::npos) {
+        number(backingFile.substr(devices.size()));
+    }
     return addLoop(index, backingFile, std::make_shared<LoopNode>(rig, backingFile, 0));
 }
 

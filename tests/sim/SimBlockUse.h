@@ -50,9 +50,10 @@ public:
     // does (80000000h and more show negative).
     void namespaceId(const std::string& name, unsigned nsid);
     // Loop device loop<index>, attached to `backingFile` (its sysfs
-    // loop/backing_file), with its node and number. Asked LOOP_GET_STATUS64,
-    // its node answers the device number `backingFile` then stats with as a
-    // block device (0 for anything else). Returns its name.
+    // loop/backing_file), with its node and number; a backing node straight
+    // under /dev gets its number too. Asked LOOP_GET_STATUS64, its node
+    // answers the device number `backingFile` then stats with as a block
+    // device (0 for anything else). Returns its name.
     std::string loop(unsigned index, const std::string& backingFile);
     // Loop device loop<index> whose backing path no longer resolves here:
     // sysfs shows `shownPath` ("/root/n0 (deleted)"), and its node answers

@@ -30,10 +30,14 @@ bool isAbsolute(const std::string& path) {
 // server of a network or FUSE file system: a look at a file that a server
 // no longer answers for (another program's open file, found through
 // /proc/PID/fd, or a loop device's backing file) must not hang the tool.
+// Like the system's stat, it does not trigger an automount of the last
+// component. A system without statx (or a sandbox that refuses it) gets the
+// system's stat.
 int statCached(const char* path, int flags, struct stat& result) {
     struct statx attributes {};
-    if (::statx(AT_FDCWD, path, flags | AT_STATX_DONT_SYNC, STATX_BASIC_STATS, &attributes) != 0) {
-        if (errno != ENOSYS) {
+    if (::statx(AT_FDCWD, path, flags | AT_NO_AUTOMOUNT | AT_STATX_DONT_SYNC, STATX_BASIC_STATS, &attributes) !=
+        0) {
+        if (errno != ENOSYS && errno != EPERM) {
             return -1;
         }
         return (flags & AT_SYMLINK_NOFOLLOW) != 0 ? ::lstat(path, &result) : ::stat(path, &result);

@@ -398,9 +398,12 @@ std::vector<std::string> siblingNodes(const std::string& name) {
 }
 
 // What backs an attached loop device, as the loop device itself tells
-// (LOOP_GET_STATUS64) and as its sysfs loop/backing_file names it. The path
-// may no longer resolve: the kernel shows an unlinked node as
-// "PATH (deleted)", and a container's path means nothing here.
+// (LOOP_GET_STATUS64), or else as its sysfs loop/backing_file names it. The
+// loop device's answer comes from the backing file itself; the path may no
+// longer resolve (the kernel shows an unlinked node as "PATH (deleted)", and
+// a container's path means nothing here) or name another file since, and
+// looking it up walks file systems whose servers may not answer, so it is
+// looked up only when the loop device does not answer.
 struct LoopBacking {
     std::string path;
     // The path stats, as `pathStat` shows.
@@ -421,11 +424,14 @@ std::optional<LoopBacking> loopBacking(const std::string& loop) {
     }
     LoopBacking backing;
     backing.path = trimmed(shown);
-    backing.resolves = system.stat(backing.path, backing.pathStat) == 0;
+    const auto lookUpPath = [&system](LoopBacking& told) {
+        told.resolves = system.stat(told.path, told.pathStat) == 0;
+        return told;
+    };
     const int fd = system.open(devices + loop, O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         MORV_LOG(warning) << "Cannot open " << devices << loop << ": " << core::errorText(errno);
-        return backing;
+        return lookUpPath(backing);
     }
     struct loop_info64 info {};
     int answer;
@@ -440,7 +446,7 @@ std::optional<LoopBacking> loopBacking(const std::string& loop) {
             return std::nullopt;
         }
         MORV_LOG(warning) << "Cannot ask " << devices << loop << " what backs it: " << core::errorText(error);
-        return backing;
+        return lookUpPath(backing);
     }
     backing.answered = true;
     // The kernel's huge_encode_dev form, which major() and minor() decode.
@@ -448,15 +454,16 @@ std::optional<LoopBacking> loopBacking(const std::string& loop) {
     return backing;
 }
 
-// The member that backs a loop: by the backing path's name or device
-// number, or by the number the loop device reports. Empty for none.
+// The member that backs a loop: by the number the loop device reports, or,
+// when it did not answer, by the backing path's name or device number.
+// Empty for none.
 std::string memberBacking(const BlockSet& set, const LoopBacking& backing) {
+    if (backing.answered) {
+        return backing.number != 0 ? set.memberNumbered(numberText(backing.number)) : std::string();
+    }
     std::string member = set.memberNamed(backing.path);
     if (member.empty() && backing.resolves && S_ISBLK(backing.pathStat.st_mode)) {
         member = set.memberNumbered(numberText(backing.pathStat.st_rdev));
-    }
-    if (member.empty() && backing.answered && backing.number != 0) {
-        member = set.memberNumbered(numberText(backing.number));
     }
     return member;
 }

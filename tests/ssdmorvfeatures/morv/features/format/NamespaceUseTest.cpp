@@ -99,13 +99,14 @@ TEST(NamespaceUseTest, WhatBacksALoopIsAskedOfTheLoopDeviceAndItsPath) {
     const Row rows[] = {
         {"the loop device names the partition, the path is gone",
          [](sim::SimBlockUse& b, sim::Rig&) { b.loopOverUnlinked(0, "/root/p2 (deleted)", "nvme0n1p2"); }, backing},
+        // The path names another file since; the loop device's answer holds.
         {"the loop device names another device, the path the partition",
          [](sim::SimBlockUse& b, sim::Rig& r) {
              b.number("nvme0n1p2");
              r.tree().symlink("/root/p2", "../dev/nvme0n1p2");
              b.loopOverUnlinked(0, "/root/p2", "nvme1n1");
          },
-         backing},
+         ""},
         {"the loop device cannot be asked, the path names the partition",
          [](sim::SimBlockUse& b, sim::Rig&) {
              b.loopOverUnlinked(0, "/dev/nvme0n1p2", "nvme1n1");
