@@ -33,9 +33,11 @@ const std::string& twinModel = ferrow_test::zezen::model;
 const std::string& twinSeries = ferrow_test::zezen::series;
 const std::string& twinFirmware = ferrow_test::zezen::firmware;
 const std::string& twinTarget = ferrow_test::zezen::target;
-const std::string twinSerial = "VXZ0000000000000000F";
+const std::string& twinSerial = ferrow_test::zezen::serial;
 const std::string twinNqn = "nqn.2026-01.test.vaxel:subsystem.twin";
-constexpr uint32_t twinDriverReset = 0x4E44;
+using ferrow_test::nvme_wire::driverResetRequest;
+using ferrow_test::nvme_wire::firmwareCommit;
+using ferrow_test::nvme_wire::firmwareDownload;
 
 enum class TwinRoute { kernelNodes, driverSockets };
 
@@ -121,11 +123,12 @@ protected:
             unsigned resets = 0;
             for (const auto& message : server->messages()) {
                 const bool update =
-                    message.request == twinDriverReset || message.opcode == 0x10 || message.opcode == 0x11;
+                    message.request == driverResetRequest || message.opcode == firmwareCommit ||
+                    message.opcode == firmwareDownload;
                 if (update) {
                     EXPECT_EQ(message.socket.rfind(socketPrefix, 0), 0u) << message.socket;
                 }
-                resets += message.request == twinDriverReset;
+                resets += message.request == driverResetRequest;
             }
             EXPECT_EQ(resets, 1u);
         }

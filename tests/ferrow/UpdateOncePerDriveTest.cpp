@@ -33,13 +33,13 @@ const std::string& model = ferrow_test::zezen::model;
 const std::string& series = ferrow_test::zezen::series;
 const std::string& firmware = ferrow_test::zezen::firmware;
 const std::string& target = ferrow_test::zezen::target;
-const std::string serial = "VXZ0000000000000000F";
+const std::string& serial = ferrow_test::zezen::serial;
 const std::string nqn = "nqn.2026-01.test.vaxel:subsystem.one";
 
-constexpr uint8_t firmwareDownload = 0x11;
-constexpr uint32_t dword = 4;
-constexpr uint32_t chunkDwords = 1024;
-constexpr uint32_t driverResetRequest = 0x4E44;
+using ferrow_test::nvme_wire::chunkDwords;
+using ferrow_test::nvme_wire::driverResetRequest;
+using ferrow_test::nvme_wire::dword;
+using ferrow_test::nvme_wire::firmwareDownload;
 // Status code type 1 (command specific), code 07h: invalid firmware image.
 constexpr int invalidFirmwareImage = 0x107;
 
@@ -281,8 +281,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, UpdateOncePerDrive, ::testing::ValuesIn(rows),
 // updated on its own.
 TEST(UpdateOncePerDriveFaults, ADriverControllerThatDoesNotTellItsSubsystemIsUpdatedOnItsOwn) {
     using Kind = morv::sim::FakeDriverServer::FaultKind;
-    constexpr uint8_t identify = 0x06;
-    constexpr uint32_t adminRequest = 0xC0484E41;
+    using ferrow_test::nvme_wire::adminRequest;
+    using ferrow_test::nvme_wire::identify;
     const Row pair{"DriverPair", Layout::driverControllers, {nqn, nqn}, {serial, serial}, false, true};
 
     // Without a fault, the subsystem question is the last Identify the
