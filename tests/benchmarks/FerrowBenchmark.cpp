@@ -229,6 +229,7 @@ public:
         return inner.run(argv, lines, exitStatus, mergeStderr);
     }
     unsigned int sleep(unsigned int seconds) override { return inner.sleep(seconds); }
+    int compareFileTables(pid_t first, pid_t second) override { return inner.compareFileTables(first, second); }
 
 private:
     morv::platform::Platform& inner;

@@ -145,6 +145,8 @@ TEST_F(FormatInUse, EachWayTheSystemUsesANamespaceRefusesTheFormat) {
     const std::string nqn = "nqn.2026-01.example.sim:export";
     const std::string exported = " is exported by the NVMe-oF target in subsystem " + nqn;
     const std::string unknown = " cannot be read whole, so whether the drive is in use is unknown";
+    const std::string unknownUse = ", so whether the drive is in use is unknown";
+    const std::string untold = ", which cannot be told from here" + unknownUse;
     const int self = static_cast<int>(getpid());
     const Row rows[] = {
         {"nothing in use", 0, idle, "1", completed, ""},
@@ -173,10 +175,16 @@ TEST_F(FormatInUse, EachWayTheSystemUsesANamespaceRefusesTheFormat) {
          [](Machine& m) { std::remove(m.rig.tree().real("/dev/nvme1n1").c_str()); }, "1", inUse,
          "/dev/nvme1n1 cannot be opened exclusively (No such file or directory), so whether it is in use is "
          "unknown"},
-        {"sibling partition gone (ENXIO)", 0,
-         [](Machine& m) { m.use.refuseExclusiveOpens(m.use.partition("nvme1n1", 1), ENXIO); }, "1", inUse,
-         "/dev/nvme1n1p1 cannot be opened exclusively (No such device or address), so whether it is in use is "
+        {"sibling node gone (ENXIO)", 0, [](Machine& m) { m.use.refuseExclusiveOpens("nvme1n1", ENXIO); }, "1",
+         inUse,
+         "/dev/nvme1n1 cannot be opened exclusively (No such device or address), so whether it is in use is "
          "unknown"},
+        // A partition table written through the other controller's node
+        // shows under that node only.
+        {"partition on the sibling node", 0, [](Machine& m) { m.use.partition("nvme1n1", 1); }, "1", partitioned,
+         ""},
+        {"partition on another namespace's node", 0, [](Machine& m) { m.use.partition("nvme1n3", 1); }, "1",
+         completed, ""},
         // Loop devices over the namespace.
         {"loop over the namespace mounted", 0,
          [](Machine& m) { m.use.mount(m.use.loop(0, "/dev/nvme0n1"), "/mnt/image"); }, "1", inUse,
@@ -243,6 +251,35 @@ TEST_F(FormatInUse, EachWayTheSystemUsesANamespaceRefusesTheFormat) {
          "1", completed, ""},
         {"target namespace disabled", 0, [&](Machine& m) { m.use.targetNamespace(nqn, 1, "/dev/nvme0n1", false); },
          "1", completed, ""},
+        // The target resolved a path against the working directory and the
+        // mount namespace of whoever enabled the export.
+        {"export with a relative path", 0, [&](Machine& m) { m.use.targetNamespace(nqn, 1, "nvme0n1", true); }, "1",
+         inUse, "the NVMe-oF target in subsystem " + nqn + " exports nvme0n1" + untold},
+        {"export through a node removed since", 0,
+         [&](Machine& m) { m.use.targetNamespace(nqn, 2, "/dev/disk/by-id/nvme-gone", true); }, "1", inUse,
+         "the NVMe-oF target in subsystem " + nqn + " exports /dev/disk/by-id/nvme-gone" + untold},
+        {"export of a character device", 0,
+         [&](Machine& m) {
+             m.use.controllerNumber("nvme0");
+             m.use.targetNamespace(nqn, 1, "/dev/nvme0", true);
+         },
+         "1", inUse, "the NVMe-oF target in subsystem " + nqn + " exports /dev/nvme0" + untold},
+        {"export with a relative path disabled", 0, [&](Machine& m) { m.use.targetNamespace(nqn, 1, "nvme0n1", false); },
+         "1", completed, ""},
+        {"export of an image file", 0,
+         [&](Machine& m) {
+             m.rig.tree().file("/var/images/disk.img", "");
+             m.use.targetNamespace(nqn, 1, "/var/images/disk.img", true);
+         },
+         "1", completed, ""},
+        {"export of another namespace", 0, [&](Machine& m) { m.use.targetNamespace(nqn, 1, "/dev/nvme1n3", true); },
+         "1", completed, ""},
+        {"export of another namespace beside a relative one", 0,
+         [&](Machine& m) {
+             m.use.targetNamespace(nqn, 1, "nvme1n3", true);
+             m.use.targetNamespace(nqn, 2, "/dev/nvme0n1", true);
+         },
+         "1", inUse, "/dev/nvme0n1" + exported},
         // Other programs.
         {"program holds the namespace open", 0, [](Machine& m) { m.use.process(4242, "fio", {"nvme0n1"}); }, "1",
          inUse, "/dev/nvme0n1 is held open by fio (pid 4242)"},
@@ -258,6 +295,57 @@ TEST_F(FormatInUse, EachWayTheSystemUsesANamespaceRefusesTheFormat) {
          completed, ""},
         {"program holds another namespace open", 0, [](Machine& m) { m.use.process(4242, "fio", {"nvme1n3"}); },
          "1", completed, ""},
+        // The namespace's generic node reaches the same blocks.
+        {"program holds the generic node", 0, [](Machine& m) { m.use.process(4244, "fio", {"ng0n1"}); }, "1", inUse,
+         "/dev/ng0n1 is held open by fio (pid 4244)"},
+        {"program holds the sibling's generic node", 0, [](Machine& m) { m.use.process(88, "spdk", {"ng1n1"}); },
+         "1", inUse, "/dev/ng1n1 is held open by spdk (pid 88)"},
+        {"program holds another namespace's generic node", 0,
+         [](Machine& m) {
+             m.use.genericNode("nvme0n1");
+             m.use.process(4244, "fio", {"ng1n3"});
+         },
+         "1", completed, ""},
+        {"mapping whose descriptor was closed", 0, [](Machine& m) { m.use.mapping(4250, "mmapper", "nvme0n1"); },
+         "1", inUse, "/dev/nvme0n1 is mapped into the memory of mmapper (pid 4250)"},
+        {"mapping of the sibling's generic node", 0, [](Machine& m) { m.use.mapping(4250, "mmapper", "ng1n1"); },
+         "1", inUse, "/dev/ng1n1 is mapped into the memory of mmapper (pid 4250)"},
+        {"mapping of another namespace", 0, [](Machine& m) { m.use.mapping(4250, "mmapper", "nvme1n3"); }, "1",
+         completed, ""},
+        {"thread with a table of its own", 0,
+         [](Machine& m) { m.use.threadWithOwnTable(4260, 4263, "worker", {"nvme1n1"}); }, "1", inUse,
+         "/dev/nvme1n1 is held open by worker (pid 4260)"},
+        {"thread tables that cannot be compared are each looked at", 0,
+         [](Machine& m) {
+             m.use.threadWithOwnTable(4260, 4263, "worker", {"ng0n1"});
+             m.rig.platform().failFileTableComparisons(EPERM);
+         },
+         "1", inUse, "/dev/ng0n1 is held open by worker (pid 4260)"},
+        {"thread holding another namespace", 0,
+         [](Machine& m) { m.use.threadWithOwnTable(4260, 4263, "worker", {"nvme1n3"}); }, "1", completed, ""},
+        {"io_uring registered file", 0, [](Machine& m) { m.use.ioUring(4270, "ringd", {"nvme0n1"}); }, "1", inUse,
+         "/dev/nvme0n1 is registered with an io_uring of ringd (pid 4270)"},
+        {"io_uring registered generic node of the sibling", 0,
+         [](Machine& m) { m.use.ioUring(4270, "ringd", {"nvme1n3", "ng1n1"}); }, "1", inUse,
+         "/dev/ng1n1 is registered with an io_uring of ringd (pid 4270)"},
+        {"io_uring registered another namespace", 0, [](Machine& m) { m.use.ioUring(4270, "ringd", {"nvme1n3"}); },
+         "1", completed, ""},
+        {"io_uring that lists fewer files than it has", 0,
+         [](Machine& m) { m.use.ioUring(4271, "ringd", {"nvme1n3"}, 1); }, "1", inUse,
+         "the open files of program ringd (pid 4271) cannot be read (Device or resource busy)" + unknownUse},
+        // A program whose files cannot be looked at may hold the drive.
+        {"program's descriptors unreadable", 0,
+         [](Machine& m) { m.use.unreadableProcess(4280, "agent", "fd", EACCES); }, "1", inUse,
+         "the open files of program agent (pid 4280) cannot be read (Permission denied)" + unknownUse},
+        {"program's threads unreadable", 0, [](Machine& m) { m.use.unreadableProcess(4281, "agent", "task", EACCES); },
+         "1", inUse, "the open files of program agent (pid 4281) cannot be read (Permission denied)" + unknownUse},
+        {"program's mappings unreadable", 0,
+         [](Machine& m) { m.use.unreadableProcess(4282, "agent", "map_files", EPERM); }, "1", inUse,
+         "the open files of program agent (pid 4282) cannot be read (Operation not permitted)" + unknownUse},
+        {"program ended while looked at (ENOENT)", 0,
+         [](Machine& m) { m.use.unreadableProcess(4283, "short", "fd", ENOENT); }, "1", completed, ""},
+        {"program ended while looked at (ESRCH)", 0,
+         [](Machine& m) { m.use.unreadableProcess(4284, "short", "map_files", ESRCH); }, "1", completed, ""},
         // The kernel's tables.
         {"mount at the end of a table longer than 16 MiB", 0,
          [](Machine& m) {
@@ -281,6 +369,9 @@ TEST_F(FormatInUse, EachWayTheSystemUsesANamespaceRefusesTheFormat) {
         {"other namespace behind a loop, FNA bit 0", formatsAll,
          [](Machine& m) { m.use.loop(3, "/dev/nvme1n3"); }, "0", inUse,
          "/dev/nvme1n3 is the backing device of loop device /dev/loop3"},
+        {"other namespace held by a program, FNA bit 0", formatsAll,
+         [](Machine& m) { m.use.mapping(4250, "mmapper", "ng1n3"); }, "0", inUse,
+         "/dev/ng1n3 is mapped into the memory of mmapper (pid 4250)"},
         {"other namespace partitioned, FNA bit 0", formatsAll, [](Machine& m) { m.use.partition("nvme0n2", 1); },
          "0", partitioned, ""},
         {"other namespaces idle, FNA bit 0", formatsAll, idle, "0", completed, ""},
@@ -337,6 +428,27 @@ TEST_F(FormatInUse, TheReachedNamespacesAreHeldExclusivelyUntilTheFormatHasCompl
     expectOutcome(run, completed, 1, machine);
     EXPECT_EQ((std::vector<std::string>{"/dev/nvme0n1", "/dev/nvme0n2", "/dev/nvme1n3"}), heldDuringFormat);
     EXPECT_TRUE(heldExclusively(machine).empty());
+}
+
+TEST_F(FormatInUse, OneLookAtTheProgramsCoversEveryNamespaceTheFormatReaches) {
+    Machine machine;
+    machine.kernelDrives(true);
+    machine.n->identity().formatNvmAttributes = formatsAll;
+    machine.use.process(4242, "fio", {"sda"});
+
+    const ConsoleRun run = runFerrowWith({"-drive_index", "0", "-format", "1"}, "y\n");
+
+    expectOutcome(run, completed, 1, machine);
+    // Once before the question and once after the answer, for the three
+    // namespaces and the sibling node together.
+    size_t walks = 0;
+    size_t programLooks = 0;
+    for (const auto& open : machine.rig.platform().opens()) {
+        walks += open.path == "/proc" ? 1 : 0;
+        programLooks += open.path == "/proc/4242/fd" ? 1 : 0;
+    }
+    EXPECT_EQ(2u, walks);
+    EXPECT_EQ(2u, programLooks);
 }
 
 TEST_F(FormatInUse, TheSiblingNodeIsHeldWithTheNamespaceUntilTheFormatHasCompleted) {

@@ -185,14 +185,86 @@ void SimBlockUse::targetNamespace(const std::string& nqn, unsigned nsid, const s
     rig.tree().file(directory + "/enable", enabled ? "1\n" : "0\n");
 }
 
+std::string SimBlockUse::genericNode(const std::string& namespaceName) {
+    const std::string generic = "ng" + namespaceName.substr(4);
+    if (genericNumbers.count(generic) == 0) {
+        const auto minorNumber = static_cast<unsigned>(genericNumbers.size());
+        genericNumbers[generic] = "242:" + std::to_string(minorNumber);
+        rig.tree().file("/sys/class/nvme-generic/" + generic + "/dev", genericNumbers[generic] + "\n");
+        rig.tree().node("/dev/" + generic);
+        rig.platform().presentAsCharacterDevice("/dev/" + generic, makedev(242, minorNumber));
+    }
+    return generic;
+}
+
+std::string SimBlockUse::deviceNode(const std::string& name) {
+    if (name.compare(0, 2, "ng") == 0) {
+        genericNode("nvme" + name.substr(2));
+    } else {
+        number(name);
+    }
+    return "/dev/" + name;
+}
+
 void SimBlockUse::process(int pid, const std::string& name, const std::vector<std::string>& blockDevices) {
     const std::string directory = "/proc/" + std::to_string(pid);
     rig.tree().file(directory + "/comm", name + "\n");
     rig.tree().symlink(directory + "/fd/0", "/dev/pts/0");
     for (size_t i = 0; i < blockDevices.size(); ++i) {
-        number(blockDevices[i]);
-        rig.tree().symlink(directory + "/fd/" + std::to_string(3 + i), "/dev/" + blockDevices[i]);
+        rig.tree().symlink(directory + "/fd/" + std::to_string(3 + i), deviceNode(blockDevices[i]));
     }
+}
+
+void SimBlockUse::threadWithOwnTable(int pid, int tid, const std::string& name,
+                                     const std::vector<std::string>& devices) {
+    process(pid, name, {});
+    const std::string task = "/proc/" + std::to_string(pid) + "/task/";
+    rig.tree().symlink(task + std::to_string(pid) + "/fd/0", "/dev/pts/0");
+    rig.tree().symlink(task + std::to_string(tid) + "/fd/0", "/dev/pts/0");
+    for (size_t i = 0; i < devices.size(); ++i) {
+        rig.tree().symlink(task + std::to_string(tid) + "/fd/" + std::to_string(3 + i), deviceNode(devices[i]));
+    }
+    rig.platform().separateFileTables(pid, tid);
+}
+
+void SimBlockUse::mapping(int pid, const std::string& name, const std::string& device) {
+    process(pid, name, {});
+    const std::string maps = "/proc/" + std::to_string(pid) + "/map_files/";
+    rig.tree().file("/usr/lib/libc.so.6", "");
+    rig.tree().symlink(maps + "7f3c00000000-7f3c00028000", "/usr/lib/libc.so.6");
+    rig.tree().symlink(maps + "7f3d00000000-7f3d40000000", deviceNode(device));
+}
+
+void SimBlockUse::ioUring(int pid, const std::string& name, const std::vector<std::string>& devices, size_t listed) {
+    process(pid, name, {});
+    const std::string directory = "/proc/" + std::to_string(pid);
+    // The ring's descriptor: the kernel shows its link as this text, and it
+    // stats as the anonymous inode's file.
+    rig.tree().file("/sim/anon_inode", "");
+    rig.tree().symlink(directory + "/fd/5", "/sim/anon_inode");
+    rig.platform().presentLinkText(directory + "/fd/5", "anon_inode:[io_uring]");
+    std::string info = "pos:\t0\nflags:\t02000002\nmnt_id:\t15\nino:\t1044\nSqMask:\t0x7\nSqHead:\t0\n"
+                       "SqTail:\t0\nCachedSqHead:\t0\nCqMask:\t0xf\nCqHead:\t0\nCqTail:\t0\n"
+                       "CachedCqTail:\t0\nSQEs:\t0\nCQEs:\t0\n";
+    info += "UserFiles:\t" + std::to_string(devices.size() + 1) + "\n";
+    // Slot 0 is empty; the devices follow.
+    std::vector<std::string> slots{"<none>"};
+    slots.insert(slots.end(), devices.begin(), devices.end());
+    for (size_t i = 0; i < slots.size() && i < listed; ++i) {
+        if (i > 0) {
+            deviceNode(slots[i]);
+        }
+        const std::string index = std::to_string(i);
+        info += std::string(index.size() < 5 ? 5 - index.size() : 0, ' ') + index + ": " + slots[i] + "\n";
+    }
+    info += "UserBufs:\t0\nPollList:\nCqOverflowList:\n";
+    rig.tree().file(directory + "/fdinfo/5", info);
+}
+
+void SimBlockUse::unreadableProcess(int pid, const std::string& name, const std::string& entry, int error) {
+    process(pid, name, {});
+    rig.tree().dir("/proc/" + std::to_string(pid) + "/" + entry);
+    rig.platform().refuseAccess("/proc/" + std::to_string(pid) + "/" + entry, error);
 }
 
 void SimBlockUse::briefProcess(int pid, const std::string& name, const std::vector<std::string>& blockDevices,

@@ -74,10 +74,33 @@ public:
     // (/sys/kernel/config/nvmet/subsystems/<nqn>/namespaces/<nsid>), its
     // device_path and whether it is enabled.
     void targetNamespace(const std::string& nqn, unsigned nsid, const std::string& devicePath, bool enabled);
+    // The generic character node of a namespace node ("nvme0n1" gives
+    // "ng0n1"): /sys/class/nvme-generic/<ng>/dev with 242:<n> in the order
+    // asked, and its node /dev/<ng>, which stats so. Returns its name.
+    std::string genericNode(const std::string& namespaceName);
     // Process `pid` named `name` (/proc/<pid>/comm) with a descriptor open on
-    // each of these block devices (/proc/<pid>/fd/<n> links to their nodes),
-    // beside one on a terminal.
+    // each of these devices (/proc/<pid>/fd/<n> links to their nodes; a name
+    // "ng..." is a generic node, any other a block device), beside one on a
+    // terminal.
     void process(int pid, const std::string& name, const std::vector<std::string>& blockDevices);
+    // Thread `tid` of process `pid` (named `name`) with a descriptor table
+    // of its own (it unshared it) that holds these devices
+    // (/proc/<pid>/task/<tid>/fd); the process's own table holds none.
+    void threadWithOwnTable(int pid, int tid, const std::string& name, const std::vector<std::string>& devices);
+    // Process `pid` with a shared mapping of the device whose descriptor it
+    // has closed (/proc/<pid>/map_files/<range> links to its node), beside a
+    // mapping of a library.
+    void mapping(int pid, const std::string& name, const std::string& device);
+    // Process `pid` with an io_uring whose registered files are these
+    // devices, by their names, and whose descriptors it has closed: the
+    // ring's /proc/<pid>/fdinfo lists them under "UserFiles". With
+    // `listed` below their count, the ring lists only that many, as the
+    // kernel does when the ring is busy.
+    void ioUring(int pid, const std::string& name, const std::vector<std::string>& devices,
+                 size_t listed = static_cast<size_t>(-1));
+    // Process `pid` whose /proc/<pid>/<entry> ("fd", "task", "map_files")
+    // cannot be read: every access fails with `error`.
+    void unreadableProcess(int pid, const std::string& name, const std::string& entry, int error);
     // Like process, but the program closes those descriptors (its /proc entry
     // goes) while the tool sleeps for the `sleeps`th time, as udev does once
     // it has probed a node.
@@ -94,6 +117,9 @@ private:
     class LoopNode;
 
     void writeTables();
+    // The node of a device for a process's link: a generic node for "ng...",
+    // else a block device.
+    std::string deviceNode(const std::string& name);
     std::string addLoop(unsigned index, const std::string& shownPath, std::shared_ptr<LoopNode> node);
 
     Rig& rig;
@@ -103,6 +129,7 @@ private:
     std::vector<std::string> swapLines;
     std::map<std::string, std::shared_ptr<LoopNode>> loops;
     unsigned controllerNumbers = 0;
+    std::map<std::string, std::string> genericNumbers;
 };
 
 }  // namespace sim

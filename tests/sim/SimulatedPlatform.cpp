@@ -181,6 +181,10 @@ void SimulatedPlatform::presentFile(struct stat& result) const {
 }
 
 int SimulatedPlatform::stat(const std::string& path, struct stat& result) {
+    if (const int error = refusal(path)) {
+        errno = error;
+        return -1;
+    }
     const int answer = SystemPlatform::stat(path, result);
     if (answer == 0) {
         presentFile(result);
@@ -189,6 +193,10 @@ int SimulatedPlatform::stat(const std::string& path, struct stat& result) {
 }
 
 int SimulatedPlatform::lstat(const std::string& path, struct stat& result) {
+    if (const int error = refusal(path)) {
+        errno = error;
+        return -1;
+    }
     const int answer = SystemPlatform::lstat(path, result);
     if (answer == 0) {
         presentFile(result);
@@ -204,7 +212,66 @@ int SimulatedPlatform::fstat(int fd, struct stat& result) {
     return answer;
 }
 
+void SimulatedPlatform::refuseAccess(const std::string& path, int error) {
+    std::lock_guard<std::mutex> lock(mutex);
+    refusedAccess[path] = error;
+}
+
+void SimulatedPlatform::presentLinkText(const std::string& path, const std::string& text) {
+    std::lock_guard<std::mutex> lock(mutex);
+    linkTexts[path] = text;
+}
+
+void SimulatedPlatform::separateFileTables(pid_t first, pid_t second) {
+    std::lock_guard<std::mutex> lock(mutex);
+    separateTables.insert({first, second});
+    separateTables.insert({second, first});
+}
+
+void SimulatedPlatform::failFileTableComparisons(int error) {
+    std::lock_guard<std::mutex> lock(mutex);
+    fileTableError = error;
+}
+
+int SimulatedPlatform::refusal(const std::string& path) const {
+    std::lock_guard<std::mutex> lock(mutex);
+    const auto found = refusedAccess.find(path);
+    return found == refusedAccess.end() ? 0 : found->second;
+}
+
+bool SimulatedPlatform::readLink(const std::string& path, std::string& target) {
+    if (const int error = refusal(path)) {
+        errno = error;
+        return false;
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        const auto text = linkTexts.find(path);
+        if (text != linkTexts.end()) {
+            target = text->second;
+            return true;
+        }
+    }
+    return SystemPlatform::readLink(path, target);
+}
+
+int SimulatedPlatform::compareFileTables(pid_t first, pid_t second) {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (fileTableError != 0) {
+        errno = fileTableError;
+        return -1;
+    }
+    return separateTables.count({first, second}) != 0 ? 1 : 0;
+}
+
 int SimulatedPlatform::open(const std::string& path, int flags, mode_t mode) {
+    if (const int error = refusal(path)) {
+        std::lock_guard<std::mutex> lock(mutex);
+        openCalls.push_back({path, flags, -1});
+        events.push_back("open " + path + " " + hex(static_cast<unsigned long>(flags)));
+        errno = error;
+        return -1;
+    }
     if ((flags & O_EXCL) != 0) {
         std::lock_guard<std::mutex> lock(mutex);
         const auto refused = refusedPaths.find(path);

@@ -87,6 +87,19 @@ public:
     // The same as a character device (an NVMe controller's node).
     void presentAsCharacterDevice(const std::string& path, dev_t number);
 
+    // From now on opening, listing, stat and readLink of exactly `path` fail
+    // with `error` (EACCES: a program's /proc entries that need a right this
+    // process lacks).
+    void refuseAccess(const std::string& path, int error);
+    // readLink of `path` (a link in the fixture) gives `text`, as the kernel
+    // names what some descriptors refer to ("anon_inode:[io_uring]").
+    void presentLinkText(const std::string& path, const std::string& text);
+    // Tasks `first` and `second` have descriptor tables of their own (a
+    // thread that unshared its table); every other pair shares one.
+    void separateFileTables(pid_t first, pid_t second);
+    // compareFileTables fails with `error` from now on (0: answers again).
+    void failFileTableComparisons(int error);
+
     // With true, the process behind every connected socket runs as a user
     // that is neither root nor this one; false (the default) reports the
     // real peer.
@@ -123,6 +136,8 @@ public:
     unsigned int sleep(unsigned int seconds) override;
     int poll(struct pollfd* descriptors, nfds_t count, int timeoutMilliseconds) override;
     bool getPeerUid(int fd, uid_t& uid) override;
+    bool readLink(const std::string& path, std::string& target) override;
+    int compareFileTables(pid_t first, pid_t second) override;
 
 private:
     // A request kept back by an injected time-out, with what it needs to be
@@ -173,6 +188,13 @@ private:
     // Makes `result` a block device's when it describes one presented so.
     void presentFile(struct stat& result) const;
     bool peersOfAnotherUser = false;
+    // Paths refused to every access, with the errno.
+    std::map<std::string, int> refusedAccess;
+    std::map<std::string, std::string> linkTexts;
+    std::set<std::pair<pid_t, pid_t>> separateTables;
+    int fileTableError = 0;
+    // The errno an access to `path` is refused with; 0 when it is not.
+    int refusal(const std::string& path) const;
 };
 
 }  // namespace sim

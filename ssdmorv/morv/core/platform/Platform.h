@@ -74,6 +74,11 @@ public:
     // Sleeps; returns the seconds left when interrupted, as sleep(3).
     virtual unsigned int sleep(unsigned int seconds) = 0;
 
+    // Whether two tasks (processes or threads, by id) share one table of
+    // open descriptors, as kcmp(KCMP_FILES) tells: 0 when they do, 1 or 2
+    // when they do not, -1 with errno when the kernel cannot say.
+    virtual int compareFileTables(pid_t first, pid_t second) = 0;
+
     static constexpr size_t smallFileLimit = 65536;
 };
 

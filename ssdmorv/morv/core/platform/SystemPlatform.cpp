@@ -4,6 +4,8 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/kcmp.h>
+#include <sys/syscall.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -146,8 +148,10 @@ bool SystemPlatform::listDirectory(const std::string& path, std::vector<std::str
             found.emplace_back(entry->d_name);
         }
     }
+    const int error = errno;
     ::closedir(directory);
     if (!ok) {
+        errno = error;
         return false;
     }
     // std::string compares bytes as unsigned char, which is the C locale's order.
@@ -329,6 +333,10 @@ bool SystemPlatform::run(const std::vector<std::string>& argv, std::vector<std::
 
 unsigned int SystemPlatform::sleep(unsigned int seconds) {
     return ::sleep(seconds);
+}
+
+int SystemPlatform::compareFileTables(pid_t first, pid_t second) {
+    return static_cast<int>(::syscall(SYS_kcmp, first, second, KCMP_FILES, 0, 0));
 }
 
 }  // namespace platform

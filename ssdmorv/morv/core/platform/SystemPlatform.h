@@ -45,6 +45,7 @@ public:
     bool run(const std::vector<std::string>& argv, std::vector<std::string>& lines, int& exitStatus,
              bool mergeStderr) override;
     unsigned int sleep(unsigned int seconds) override;
+    int compareFileTables(pid_t first, pid_t second) override;
 
     const std::string& getRootPrefix() const;
     // The path as the system sees it: absolute paths get the root prefix.

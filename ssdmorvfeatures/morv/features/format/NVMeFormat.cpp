@@ -180,12 +180,12 @@ core::Status NVMeFormat::canRun() {
         static_cast<uint8_t>(readUnsignedInput(drive, core::attributes::NumLBAFormats().getKey(), 2));
     const auto namespaceId =
         static_cast<uint32_t>(readUnsignedInput(inputProperties, inputs::NamespaceId().getKey(), 4));
-    const std::string node = core::getPropertyString(drive, core::attributes::DevicePath());
     const catalog::Quirks quirks = catalog::quirksOf(drive);
 
     hold.release();
     refusalNote.clear();
     core::Status result = core::status::completedSuccessfully();
+    core::Status erasedUse = result;
     if (!getBoolProperty(drive, core::attributes::Vaxel())) {
         result = status::driveNotVaxelSsd();
     } else if (!core::getPropertyString(drive, core::attributes::ErrorString()).empty()) {
@@ -194,12 +194,8 @@ core::Status NVMeFormat::canRun() {
         result = core::status::commandSetNotSupported();
     } else if (getBoolProperty(drive, core::attributes::StorageSpaceMember())) {
         result = status::driveInStorageSpace();
-    } else if (!force && device->checkForPartitions() == core::status::deviceHasPartitions()) {
-        result = status::driveContainsPartition();
-    } else if (NamespaceUse::inUse(node, hold, refusalNote)) {
-        // Formatting it would pull the blocks from under a file system, a
-        // swap area or a volume that stays in use.
-        result = status::driveInUse();
+    } else if (!isOk(erasedUse = checkErasedNamespaces(force))) {
+        result = erasedUse;
     } else if (getUint8Property(inputProperties, inputs::SecureEraseSetting()) > 2) {
         result = status::invalidSettingSecureErase();
     } else if (getUint8Property(inputProperties, inputs::LBAFormat()) > formatCount ||
@@ -224,9 +220,6 @@ core::Status NVMeFormat::canRun() {
         applyKernelRule();
     } else if (quirks.has(catalog::Quirk::refusesFormat)) {
         result = status::driveDoesNotSupportFeature();
-    }
-    if (isOk(result)) {
-        result = checkOtherNamespaces(force);
     }
     if (!isOk(result) || !keepHold) {
         hold.release();
@@ -274,22 +267,33 @@ std::vector<std::string> NVMeFormat::erasedNamespaces() {
     return nodes;
 }
 
-core::Status NVMeFormat::checkOtherNamespaces(bool force) {
+core::Status NVMeFormat::checkErasedNamespaces(bool force) {
     const std::string node = core::getPropertyString(device->getProperties(), core::attributes::DevicePath());
-    for (const std::string& other : erasedNamespaces()) {
-        // The user-space driver's sockets have no kernel node to look at.
-        if (other == node || !NamespaceUse::isKernelNode(other)) {
-            continue;
+    if (!force && device->checkForPartitions() == core::status::deviceHasPartitions()) {
+        return status::driveContainsPartition();
+    }
+    const std::vector<std::string> erased = erasedNamespaces();
+    if (!force) {
+        // A partition table written through another node of a namespace
+        // shows only under that node until the others read theirs again.
+        for (const std::string& each : erased) {
+            for (const std::string& other : NamespaceUse::namespaceNodes(each)) {
+                // The user-space driver's sockets have no kernel node to look at.
+                if (other == node || !NamespaceUse::isKernelNode(other)) {
+                    continue;
+                }
+                connections::path::Connection otherNode(other);
+                if (otherNode.checkForPartitions() == core::status::deviceHasPartitions()) {
+                    MORV_LOG(info) << "The format erases " << other << ", which has partitions";
+                    return status::driveContainsPartition();
+                }
+            }
         }
-        connections::path::Connection otherNode(other);
-        if (!force && otherNode.checkForPartitions() == core::status::deviceHasPartitions()) {
-            MORV_LOG(info) << "The format also erases " << other << ", which has partitions";
-            return status::driveContainsPartition();
-        }
-        if (NamespaceUse::inUse(other, hold, refusalNote)) {
-            MORV_LOG(info) << "The format also erases " << other << ", which is in use";
-            return status::driveInUse();
-        }
+    }
+    // Formatting would pull the blocks from under a file system, a swap area,
+    // a volume or a program that stays in use.
+    if (NamespaceUse::inUse(erased, hold, refusalNote)) {
+        return status::driveInUse();
     }
     return core::status::completedSuccessfully();
 }

@@ -88,9 +88,11 @@ private:
     void applyKernelRule();
     // Whether Format NVM reaches every namespace of the subsystem.
     bool formatsEveryNamespace(uint8_t secureErase);
-    // The first refusal among the namespaces other than the drive's own
-    // that the format erases; success when there is none.
-    core::Status checkOtherNamespaces(bool force);
+    // The first refusal among the namespaces the format erases (the drive's
+    // own and, when it reaches them, the others): a partition seen through
+    // any node of theirs, or a use of their blocks; success when there is
+    // none.
+    core::Status checkErasedNamespaces(bool force);
 
     // The caller chose the namespace (see the class comment).
     bool namespaceChosen;

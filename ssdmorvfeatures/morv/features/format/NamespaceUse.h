@@ -51,12 +51,16 @@ public:
     // when it is mounted (/proc/self/mountinfo, by device number), is a swap
     // area (/proc/swaps), has a holder (an LVM, md or dm volume), backs a
     // loop device (attached is enough), is an enabled namespace of the
-    // kernel's NVMe-oF target (configfs), is open in another process
-    // (/proc/PID/fd), or cannot be opened exclusively (EBUSY: claimed; any
-    // other failure: unknown). An enabled passthru export of the target on
-    // a controller of the namespace's NVM subsystem is a use too. A table
-    // that cannot be read whole, or a loop whose backing can be told neither
-    // way, counts as a use, since nothing can be told.
+    // kernel's NVMe-oF target (configfs), is held by another program (open
+    // in /proc/PID/fd or a thread's own /proc/PID/task/TID/fd, mapped as
+    // /proc/PID/map_files shows, or registered with one of its io_uring
+    // instances; the namespace's generic node "ngXnY" counts as the node),
+    // or cannot be opened exclusively (EBUSY: claimed; any other failure:
+    // unknown). An enabled passthru export of the target on a controller of
+    // the namespace's NVM subsystem is a use too. A table that cannot be
+    // read whole, a loop whose backing can be told neither way, a target
+    // export whose path does not resolve here, or a program whose files
+    // cannot be read, counts as a use, since nothing can be told.
     //
     // `use` gets one line naming the first use found ("/dev/nvme1n1 is
     // mounted on /data"). When nothing uses them, exclusive descriptors on
@@ -64,6 +68,14 @@ public:
     // not opened again.
     static bool inUse(const std::string& node, NamespaceHold& hold, std::string& use);
     static bool inUse(const std::string& node, NamespaceHold& hold);
+    // The same for every namespace at these nodes at once (those a format
+    // reaches): one look at the programs for all of them. Nodes that are not
+    // kernel nodes are passed over.
+    static bool inUse(const std::vector<std::string>& nodes, NamespaceHold& hold, std::string& use);
+
+    // The node of a namespace and, for a kernel node, every other node of
+    // the same namespace (native multipath off), as inUse finds them.
+    static std::vector<std::string> namespaceNodes(const std::string& node);
 
     // The namespace nodes of every controller of the NVM subsystem that holds
     // the controller `controller` ("nvme0"), as /sys/class/nvme-subsystem and

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <optional>
@@ -33,6 +34,7 @@ const std::string devices = "/dev/";
 const std::string blockClass = "/sys/class/block/";
 const std::string controllerClass = "/sys/class/nvme/";
 const std::string subsystemClass = "/sys/class/nvme-subsystem";
+const std::string genericClass = "/sys/class/nvme-generic/";
 const std::string targetSubsystems = "/sys/kernel/config/nvmet/subsystems";
 const std::string processes = "/proc";
 const char* const mountTable = "/proc/self/mountinfo";
@@ -185,6 +187,8 @@ public:
     bool whole() const { return fd >= 0 && error == 0; }
     // It does not exist.
     bool missing() const { return fd < 0 && error == ENOENT; }
+    // Why it could not be opened or read whole; 0 when it could.
+    int failure() const { return error; }
 
 private:
     std::string path;
@@ -233,7 +237,35 @@ public:
         }
     }
 
+    // A namespace node with its partitions and its generic character node
+    // ("ng0n1" beside "nvme0n1", the kernel's I/O pass-through node for the
+    // same namespace; none on kernels without them).
+    void addNamespace(const std::string& name) {
+        addWithPartitions(name);
+        const std::string generic = "ng" + name.substr(4);
+        if (namespaceNodeName(name) != name || genericNames.count(generic) != 0) {
+            return;
+        }
+        std::string number;
+        if (platform::current().readSmallFile(genericClass + generic + "/dev", number)) {
+            genericNames.insert(generic);
+            genericByNumber.emplace(trimmed(number), generic);
+        }
+    }
+
     bool contains(const std::string& name) const { return whole.count(name) != 0; }
+
+    // The generic node with this character device number. Empty for none.
+    std::string genericNumbered(const std::string& number) const {
+        const auto found = genericByNumber.find(number);
+        return found == genericByNumber.end() ? std::string() : found->second;
+    }
+
+    // The block or generic node that has this name, the last component of
+    // its path ("nvme0n1"). Empty for none.
+    std::string nodeNamed(const std::string& name) const {
+        return whole.count(name) != 0 || genericNames.count(name) != 0 ? name : std::string();
+    }
 
     // The member whose node `path` is, by name. Empty for none.
     std::string memberNamed(const std::string& path) const {
@@ -287,6 +319,8 @@ private:
     std::vector<std::string> names;
     std::map<std::string, std::string> whole;
     std::map<std::string, std::string> byNumber;
+    std::set<std::string> genericNames;
+    std::map<std::string, std::string> genericByNumber;
 };
 
 // The namespace id of a namespace node: its sysfs "nsid" attribute, or
@@ -619,7 +653,12 @@ std::string controllerAt(const std::map<std::string, std::string>& controllers, 
 
 // What the kernel's NVMe-oF target exports of the namespace: an enabled
 // namespace whose device is a member, or an enabled passthru of a whole
-// controller that reaches a member. No target, no export.
+// controller that reaches a member. The target resolved an export's path
+// when it was enabled, against the working directory and in the mount
+// namespace of whoever enabled it; a path that does not resolve here to a
+// block device or a file (relative, removed since, another container's)
+// may be the drive, which counts as a use, since nothing can be told. No
+// target, no export.
 bool exported(const BlockSet& set, std::string& use) {
     platform::Platform& system = platform::current();
     std::vector<std::string> subsystems;
@@ -627,17 +666,32 @@ bool exported(const BlockSet& set, std::string& use) {
         return false;
     }
     std::optional<std::map<std::string, std::string>> controllers;
+    std::string untold;
     for (const std::string& subsystem : subsystems) {
         const std::string directory = targetSubsystems + "/" + subsystem + "/namespaces";
         std::vector<std::string> namespaces;
         if (system.listDirectory(directory, namespaces)) {
             for (const std::string& each : namespaces) {
-                std::string enabled, path;
+                std::string enabled, shown;
                 if (!system.readSmallFile(directory + "/" + each + "/enable", enabled) || trimmed(enabled) != "1" ||
-                    !system.readSmallFile(directory + "/" + each + "/device_path", path)) {
+                    !system.readSmallFile(directory + "/" + each + "/device_path", shown)) {
                     continue;
                 }
-                const std::string member = set.memberAt(trimmed(path));
+                const std::string path = trimmed(shown);
+                std::string member = set.memberNamed(path);
+                struct stat st {};
+                if (member.empty() && (path.empty() || path[0] != '/' || system.stat(path, st) != 0 ||
+                                       (!S_ISBLK(st.st_mode) && !S_ISREG(st.st_mode)))) {
+                    if (untold.empty()) {
+                        untold = "the NVMe-oF target in subsystem " + printable(subsystem) + " exports " +
+                                 printable(path) + ", which cannot be told from here, so whether the drive is in " +
+                                 "use is unknown";
+                    }
+                    continue;
+                }
+                if (member.empty() && S_ISBLK(st.st_mode)) {
+                    member = set.memberNumbered(numberText(st.st_rdev));
+                }
                 if (!member.empty()) {
                     use = devices + member + " is exported by the NVMe-oF target in subsystem " +
                           printable(subsystem);
@@ -660,45 +714,217 @@ bool exported(const BlockSet& set, std::string& use) {
             return true;
         }
     }
-    return false;
+    use = untold;
+    return !untold.empty();
 }
 
-// A process other than this one with a descriptor open on a member, as its
-// /proc/PID/fd links show.
-bool openElsewhere(const BlockSet& set, std::string& use) {
+// What a look at the other programs found.
+enum class ProgramLook { nothing, uses, unknown };
+
+// An error that means the program (or thread) has ended since it was listed.
+bool ended(int error) { return error == ENOENT || error == ESRCH; }
+
+// The kernel's name of an io_uring's descriptor, as its /proc fd link shows.
+const std::string ioUringLink = "anon_inode:[io_uring]";
+
+// One program of the system, looked at for what it holds of the set: its
+// descriptors (and those of each thread with a table of its own), the
+// files its io_uring instances have registered, and its mappings.
+class ProgramUse {
+public:
+    ProgramUse(const BlockSet& set, const std::string& pid) : set(set), pid(pid), directory(processes + "/" + pid) {}
+
+    ProgramLook look(std::string& use) {
+        ProgramLook found = descriptors(directory, use);
+        if (found == ProgramLook::nothing) {
+            found = threads(use);
+        }
+        if (found == ProgramLook::nothing) {
+            found = mappings(use);
+        }
+        return found;
+    }
+
+private:
+    // The descriptors of the table that `task` (/proc/PID or
+    // /proc/PID/task/TID) shows.
+    ProgramLook descriptors(const std::string& task, std::string& use) {
+        platform::Platform& system = platform::current();
+        std::vector<std::string> entries;
+        if (!system.listDirectory(task + "/fd", entries)) {
+            return failed(errno, use);
+        }
+        for (const std::string& entry : entries) {
+            const std::string link = task + "/fd/" + entry;
+            struct stat st {};
+            if (system.stat(link, st) != 0) {
+                // A descriptor closed meanwhile holds nothing.
+                if (ended(errno)) {
+                    continue;
+                }
+                return failed(errno, use);
+            }
+            if (S_ISBLK(st.st_mode) || S_ISCHR(st.st_mode)) {
+                const std::string number = numberText(st.st_rdev);
+                const std::string node = S_ISBLK(st.st_mode) ? set.memberNumbered(number) : set.genericNumbered(number);
+                if (!node.empty()) {
+                    use = devices + node + " is held open by " + program();
+                    return ProgramLook::uses;
+                }
+                continue;
+            }
+            if (S_ISSOCK(st.st_mode) || S_ISFIFO(st.st_mode) || S_ISDIR(st.st_mode)) {
+                continue;
+            }
+            std::string target;
+            if (system.readLink(link, target) && target == ioUringLink) {
+                const ProgramLook found = registeredFiles(task + "/fdinfo/" + entry, use);
+                if (found != ProgramLook::nothing) {
+                    return found;
+                }
+            }
+        }
+        return ProgramLook::nothing;
+    }
+
+    // The files registered with an io_uring: its fdinfo lists them after
+    // "UserFiles:" and their count, one "index: name" line each, by the last
+    // component of their path alone. A ring that lists fewer than it counts
+    // (it was busy) cannot be told.
+    ProgramLook registeredFiles(const std::string& info, std::string& use) {
+        TableLines table(info);
+        std::string line;
+        bool inList = false;
+        uint64_t counted = 0;
+        uint64_t listed = 0;
+        while (table.next(line)) {
+            if (!inList) {
+                if (line.compare(0, 10, "UserFiles:") == 0) {
+                    inList = true;
+                    counted = std::strtoull(line.c_str() + 10, nullptr, 10);
+                }
+                continue;
+            }
+            const size_t colon = line.find(": ");
+            size_t at = line.find_first_not_of(' ');
+            if (colon == std::string::npos || at == std::string::npos || at >= colon) {
+                break;
+            }
+            const std::string index = line.substr(at, colon - at);
+            if (!allDigits(index)) {
+                break;
+            }
+            ++listed;
+            const std::string node = set.nodeNamed(line.substr(colon + 2));
+            if (!node.empty()) {
+                use = devices + node + " is registered with an io_uring of " + program();
+                return ProgramLook::uses;
+            }
+        }
+        if (!table.whole()) {
+            return failed(table.failure(), use);
+        }
+        return listed < counted ? failed(EBUSY, use) : ProgramLook::nothing;
+    }
+
+    // Threads that unshared their descriptor table hold what only their own
+    // /proc/PID/task/TID/fd shows. Threads that share the program's table
+    // are not looked at again, so a program costs its descriptors once
+    // however many threads it runs.
+    ProgramLook threads(std::string& use) {
+        platform::Platform& system = platform::current();
+        std::vector<std::string> tasks;
+        if (!system.listDirectory(directory + "/task", tasks)) {
+            return failed(errno, use);
+        }
+        const auto leader = static_cast<pid_t>(std::strtol(pid.c_str(), nullptr, 10));
+        for (const std::string& tid : tasks) {
+            if (tid == pid || !allDigits(tid)) {
+                continue;
+            }
+            if (system.compareFileTables(leader, static_cast<pid_t>(std::strtol(tid.c_str(), nullptr, 10))) == 0) {
+                continue;
+            }
+            const ProgramLook found = descriptors(directory + "/task/" + tid, use);
+            if (found != ProgramLook::nothing) {
+                return found;
+            }
+        }
+        return ProgramLook::nothing;
+    }
+
+    // Shared mappings outlive the descriptor they were made with: each
+    // /proc/PID/map_files entry stands for a mapped file.
+    ProgramLook mappings(std::string& use) {
+        platform::Platform& system = platform::current();
+        std::vector<std::string> entries;
+        if (!system.listDirectory(directory + "/map_files", entries)) {
+            return failed(errno, use);
+        }
+        for (const std::string& entry : entries) {
+            struct stat st {};
+            if (system.stat(directory + "/map_files/" + entry, st) != 0) {
+                if (ended(errno)) {
+                    continue;
+                }
+                return failed(errno, use);
+            }
+            const std::string number = numberText(st.st_rdev);
+            const std::string node = S_ISBLK(st.st_mode)   ? set.memberNumbered(number)
+                                     : S_ISCHR(st.st_mode) ? set.genericNumbered(number)
+                                                           : std::string();
+            if (!node.empty()) {
+                use = devices + node + " is mapped into the memory of " + program();
+                return ProgramLook::uses;
+            }
+        }
+        return ProgramLook::nothing;
+    }
+
+    // A look that failed: nothing when the program (or the thread, or the
+    // descriptor) has ended, else the program is one whose use is unknown.
+    ProgramLook failed(int error, std::string& use) {
+        if (ended(error)) {
+            return ProgramLook::nothing;
+        }
+        use = "the open files of program " + program() + " cannot be read (" + core::errorText(error) +
+              "), so whether the drive is in use is unknown";
+        return ProgramLook::unknown;
+    }
+
+    // "NAME (pid N)".
+    std::string program() const {
+        std::string name;
+        platform::current().readSmallFile(directory + "/comm", name);
+        return printable(trimmed(name)) + " (pid " + pid + ")";
+    }
+
+    const BlockSet& set;
+    const std::string pid;
+    const std::string directory;
+};
+
+// Whether a program other than this one holds a member or a member's
+// generic node: open, mapped or registered with an io_uring, as fuser finds
+// it. One walk over /proc, however many namespaces the set reaches.
+ProgramLook openElsewhere(const BlockSet& set, std::string& use) {
     platform::Platform& system = platform::current();
     std::vector<std::string> entries;
     if (!system.listDirectory(processes, entries)) {
         use = "the processes in " + processes + " cannot be listed, so whether the drive is in use is unknown";
-        return true;
+        return ProgramLook::unknown;
     }
     const std::string self = std::to_string(::getpid());
     for (const std::string& pid : entries) {
         if (!allDigits(pid) || pid == self) {
             continue;
         }
-        const std::string directory = processes + "/" + pid + "/fd";
-        std::vector<std::string> descriptors;
-        // A process that has ended meanwhile has nothing open.
-        if (!system.listDirectory(directory, descriptors)) {
-            continue;
-        }
-        for (const std::string& descriptor : descriptors) {
-            struct stat st {};
-            if (system.stat(directory + "/" + descriptor, st) != 0 || !S_ISBLK(st.st_mode)) {
-                continue;
-            }
-            const std::string member = set.memberNumbered(numberText(st.st_rdev));
-            if (member.empty()) {
-                continue;
-            }
-            std::string name;
-            system.readSmallFile(processes + "/" + pid + "/comm", name);
-            use = devices + member + " is held open by " + printable(trimmed(name)) + " (pid " + pid + ")";
-            return true;
+        const ProgramLook found = ProgramUse(set, pid).look(use);
+        if (found != ProgramLook::nothing) {
+            return found;
         }
     }
-    return false;
+    return ProgramLook::nothing;
 }
 
 // Opens the node exclusively; -1 with errno when that fails.
@@ -758,15 +984,34 @@ bool NamespaceUse::inUse(const std::string& node, NamespaceHold& hold) {
 }
 
 bool NamespaceUse::inUse(const std::string& node, NamespaceHold& hold, std::string& use) {
-    use.clear();
-    if (!isKernelNode(node)) {
-        return false;
+    return inUse(std::vector<std::string>{node}, hold, use);
+}
+
+std::vector<std::string> NamespaceUse::namespaceNodes(const std::string& node) {
+    std::vector<std::string> nodes{node};
+    if (isKernelNode(node)) {
+        for (const std::string& sibling : siblingNodes(node.substr(devices.size()))) {
+            nodes.push_back(devices + sibling);
+        }
     }
-    const std::string name = node.substr(devices.size());
+    return nodes;
+}
+
+bool NamespaceUse::inUse(const std::vector<std::string>& nodes, NamespaceHold& hold, std::string& use) {
+    use.clear();
     BlockSet set;
-    set.addWithPartitions(name);
-    for (const std::string& sibling : siblingNodes(name)) {
-        set.addWithPartitions(sibling);
+    for (const std::string& node : nodes) {
+        if (!isKernelNode(node)) {
+            continue;
+        }
+        const std::string name = node.substr(devices.size());
+        set.addNamespace(name);
+        for (const std::string& sibling : siblingNodes(name)) {
+            set.addNamespace(sibling);
+        }
+    }
+    if (set.members().empty()) {
+        return false;
     }
     std::string untoldLoop;
     const std::vector<std::pair<std::string, std::string>> loops = addLoops(set, untoldLoop);
@@ -793,7 +1038,11 @@ bool NamespaceUse::inUse(const std::string& node, NamespaceHold& hold, std::stri
     // that was open for writing (as the listing opens every namespace node)
     // once it is closed. Whoever still has it open a second later, at the
     // last look, uses it.
-    for (unsigned look = 1; openElsewhere(set, use); ++look) {
+    for (unsigned look = 1;; ++look) {
+        const ProgramLook found = openElsewhere(set, use);
+        if (found == ProgramLook::nothing) {
+            break;
+        }
         MORV_LOG(info) << use;
         if (look == processLooks) {
             return true;
