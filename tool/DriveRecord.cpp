@@ -1,7 +1,7 @@
 #include "DriveRecord.h"
 
 #include "ToolConsole.h"
-#include "morv/commands/nvme/Identify.h"
+#include "morv/command_paths/linux/nvme/command_path_nvme/CommandPath_NVME.h"
 #include "morv/core/AttributeHelpers.h"
 #include "morv/core/DateTime.h"
 #include "morv/core/Device.h"
@@ -62,43 +62,14 @@ std::string kernelControllerName(const std::string& adminPath) {
     return adminPath.substr(sizeof("/dev/") - 1);
 }
 
-bool onlyBytes(const std::string& text, const std::string& allowed) {
-    return text.find_first_not_of(allowed) == std::string::npos;
-}
-
-// The subsystem NQN the kernel shows for a controller, without its line
-// break; empty when it cannot be read or names no one subsystem.
-std::string kernelSubsystemNqn(const std::string& controllerName) {
-    std::string nqn;
-    if (controllerName.empty() ||
-        !morv::platform::current().readSmallFile("/sys/class/nvme/" + controllerName + "/subsysnqn", nqn)) {
+// The name of a kernel namespace node such as /dev/nvme3n1 ("nvme3n1");
+// empty for any other path.
+std::string kernelNodeName(const std::string& devicePath) {
+    const std::string prefix = "/dev/nvme";
+    if (devicePath.compare(0, prefix.size(), prefix) != 0 || devicePath.find('/', prefix.size()) != std::string::npos) {
         return std::string();
     }
-    const size_t end = nqn.find_last_not_of(std::string(" \t\r\n\0", 5));
-    nqn.erase(end == std::string::npos ? 0 : end + 1);
-    if (onlyBytes(nqn, std::string(1, '\0')) || onlyBytes(nqn, "\xFF")) {
-        return std::string();
-    }
-    return nqn;
-}
-
-// The subsystem NQN a controller reports in its Identify Controller data
-// (SUBNQN, bytes 768-1023), asked through the drive; empty when it is not
-// answered or names no one subsystem.
-std::string reportedSubsystemNqn(morv::core::Device& device) {
-    constexpr size_t nqnOffset = 768, nqnLength = 256;
-    morv::commands::nvme::Identify identify;
-    identify.setCns(1);
-    const morv::core::CommandResult record = device.sendCommand(identify);
-    const morv::core::Payload& data = record.getOutputPayload();
-    if (!(record.getStatus() == morv::core::status::completedSuccessfully()) || data.getData() == nullptr ||
-        data.getSize() < nqnOffset + nqnLength) {
-        return std::string();
-    }
-    std::string nqn(reinterpret_cast<const char*>(data.getData()) + nqnOffset, nqnLength);
-    const size_t end = nqn.find_last_not_of(std::string(" \0", 2));
-    nqn.erase(end == std::string::npos ? 0 : end + 1);
-    return onlyBytes(nqn, "\xFF") ? std::string() : nqn;
+    return devicePath.substr(sizeof("/dev/") - 1);
 }
 
 }  // namespace
@@ -111,12 +82,7 @@ bool FirmwareTarget::sharesFirmwareWith(const FirmwareTarget& other) const {
     if (controller.empty() || other.controller.empty()) {
         return false;
     }
-    if (controller == other.controller) {
-        return true;
-    }
-    const std::string blank(" \0", 2);
-    return !subsystemNqn.empty() && subsystemNqn == other.subsystemNqn && !onlyBytes(serialNumber, blank) &&
-           serialNumber == other.serialNumber && !onlyBytes(modelNumber, blank) && modelNumber == other.modelNumber;
+    return controller == other.controller || identity.sameDrive(other.identity);
 }
 
 DriveRecord::DriveRecord() = default;
@@ -175,17 +141,43 @@ int32_t DriveRecord::getIndex() const {
         morv::features::readUnsignedInput(properties, device_attributes::Index().getKey(), sizeof(int32_t))));
 }
 
-FirmwareTarget DriveRecord::getFirmwareTarget(bool askDriver) const {
+FirmwareTarget DriveRecord::getFirmwareTarget() const {
     FirmwareTarget target;
     target.controller = getDeviceText(device_attributes::AdminPath());
-    if (!target.viaDriver()) {
-        target.subsystemNqn = kernelSubsystemNqn(kernelControllerName(target.controller));
-    } else if (askDriver && device && device->supportsCommandSet(morv::commands::nvme::commandSetName)) {
-        target.subsystemNqn = reportedSubsystemNqn(*device);
+    const std::string controller = kernelControllerName(target.controller);
+    if (!controller.empty()) {
+        const std::string node = kernelNodeName(getDeviceText(device_attributes::DevicePath()));
+        target.identity = morv::device_finders::nvme::kernelIdentity(
+            controller, node == controller ? std::string() : node, morv::device_finders::nvme::kernelSubsystems());
     }
-    target.serialNumber = getSerialNumber();
-    target.modelNumber = getModelNumber();
     return target;
+}
+
+morv::device_finders::nvme::DriveIdentity DriveRecord::askDriverIdentity(
+    std::optional<morv::device_finders::nvme::DriveIdentity>& controller) const {
+    namespace nvme_finder = morv::device_finders::nvme;
+    const std::shared_ptr<morv::core::CommandPath> adminPath =
+        device ? device->getCommandPath(morv::command_paths::nvme::commandPathName) : nullptr;
+    FirmwareTarget reached;
+    reached.controller = getDeviceText(device_attributes::AdminPath());
+    if (!adminPath || !reached.viaDriver()) {
+        return nvme_finder::DriveIdentity();
+    }
+    if (!controller) {
+        controller = nvme_finder::DriveIdentity();
+        controller->complete = nvme_finder::readControllerIdentity(*adminPath, *controller);
+    }
+    nvme_finder::DriveIdentity identity = *controller;
+    if (identity.complete && identity.subsystemNqn.empty()) {
+        const uint64_t namespaceId =
+            morv::core::hasProperty(device->getProperties(), device_attributes::NamespaceId())
+                ? morv::features::readUnsignedInput(device->getProperties(), device_attributes::NamespaceId().getKey(),
+                                                    sizeof(uint32_t))
+                : 0;
+        identity.complete = namespaceId != 0 && nvme_finder::readNamespaceIdentifiers(
+                                                    *adminPath, static_cast<uint32_t>(namespaceId), identity);
+    }
+    return identity;
 }
 
 morv::core::Status DriveRecord::getUpdateStatus() const {

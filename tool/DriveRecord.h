@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "morv/core/PropertyMap.h"
 #include "morv/core/Status.h"
+#include "morv/device_finders/linux/device_finder_nvme/DriveIdentity.h"
 
 namespace morv {
 namespace core {
@@ -20,25 +22,22 @@ class FirmwareUpdate;
 }  // namespace morv
 
 // Where a firmware update of a drive lands: the NVMe controller its commands
-// go through and what names that controller's NVM subsystem. Firmware
-// belongs to the controller (and its subsystem), not to a namespace.
+// go through and what tells that controller's drive (its NVM subsystem)
+// apart. Firmware belongs to the controller (and its subsystem), not to a
+// namespace.
 struct FirmwareTarget {
     // The controller's admin path: the kernel's controller node /dev/nvmeN or
     // the user-space driver's controller socket. Empty for a drive not
     // reached through an NVMe controller.
     std::string controller;
-    // The NQN of the controller's subsystem, as the kernel shows it (or, for
-    // a controller of the user-space driver, as its Identify Controller data
-    // reports it); empty when it is not known or names no one subsystem
-    // (blank, all zero bytes or all FFh bytes).
-    std::string subsystemNqn;
-    std::string serialNumber;
-    std::string modelNumber;
+    // The drive's identity, as the listing tells drives apart: from sysfs
+    // for a kernel controller, from the controller's Identify data for one
+    // of the user-space driver (incomplete until it is asked).
+    morv::device_finders::nvme::DriveIdentity identity;
 
     // Whether an update through one reaches the other's firmware too: both
-    // go through the same controller, or through controllers of one NVM
-    // subsystem (equal known NQN, equal serial number that is not blank,
-    // equal model number that is not blank). Anything less keeps them apart.
+    // go through the same controller, or their identities name one drive.
+    // Anything less keeps them apart.
     bool sharesFirmwareWith(const FirmwareTarget& other) const;
     // The controller is one of the user-space driver's sockets.
     bool viaDriver() const;
@@ -70,12 +69,22 @@ public:
     // The drive's place in the scan; -1 when it has none.
     int32_t getIndex() const;
 
-    // Where an update of the drive lands; read from the drive's attributes
-    // and, for a kernel controller, its sysfs entry. A controller of the
-    // user-space driver tells its subsystem only in its Identify Controller
-    // data, which is asked when `askDriver` is set; otherwise no command is
-    // sent.
-    FirmwareTarget getFirmwareTarget(bool askDriver = false) const;
+    // Where an update of the drive lands. A kernel controller's identity is
+    // read from sysfs, with no command to the drive; a controller of the
+    // user-space driver tells it only when asked (askDriverIdentity), so its
+    // identity is left incomplete here.
+    FirmwareTarget getFirmwareTarget() const;
+    // The identity of a drive reached through the user-space driver, as its
+    // controller reports it: its Identify Controller data and, when that
+    // holds no NQN, the namespace's Identify Namespace data, each asked a
+    // second time when the reply is lost, garbled, cut or late. Incomplete
+    // when a read fails twice or the drive is reached otherwise.
+    // `controller` is what the controller's Identify Controller data told
+    // (complete when it was answered): empty until one record of the
+    // controller has asked it, filled in by that one and taken as it is by
+    // the others, so each controller is asked it once.
+    morv::device_finders::nvme::DriveIdentity askDriverIdentity(
+        std::optional<morv::device_finders::nvme::DriveIdentity>& controller) const;
 
     // The feature's update status; "firmware up to date" for an empty record,
     // "Device does not support this command set." for a drive without a

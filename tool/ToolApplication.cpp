@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <exception>
 #include <iostream>
+#include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -281,19 +283,22 @@ int ToolApplication::updateAllDrives() {
     morv::core::Status outcome = morv::core::status::completedSuccessfully();
     bool anyUpdateFailed = false;
 
-    // The drives whose update this run has sent, with their index: a drive
-    // that shares its firmware with one of them (another namespace of the
-    // controller, or a controller of the same NVM subsystem) is not sent the
-    // update again; the first update's outcome stands for it.
+    // The drives whose update this run has sent or carried, with the index
+    // whose update was run: a drive that shares its firmware with one of
+    // them (another namespace of the controller, or a controller of the
+    // same drive) is not sent the update again; the first update's outcome
+    // stands for it.
     std::vector<std::pair<FirmwareTarget, int32_t>> updated;
 
     clearScreen();
     printBanner();
 
-    // Controllers of the user-space driver tell their NVM subsystem only when
-    // asked; they are asked when the list holds more than one of them, all
-    // before the first update: while a controller activates new firmware,
-    // the others of its subsystem may not answer.
+    // Controllers of the user-space driver tell their drive only when asked;
+    // they are asked when the list holds more than one of them, all before
+    // the first update: while a controller activates new firmware, the
+    // others of its subsystem may not answer. Each controller is asked its
+    // Identify Controller data once, whatever number of its namespaces is
+    // listed.
     std::vector<FirmwareTarget> targets;
     std::set<std::string> driverControllers;
     for (const DriveRecord& record : driveList) {
@@ -303,9 +308,10 @@ int ToolApplication::updateAllDrives() {
         }
     }
     if (driverControllers.size() > 1) {
+        std::map<std::string, std::optional<morv::device_finders::nvme::DriveIdentity>> controllerIdentities;
         for (size_t i = 0; i < driveList.size(); ++i) {
             if (targets[i].viaDriver()) {
-                targets[i] = driveList[i].getFirmwareTarget(true);
+                targets[i].identity = driveList[i].askDriverIdentity(controllerIdentities[targets[i].controller]);
             }
         }
     }
@@ -320,8 +326,10 @@ int ToolApplication::updateAllDrives() {
         if (carrier != updated.end()) {
             printShortDriveBlock(record);
             printLine("");
-            printLine("--> Firmware update carried out through index " +
-                      morv::core::strings::toString(carrier->second) + " (same drive).");
+            const int32_t carriedBy = carrier->second;
+            updated.emplace_back(target, carriedBy);
+            printLine("--> Firmware update carried out through index " + morv::core::strings::toString(carriedBy) +
+                      " (same drive).");
             std::cout << "\n\n" << std::flush;
             continue;
         }

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <ostream>
 #include <string>
@@ -18,6 +19,7 @@
 #include "ferrow/FerrowMachine.h"
 #include "sim/NvmeAdminCalls.h"
 #include "sim/Rig.h"
+#include "sim/SimKernelSubsystem.h"
 #include "support/FakeCommands.h"
 
 namespace update_once_per_drive_test {
@@ -61,13 +63,17 @@ enum class Layout {
     // The driver's controller socket nvme0 with namespace sockets nvme0n1
     // and nvme0n2.
     driverNamespaces,
-    // nvme0 with namespace 1 and nvme1 with namespace 2, one model and
-    // serial number; the kernel shows each controller's subsystem NQN.
+    // nvme0 with namespace 1 and nvme1 with namespace 2; the kernel shows
+    // each controller's serial and model numbers and subsystem NQN, and
+    // puts controllers of one NQN in one subsystem entry.
     kernelControllers,
     // The driver's controller sockets nvme0 with namespace 1 and nvme1 with
-    // namespace 2, one model and serial number; each reports its subsystem
+    // namespace 2; each reports its serial and model numbers and subsystem
     // NQN in its Identify Controller data.
     driverControllers,
+    // The driver's controller sockets nvme0 and nvme1, each with namespace
+    // 1 of one drive that reports no NQN but one NGUID and EUI64.
+    driverSharedNamespace,
 };
 
 struct Row {
@@ -81,6 +87,8 @@ struct Row {
     bool refuseCommit;
     // Whether the second listed namespace is the same drive as the first.
     bool sameDrive;
+    // Each controller's model number.
+    std::string models[2] = {model, model};
 };
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
@@ -107,6 +115,12 @@ public:
             controllers.push_back(&rig.addNvmeDrive(1, {namespaceWith(2)}));
             rig.tree().file("/sys/class/nvme/nvme0/subsysnqn", row.nqns[0] + "\n");
             rig.tree().file("/sys/class/nvme/nvme1/subsysnqn", row.nqns[1] + "\n");
+            if (row.nqns[0] == row.nqns[1]) {
+                morv::sim::writeKernelSubsystem(rig.tree(), 0, row.nqns[0], {"nvme0", "nvme1"});
+            } else {
+                morv::sim::writeKernelSubsystem(rig.tree(), 0, row.nqns[0], {"nvme0"});
+                morv::sim::writeKernelSubsystem(rig.tree(), 1, row.nqns[1], {"nvme1"});
+            }
             break;
         case Layout::driverControllers:
             server = &rig.addDriverServer();
@@ -117,10 +131,22 @@ public:
             controllers[0]->identity().subsystemNqn = row.nqns[0];
             controllers[1]->identity().subsystemNqn = row.nqns[1];
             break;
+        case Layout::driverSharedNamespace: {
+            morv::sim::SimNvmeNamespace shared = namespaceWith(1);
+            shared.namespaceGuid = {0x5A, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77,
+                                    0x88, 0x99, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0x01};
+            shared.extendedUniqueId = {0x5A, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07};
+            server = &rig.addDriverServer();
+            controllers.push_back(&rig.addNvmeController({shared}));
+            controllers.push_back(&rig.addNvmeController({shared}));
+            server->addController("nvme0", *controllers[0]);
+            server->addController("nvme1", *controllers[1]);
+            break;
+        }
         }
         for (size_t i = 0; i < controllers.size(); ++i) {
             morv::sim::SimNvmeController& controller = *controllers[i];
-            controller.identity().modelNumber = model;
+            controller.identity().modelNumber = row.models[i];
             controller.identity().serialNumber = row.serials[i];
             controller.identity().firmwareRevision = firmware;
             controller.identity().controllerId = static_cast<uint16_t>(i + 1);
@@ -130,6 +156,7 @@ public:
             }
             if (server == nullptr) {
                 rig.tree().file(resetFile(i));
+                morv::sim::writeControllerAttributes(rig.tree(), "nvme" + std::to_string(i), controller);
             }
         }
     }
@@ -248,6 +275,14 @@ TEST_P(UpdateOncePerDrive, FirmwareIsSentOncePerDrive) {
 
 const std::string zeroNqn(8, '\0');
 const std::string otherSerial = "VXZ0000000000000000G";
+// A serial number with room for one more byte in its field, and serial and
+// model numbers that differ from it (and from the model) only in bytes the
+// listing's display leaves out: the listing shows two drives.
+const std::string shortSerial = serial.substr(0, 19);
+const std::string serialLineFeed = shortSerial + "\n";
+const std::string serialLeadingSpace = " " + shortSerial;
+const std::string serialControlByte = shortSerial.substr(0, 10) + "\x01" + shortSerial.substr(10);
+const std::string modelLineFeed = model + "\n";
 
 const std::vector<Row> rows{
     {"KernelNamespacesUpdated", Layout::kernelNamespaces, {}, {serial}, false, true},
@@ -262,6 +297,14 @@ const std::vector<Row> rows{
     {"ZeroNqn", Layout::kernelControllers, {zeroNqn, zeroNqn}, {serial, serial}, false, false},
     {"OtherSerial", Layout::kernelControllers, {nqn, nqn}, {serial, otherSerial}, false, false},
     {"BlankSerial", Layout::kernelControllers, {nqn, nqn}, {"", ""}, false, false},
+    {"KernelShortSerials", Layout::kernelControllers, {nqn, nqn}, {shortSerial, shortSerial}, false, true},
+    {"KernelSerialLineFeed", Layout::kernelControllers, {nqn, nqn}, {shortSerial, serialLineFeed}, false, false},
+    {"KernelSerialLeadingSpace", Layout::kernelControllers, {nqn, nqn}, {shortSerial, serialLeadingSpace}, false,
+     false},
+    {"KernelSerialControlByte", Layout::kernelControllers, {nqn, nqn}, {shortSerial, serialControlByte}, false,
+     false},
+    {"KernelModelLineFeed", Layout::kernelControllers, {nqn, nqn}, {serial, serial}, false, false,
+     {model, modelLineFeed}},
     {"DriverSubsystemControllersUpdated", Layout::driverControllers, {nqn, nqn}, {serial, serial}, false, true},
     {"DriverSubsystemControllersFailed", Layout::driverControllers, {nqn, nqn}, {serial, serial}, true, true},
     {"DriverOtherNqn", Layout::driverControllers, {nqn, nqn + ".other"}, {serial, serial}, false, false},
@@ -270,30 +313,69 @@ const std::vector<Row> rows{
     {"DriverZeroNqn", Layout::driverControllers, {zeroNqn, zeroNqn}, {serial, serial}, false, false},
     {"DriverFFhNqn", Layout::driverControllers, {std::string(256, '\xFF'), std::string(256, '\xFF')}, {serial, serial},
      false, false},
+    {"DriverShortSerials", Layout::driverControllers, {nqn, nqn}, {shortSerial, shortSerial}, false, true},
+    {"DriverSerialLineFeed", Layout::driverControllers, {nqn, nqn}, {shortSerial, serialLineFeed}, false, false},
+    {"DriverSerialLeadingSpace", Layout::driverControllers, {nqn, nqn}, {shortSerial, serialLeadingSpace}, false,
+     false},
+    {"DriverSerialControlByte", Layout::driverControllers, {nqn, nqn}, {shortSerial, serialControlByte}, false,
+     false},
+    {"DriverModelLineFeed", Layout::driverControllers, {nqn, nqn}, {serial, serial}, false, false,
+     {model, modelLineFeed}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, UpdateOncePerDrive, ::testing::ValuesIn(rows),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Two controllers of the user-space driver in one NVM subsystem: when the
-// second does not answer the Identify Controller that asks for its
-// subsystem, nothing tells that it reaches the first one's drive, and it is
-// updated on its own.
-TEST(UpdateOncePerDriveFaults, ADriverControllerThatDoesNotTellItsSubsystemIsUpdatedOnItsOwn) {
-    using Kind = morv::sim::FakeDriverServer::FaultKind;
+// The reads that tell two controllers of the user-space driver apart are each
+// asked a second time when the reply is refused, lost, garbled, cut or late.
+// Two controllers of one NVM subsystem (namespace 1 on one, 2 on the other):
+// when update-all's Identify Controller to the second fails once, the second
+// asking tells, and the drive is updated once; when it fails twice, nothing
+// tells that the second reaches the first one's drive, and it is updated on
+// its own. Two controllers of one namespace whose drive reports no NQN: when
+// the listing's read of the second fails twice, the second is listed apart,
+// and update-all's own question (Identify Namespace: one NGUID and EUI64)
+// finds it is the same drive.
+using Kind = morv::sim::FakeDriverServer::FaultKind;
+
+struct FaultRow {
+    const char* name;
+    Layout layout;
+    Kind kind;
+    int64_t value;
+    // Consecutive exchanges that get the fault.
+    unsigned times;
+    bool sameDrive;
+};
+
+void PrintTo(const FaultRow& row, std::ostream* out) { *out << row.name; }
+
+class UpdateOncePerDriveFaults : public ::testing::TestWithParam<FaultRow> {
+protected:
+    // The pair of controllers of the row, without a fault.
+    static Row pair(const FaultRow& row) {
+        const bool withNqn = row.layout == Layout::driverControllers;
+        return Row{row.name, row.layout, {withNqn ? nqn : "", withNqn ? nqn : ""}, {serial, serial}, false, true};
+    }
+};
+
+TEST_P(UpdateOncePerDriveFaults, EachReadIsAskedTwiceAtMost) {
     using ferrow_test::nvme_wire::adminRequest;
     using ferrow_test::nvme_wire::identify;
-    const Row pair{"DriverPair", Layout::driverControllers, {nqn, nqn}, {serial, serial}, false, true};
+    const FaultRow& row = GetParam();
+    const size_t chunks = (bundledImage(target).size() + chunkDwords * dword - 1) / (chunkDwords * dword);
 
-    // Without a fault, the subsystem question is the last Identify the
-    // second controller gets (on the socket it goes through): its namespace
-    // is then sent nothing.
+    // Without a fault, the read that tells the second controller's drive
+    // (update-all's question to it, or the listing's last read of it when
+    // the listing joins the two) is the last Identify it gets on the socket
+    // it goes through.
     size_t identifies = 0;
     std::string socket;
     {
-        OncePerDriveMachine clean(pair);
+        OncePerDriveMachine clean(pair(row));
         const ConsoleRun run = runFerrowWith({}, "y\ny\n");
-        ASSERT_EQ(run.out, bannerText() + offered + succeeded + carriedByIndex0);
+        ASSERT_EQ(run.out, bannerText() + offered + succeeded +
+                               (row.layout == Layout::driverControllers ? carriedByIndex0 : std::string()));
         for (const auto& message : clean.server->messages()) {
             if (message.opcode == identify && OncePerDriveMachine::toController(message, 1)) {
                 socket = message.socket;
@@ -305,31 +387,44 @@ TEST(UpdateOncePerDriveFaults, ADriverControllerThatDoesNotTellItsSubsystemIsUpd
         ASSERT_GT(identifies, 0u);
     }
 
-    const struct {
-        const char* name;
-        Kind kind;
-        int64_t value;
-    } faults[] = {
-        {"refused", Kind::negativeResult, -EIO},
-        {"reply cut after its header", Kind::closeAfterHeader, 0},
-        {"reply for another request", Kind::wrongEcho, 0x1234},
-        {"connection closed while asking", Kind::closeMidRequest, 0},
-    };
-    for (const auto& fault : faults) {
-        SCOPED_TRACE(fault.name);
-        OncePerDriveMachine machine(pair);
-        machine.server->scriptFault(adminRequest, {fault.kind, fault.value, identify,
-                                                   static_cast<unsigned>(identifies - 1), socket});
-
-        const ConsoleRun run = runFerrowWith({}, "y\ny\n");
-
-        EXPECT_EQ(run.out, bannerText() + offered + succeeded + offered + succeeded);
-        EXPECT_EQ(run.exitStatus, 0);
-        for (size_t i = 0; i < 2; ++i) {
-            EXPECT_EQ(machine.controllers[i]->firmwareCommits().size(), 1u) << i;
-            EXPECT_EQ(machine.resets(i), 1u) << i;
-        }
+    OncePerDriveMachine machine(pair(row));
+    for (unsigned time = 0; time < row.times; ++time) {
+        machine.server->scriptFault(adminRequest,
+                                    {row.kind, row.value, identify, static_cast<unsigned>(identifies - 1), socket});
     }
+    // A silent driver costs a moment, not the full wait.
+    machine.server->onSilence([&machine](bool silent) { machine.rig.platform().limitPollWaits(silent ? 300 : 0); });
+
+    const ConsoleRun run = runFerrowWith({}, "y\ny\n");
+
+    EXPECT_EQ(run.out, bannerText() + offered + succeeded + (row.sameDrive ? carriedByIndex0 : offered + succeeded));
+    EXPECT_EQ(occurrences(run.err, question), row.sameDrive ? 1u : 2u);
+    EXPECT_EQ(run.exitStatus, 0);
+    const unsigned second = row.sameDrive ? 0 : 1;
+    EXPECT_EQ(machine.downloads(0), chunks);
+    EXPECT_EQ(machine.downloads(1), second * chunks);
+    EXPECT_EQ(machine.controllers[0]->firmwareCommits().size(), 1u);
+    EXPECT_EQ(machine.controllers[1]->firmwareCommits().size(), second);
+    EXPECT_EQ(machine.resets(0), 1u);
+    EXPECT_EQ(machine.resets(1), second);
 }
+
+const FaultRow faultRows[] = {
+    {"QuestionRefusedOnce", Layout::driverControllers, Kind::negativeResult, -EIO, 1, true},
+    {"QuestionLostOnce", Layout::driverControllers, Kind::closeMidRequest, 0, 1, true},
+    {"QuestionGarbledOnce", Layout::driverControllers, Kind::wrongEcho, 0x1234, 1, true},
+    {"QuestionCutOnce", Layout::driverControllers, Kind::closeAfterHeader, 0, 1, true},
+    {"QuestionLateOnce", Layout::driverControllers, Kind::silent, 0, 1, true},
+    {"QuestionRefusedTwice", Layout::driverControllers, Kind::negativeResult, -EIO, 2, false},
+    {"QuestionLostTwice", Layout::driverControllers, Kind::closeMidRequest, 0, 2, false},
+    {"QuestionGarbledTwice", Layout::driverControllers, Kind::wrongEcho, 0x1234, 2, false},
+    {"QuestionCutTwice", Layout::driverControllers, Kind::closeAfterHeader, 0, 2, false},
+    {"QuestionLateTwice", Layout::driverControllers, Kind::silent, 0, 2, false},
+    {"NoNqnListingReadCutTwice", Layout::driverSharedNamespace, Kind::closeAfterHeader, 0, 2, true},
+    {"NoNqnListingReadLateTwice", Layout::driverSharedNamespace, Kind::silent, 0, 2, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, UpdateOncePerDriveFaults, ::testing::ValuesIn(faultRows),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace update_once_per_drive_test

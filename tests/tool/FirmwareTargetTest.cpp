@@ -15,22 +15,48 @@ namespace attributes = morv::core::attributes;
 
 const std::string nqn = "nqn.2026-01.test.vaxel:subsystem.one";
 
+// A target whose identity was read in full.
+FirmwareTarget targetOf(const std::string& controller, const std::string& subsystemNqn, const std::string& serial,
+                        const std::string& model, const std::string& route = "nvme-subsys0") {
+    FirmwareTarget target;
+    target.controller = controller;
+    target.identity.route = route;
+    target.identity.subsystemNqn = subsystemNqn;
+    target.identity.serial = serial;
+    target.identity.model = model;
+    target.identity.complete = true;
+    return target;
+}
+
 TEST(FirmwareTarget, SharedOnlyThroughOneControllerOrOneKnownSubsystem) {
-    const FirmwareTarget base{"/dev/nvme0", nqn, "VXZ01", "VAXEL VZZ0800"};
+    const FirmwareTarget base = targetOf("/dev/nvme0", nqn, "VXZ01", "VAXEL VZZ0800");
+    FirmwareTarget unread = base;
+    unread.controller = "/dev/nvme1";
+    unread.identity.complete = false;
     struct Case {
         const char* name;
         FirmwareTarget other;
         bool shared;
     };
     const std::vector<Case> cases{
-        {"same controller", {"/dev/nvme0", "", "", ""}, true},
-        {"driver socket of that name", {"/var/tmp/qrel/dev/nvme0", "", "", ""}, false},
-        {"same subsystem", {"/dev/nvme1", nqn, "VXZ01", "VAXEL VZZ0800"}, true},
-        {"other subsystem", {"/dev/nvme1", nqn + "2", "VXZ01", "VAXEL VZZ0800"}, false},
-        {"subsystem unknown", {"/dev/nvme1", "", "VXZ01", "VAXEL VZZ0800"}, false},
-        {"other serial", {"/dev/nvme1", nqn, "VXZ02", "VAXEL VZZ0800"}, false},
-        {"other model", {"/dev/nvme1", nqn, "VXZ01", "VAXEL VZZ1600"}, false},
-        {"no controller", {"", nqn, "VXZ01", "VAXEL VZZ0800"}, false},
+        {"same controller", targetOf("/dev/nvme0", "", "", ""), true},
+        {"driver socket of that name", targetOf("/var/tmp/qrel/dev/nvme0", "", "", ""), false},
+        {"same subsystem", targetOf("/dev/nvme1", nqn, "VXZ01", "VAXEL VZZ0800"), true},
+        {"other subsystem", targetOf("/dev/nvme1", nqn + "2", "VXZ01", "VAXEL VZZ0800"), false},
+        {"subsystem unknown", targetOf("/dev/nvme1", "", "VXZ01", "VAXEL VZZ0800"), false},
+        {"other serial", targetOf("/dev/nvme1", nqn, "VXZ02", "VAXEL VZZ0800"), false},
+        {"other model", targetOf("/dev/nvme1", nqn, "VXZ01", "VAXEL VZZ1600"), false},
+        {"no controller", targetOf("", nqn, "VXZ01", "VAXEL VZZ0800"), false},
+        // The bytes the listing's display leaves out still tell drives apart.
+        {"serial with a line feed", targetOf("/dev/nvme1", nqn, "VXZ01\n", "VAXEL VZZ0800"), false},
+        {"serial with a leading space", targetOf("/dev/nvme1", nqn, " VXZ01", "VAXEL VZZ0800"), false},
+        {"serial with a control byte", targetOf("/dev/nvme1", nqn, "VXZ\x01" "01", "VAXEL VZZ0800"), false},
+        {"model with a line feed", targetOf("/dev/nvme1", nqn, "VXZ01", "VAXEL VZZ0800\n"), false},
+        {"another subsystem entry of the NQN", targetOf("/dev/nvme1", nqn, "VXZ01", "VAXEL VZZ0800", "nvme-subsys1"),
+         false},
+        {"through the user-space driver", targetOf("/var/tmp/qrel/dev/nvme1", nqn, "VXZ01", "VAXEL VZZ0800", ""),
+         false},
+        {"identity not read", unread, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(base.sharesFirmwareWith(c.other), c.shared) << c.name;
@@ -39,64 +65,104 @@ TEST(FirmwareTarget, SharedOnlyThroughOneControllerOrOneKnownSubsystem) {
 
     // Identities that name no one drive never join two controllers.
     const std::vector<FirmwareTarget> vague{
-        {"/dev/nvme0", "", "VXZ01", "VAXEL VZZ0800"},
-        {"/dev/nvme0", nqn, "", "VAXEL VZZ0800"},
-        {"/dev/nvme0", nqn, "    ", "VAXEL VZZ0800"},
-        {"/dev/nvme0", nqn, std::string(4, '\0'), "VAXEL VZZ0800"},
-        {"/dev/nvme0", nqn, "VXZ01", ""},
-        {"/dev/nvme0", nqn, "VXZ01", "  "},
+        targetOf("/dev/nvme0", "", "VXZ01", "VAXEL VZZ0800"),
+        targetOf("/dev/nvme0", nqn, "", "VAXEL VZZ0800"),
+        targetOf("/dev/nvme0", nqn, "    ", "VAXEL VZZ0800"),
+        targetOf("/dev/nvme0", nqn, std::string(4, '\0'), "VAXEL VZZ0800"),
+        targetOf("/dev/nvme0", nqn, "VXZ01", ""),
+        targetOf("/dev/nvme0", nqn, "VXZ01", "  "),
+        targetOf("/dev/nvme0", std::string(8, '\0'), "VXZ01", "VAXEL VZZ0800"),
+        targetOf("/dev/nvme0", std::string(8, '\xFF'), "VXZ01", "VAXEL VZZ0800"),
     };
     for (const FirmwareTarget& one : vague) {
         FirmwareTarget other = one;
         other.controller = "/dev/nvme1";
-        EXPECT_FALSE(one.sharesFirmwareWith(other)) << "[" << one.subsystemNqn << "] [" << one.serialNumber << "] ["
-                                                     << one.modelNumber << "]";
+        EXPECT_FALSE(one.sharesFirmwareWith(other))
+            << "[" << one.identity.subsystemNqn << "] [" << one.identity.serial << "] [" << one.identity.model << "]";
     }
+    // Without an NQN, the namespace's NGUID or EUI64 tells, unless it is all
+    // zero or all FFh.
+    FirmwareTarget noNqn = targetOf("/dev/nvme0", "", "VXZ01", "VAXEL VZZ0800");
+    noNqn.identity.guid = {0x5A, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    FirmwareTarget twin = noNqn;
+    twin.controller = "/dev/nvme1";
+    EXPECT_TRUE(noNqn.sharesFirmwareWith(twin));
+    twin.identity.guid[15] = 16;
+    EXPECT_FALSE(noNqn.sharesFirmwareWith(twin));
+    noNqn.identity.guid.fill(0xFF);
+    twin.identity.guid.fill(0xFF);
+    EXPECT_FALSE(noNqn.sharesFirmwareWith(twin));
     // Two drives without a controller (SATA, SAS) share nothing.
-    const FirmwareTarget sata{"", "", "VXZ01", "VAXEL VZZ0800"};
+    const FirmwareTarget sata = targetOf("", "", "VXZ01", "VAXEL VZZ0800");
     EXPECT_FALSE(sata.sharesFirmwareWith(sata));
 }
 
-DriveRecord recordAt(const std::string& adminPath) {
+DriveRecord recordAt(const std::string& adminPath, const std::string& devicePath) {
     auto device = std::make_shared<morv::core::Device>();
     device->setProperty(morv::core::Property(attributes::AdminPath(), adminPath));
+    device->setProperty(morv::core::Property(attributes::DevicePath(), devicePath));
     device->setProperty(morv::core::Property(attributes::SerialNumber(), std::string("VXZ01")));
     device->setProperty(morv::core::Property(attributes::ModelNumber(), std::string("VAXEL VZZ0800")));
     return DriveRecord(device);
 }
 
-TEST(FirmwareTarget, SubsystemIsTheKernelsNqnOfAControllerNode) {
+// A kernel controller's identity is what sysfs shows, as the listing reads
+// it: the serial and model numbers every byte as the kernel prints them
+// (not the drive's cleaned attributes), the NQN of its subsystem entry or,
+// failing that, the controller's own.
+TEST(FirmwareTarget, IdentityOfAKernelControllerIsWhatSysfsShows) {
     struct Case {
         const char* name;
         std::string adminPath;
         bool hasFile;
         std::string content;
-        std::string expected;
+        std::string expectedNqn;
+        bool tells;
     };
     const std::vector<Case> cases{
-        {"kernel controller", "/dev/nvme0", true, nqn + "\n", nqn},
-        {"without line break", "/dev/nvme0", true, nqn, nqn},
-        {"padded", "/dev/nvme0", true, nqn + std::string("  \0\0\n", 5), nqn},
-        {"empty", "/dev/nvme0", true, "\n", ""},
-        {"zero bytes", "/dev/nvme0", true, std::string(16, '\0') + "\n", ""},
-        {"FFh bytes", "/dev/nvme0", true, std::string(16, '\xFF') + "\n", ""},
-        {"unreadable", "/dev/nvme0", false, "", ""},
-        {"driver socket", "/var/tmp/qrel/dev/nvme0", true, nqn + "\n", ""},
-        {"namespace node", "/dev/nvme0n1", true, nqn + "\n", ""},
+        {"kernel controller", "/dev/nvme0", true, nqn + "\n", nqn, true},
+        {"without line break", "/dev/nvme0", true, nqn, nqn, true},
+        {"padded", "/dev/nvme0", true, nqn + std::string("  \0\0\n", 5), nqn, true},
+        {"empty", "/dev/nvme0", true, "\n", "", false},
+        {"zero bytes", "/dev/nvme0", true, std::string(16, '\0') + "\n", "", false},
+        {"FFh bytes", "/dev/nvme0", true, std::string(16, '\xFF') + "\n", std::string(16, '\xFF'), false},
+        {"unreadable", "/dev/nvme0", false, "", "", false},
+        {"driver socket", "/var/tmp/qrel/dev/nvme0", true, nqn + "\n", "", false},
+        {"namespace node", "/dev/nvme0n1", true, nqn + "\n", "", false},
     };
     for (const Case& c : cases) {
         morv::sim::Rig rig;
+        rig.tree().symlink("/sys/class/nvme-subsystem/nvme-subsys0/nvme0", "../../nvme/nvme0");
+        rig.tree().file("/sys/class/nvme/nvme0/serial", " VXZ\x01" "01\n");
+        rig.tree().file("/sys/class/nvme/nvme0/model", "VAXEL VZZ0800  \n");
         if (c.hasFile) {
             rig.tree().file("/sys/class/nvme/nvme0/subsysnqn", c.content);
             rig.tree().file("/sys/class/nvme/nvme0n1/subsysnqn", c.content);
         }
-        const FirmwareTarget target = recordAt(c.adminPath).getFirmwareTarget();
+        const FirmwareTarget target = recordAt(c.adminPath, "/dev/nvme0n1").getFirmwareTarget();
+        const bool kernel = c.adminPath == "/dev/nvme0";
         EXPECT_EQ(target.controller, c.adminPath) << c.name;
-        EXPECT_EQ(target.subsystemNqn, c.expected) << c.name;
-        EXPECT_EQ(target.serialNumber, "VXZ01") << c.name;
-        EXPECT_EQ(target.modelNumber, "VAXEL VZZ0800") << c.name;
+        EXPECT_EQ(target.identity.complete, kernel) << c.name;
+        EXPECT_EQ(target.identity.subsystemNqn, c.expectedNqn) << c.name;
+        EXPECT_EQ(target.identity.serial, kernel ? " VXZ\x01" "01" : "") << c.name;
+        EXPECT_EQ(target.identity.model, kernel ? "VAXEL VZZ0800" : "") << c.name;
+        EXPECT_EQ(target.identity.route, kernel ? "nvme-subsys0" : "") << c.name;
+        EXPECT_EQ(!target.identity.key().empty(), c.tells) << c.name;
     }
     EXPECT_EQ(DriveRecord().getFirmwareTarget().controller, "");
+
+    // The subsystem entry's NQN comes first; a controller in no entry has
+    // no identity the listing would group it by.
+    morv::sim::Rig rig;
+    rig.tree().file("/sys/class/nvme-subsystem/nvme-subsys3/subsysnqn", nqn + ".entry\n");
+    rig.tree().symlink("/sys/class/nvme-subsystem/nvme-subsys3/nvme0", "../../nvme/nvme0");
+    for (const char* controller : {"nvme0", "nvme1"}) {
+        rig.tree().file(std::string("/sys/class/nvme/") + controller + "/serial", "VXZ01\n");
+        rig.tree().file(std::string("/sys/class/nvme/") + controller + "/model", "VAXEL VZZ0800\n");
+        rig.tree().file(std::string("/sys/class/nvme/") + controller + "/subsysnqn", nqn + "\n");
+    }
+    EXPECT_EQ(recordAt("/dev/nvme0", "/dev/nvme0n1").getFirmwareTarget().identity.subsystemNqn, nqn + ".entry");
+    EXPECT_FALSE(recordAt("/dev/nvme1", "/dev/nvme1n1").getFirmwareTarget().identity.complete);
 }
 
 }  // namespace firmware_target_test

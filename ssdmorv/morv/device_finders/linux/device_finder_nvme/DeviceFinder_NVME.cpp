@@ -39,6 +39,7 @@
 #include "morv/core/platform/Platform.h"
 #include "morv/device_finders/linux/NamespaceIdAttribute.h"
 #include "morv/device_finders/linux/OSPartitionMarking.h"
+#include "morv/device_finders/linux/device_finder_nvme/DriveIdentity.h"
 #include "morv/protocol_identifiers/protocol_identifier_nvme/ProtocolIdentifier_NVME.h"
 
 namespace morv {
@@ -49,18 +50,9 @@ namespace {
 
 const std::string finderName = "NVME";
 const std::string driverDirectory = "/var/tmp/qrel/dev";
-const std::string subsystemClass = "/sys/class/nvme-subsystem";
 // BLKBSZGET: the kernel writes an int.
 constexpr unsigned long blockSizeRequest = 0x80081270UL;
 constexpr uint32_t allNamespaces = 0xFFFFFFFFu;
-constexpr uint8_t identifyNamespaceCns = 0;
-constexpr uint8_t identifyControllerCns = 1;
-// Identify Controller: SN, MN, SUBNQN. Identify Namespace: NGUID, EUI64.
-constexpr size_t serialOffset = 4, serialLength = 20;
-constexpr size_t modelOffset = 24, modelLength = 40;
-constexpr size_t subsystemNqnOffset = 768, subsystemNqnLength = 256;
-constexpr size_t namespaceGuidOffset = 104, extendedUniqueIdOffset = 120;
-constexpr size_t identifyLength = 4096;
 
 // Plain matchers for the few fixed name shapes this finder looks for.
 
@@ -254,141 +246,22 @@ bool isDriverPath(const std::string& path) {
 }
 
 // What makes namespace nodes one namespace of one drive, however many
-// controllers lead to it: the namespace id, the serial and model numbers and
-// the subsystem's NQN (or, when the NQN is empty, the namespace's NGUID and
-// EUI64). Some makers report one NQN for every unit and a blank or shared
-// serial number, so all of them must agree, and a value that tells nothing
-// apart (blank, all zero, all FFh) leaves the node on its own.
+// controllers lead to it: the namespace id and the drive's identity (see
+// DriveIdentity: the rule the update of every drive follows too). A node
+// whose namespace id or drive tells nothing apart stays on its own.
 struct NamespaceIdentity {
-    // Kernel nodes: the NVM subsystem's sysfs entry; driver sockets: empty.
-    // Nodes reached through the kernel and through the driver never meet.
-    std::string route;
-    std::string subsystemNqn;
-    std::string serial;
-    std::string model;
+    DriveIdentity drive;
     uint32_t nsid = 0;
-    std::array<uint8_t, 16> guid{};
-    std::array<uint8_t, 8> eui{};
-    bool complete = false;
 
     // The key of the group; empty when the node stays on its own.
-    std::string key() const;
+    std::string key() const {
+        const std::string driveKey = drive.key();
+        if (driveKey.empty() || nsid == 0 || nsid == allNamespaces) {
+            return std::string();
+        }
+        return driveKey + "nsid:" + std::to_string(nsid);
+    }
 };
-
-template <typename Bytes>
-bool allBytesAre(const Bytes& bytes, uint8_t value) {
-    return std::all_of(std::begin(bytes), std::end(bytes),
-                       [value](auto byte) { return static_cast<uint8_t>(byte) == value; });
-}
-
-// An identifier that tells a unit apart: not all zero, not all FFh.
-template <typename Bytes>
-bool distinctive(const Bytes& bytes) {
-    return !allBytesAre(bytes, 0x00) && !allBytesAre(bytes, 0xFF);
-}
-
-// Nothing but spaces and NULs.
-bool blank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\0'; });
-}
-
-std::string NamespaceIdentity::key() const {
-    if (!complete || nsid == 0 || nsid == allNamespaces || blank(serial)) {
-        return std::string();
-    }
-    std::string key;
-    const auto field = [&key](const std::string& value) {
-        key += std::to_string(value.size());
-        key += ':';
-        key += value;
-    };
-    field(route);
-    field(serial);
-    field(model);
-    field(std::to_string(nsid));
-    if (!subsystemNqn.empty()) {
-        if (!distinctive(subsystemNqn)) {
-            return std::string();
-        }
-        field(subsystemNqn);
-    } else {
-        if (!distinctive(guid) && !distinctive(eui)) {
-            return std::string();
-        }
-        field(std::string(guid.begin(), guid.end()));
-        field(std::string(eui.begin(), eui.end()));
-    }
-    return key;
-}
-
-// An Identify text field as reported: all its bytes, NULs and line feeds
-// included, without the trailing spaces that pad it.
-std::string reportedText(const uint8_t* bytes, size_t length) {
-    std::string text(reinterpret_cast<const char*>(bytes), length);
-    const std::string::size_type end = text.find_last_not_of(' ');
-    return end == std::string::npos ? std::string() : text.substr(0, end + 1);
-}
-
-// A sysfs attribute's text: without the line feed the kernel ends it with
-// and the trailing spaces of the field it shows.
-bool readAttribute(const std::string& path, std::string& text) {
-    if (!platform::current().readSmallFile(path, text)) {
-        return false;
-    }
-    if (!text.empty() && text.back() == '\n') {
-        text.pop_back();
-    }
-    const std::string::size_type end = text.find_last_not_of(' ');
-    text.erase(end == std::string::npos ? 0 : end + 1);
-    return true;
-}
-
-// The bytes of an identifier the kernel shows as hexadecimal digits with
-// separators ("0011...-..." or "00 11 ..."); false unless exactly the
-// identifier's length of digit pairs is there.
-template <size_t N>
-bool readIdentifierAttribute(const std::string& path, std::array<uint8_t, N>& bytes) {
-    std::string text;
-    if (!readAttribute(path, text)) {
-        return false;
-    }
-    std::string digits;
-    for (char c : text) {
-        if (isHexDigit(c)) {
-            digits += c;
-        }
-    }
-    if (digits.size() != 2 * N) {
-        return false;
-    }
-    for (size_t i = 0; i < N; ++i) {
-        bytes[i] = static_cast<uint8_t>(lowHex16(digits.substr(2 * i, 2)));
-    }
-    return true;
-}
-
-// Which NVM subsystem each kernel controller belongs to: the entries of
-// /sys/class/nvme-subsystem/*/ that name controllers.
-std::map<std::string, std::string> kernelSubsystems() {
-    platform::Platform& system = platform::current();
-    std::map<std::string, std::string> subsystemOf;
-    std::vector<std::string> subsystems;
-    if (!system.listDirectory(subsystemClass, subsystems)) {
-        return subsystemOf;
-    }
-    for (const std::string& subsystem : subsystems) {
-        std::vector<std::string> entries;
-        if (!system.listDirectory(subsystemClass + "/" + subsystem, entries)) {
-            continue;
-        }
-        for (const std::string& entry : entries) {
-            if (isPrefixAndNumber(entry, "nvme")) {
-                subsystemOf.emplace(entry, subsystem);
-            }
-        }
-    }
-    return subsystemOf;
-}
 
 // The namespace a node serves, as its driver tells; 0 when it does not.
 uint32_t namespaceIdOf(core::Device& device) {
@@ -398,57 +271,26 @@ uint32_t namespaceIdOf(core::Device& device) {
     return answer && *answer > 0 ? static_cast<uint32_t>(*answer) : 0;
 }
 
-// A kernel node's identity, from sysfs alone: no command goes to the drive.
+// A kernel node's identity, from sysfs alone: no command goes to the drive
+// unless sysfs lacks the namespace id.
 NamespaceIdentity kernelIdentityOf(core::Device& device, const std::map<std::string, std::string>& subsystemOf) {
     NamespaceIdentity identity;
     const core::PropertyMap& properties = device.getProperties();
     const std::string controller = lastComponent(core::getPropertyString(properties, core::attributes::AdminPath()));
     const std::string node = lastComponent(core::getPropertyString(properties, core::attributes::DevicePath()));
-    const auto subsystem = subsystemOf.find(controller);
-    if (subsystem == subsystemOf.end()) {
-        return identity;
-    }
-    identity.route = subsystem->second;
-    const std::string controllerDirectory = "/sys/class/nvme/" + controller;
-    const std::string blockDirectory = "/sys/class/block/" + node;
-    if (!readAttribute(controllerDirectory + "/serial", identity.serial) ||
-        !readAttribute(controllerDirectory + "/model", identity.model)) {
+    identity.drive = kernelIdentity(controller, node, subsystemOf);
+    if (!identity.drive.complete) {
         return identity;
     }
     std::string nsidText;
     std::optional<uint32_t> nsid;
-    if (readAttribute(blockDirectory + "/nsid", nsidText) && (nsid = parseNamespaceIdAttribute(nsidText))) {
+    if (readKernelAttribute("/sys/class/block/" + node + "/nsid", nsidText) &&
+        (nsid = parseNamespaceIdAttribute(nsidText))) {
         identity.nsid = *nsid;
     } else {
         identity.nsid = namespaceIdOf(device);
     }
-    if (!readAttribute(subsystemClass + "/" + subsystem->second + "/subsysnqn", identity.subsystemNqn)) {
-        readAttribute(controllerDirectory + "/subsysnqn", identity.subsystemNqn);
-    }
-    if (identity.subsystemNqn.empty()) {
-        readIdentifierAttribute(blockDirectory + "/nguid", identity.guid);
-        readIdentifierAttribute(blockDirectory + "/eui", identity.eui);
-    }
-    identity.complete = true;
     return identity;
-}
-
-// Identify data through a controller's admin path, asked a second time when
-// the first answer is lost or spoilt; empty when neither is usable.
-core::Payload identifyData(core::CommandPath& adminPath, uint8_t cns, uint32_t nsid) {
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        commands::nvme::Identify identify;
-        identify.setCns(cns);
-        identify.setNamespaceId(nsid);
-        core::PropertyMap noAttributes;
-        core::CommandResult record = adminPath.sendCommand(identify, core::Payload(), noAttributes);
-        core::Payload data = record.getOutputPayload();
-        if (record.getStatus() == core::status::completedSuccessfully() && data.getData() != nullptr &&
-            data.getSize() >= identifyLength) {
-            return data;
-        }
-    }
-    return core::Payload();
 }
 
 // A driver socket's identity: the driver knows nothing of subsystems, so the
@@ -463,32 +305,9 @@ NamespaceIdentity driverIdentityOf(core::Device& device) {
     if (identity.nsid == 0) {
         identity.nsid = namespaceIdOf(device);
     }
-    if (identity.nsid == 0) {
-        return identity;
+    if (identity.nsid != 0) {
+        identity.drive = reportedIdentity(*adminPath, identity.nsid);
     }
-    const core::Payload controller = identifyData(*adminPath, identifyControllerCns, 0);
-    if (controller.getData() == nullptr) {
-        return identity;
-    }
-    identity.serial = reportedText(controller.getData() + serialOffset, serialLength);
-    identity.model = reportedText(controller.getData() + modelOffset, modelLength);
-    const uint8_t* nqn = controller.getData() + subsystemNqnOffset;
-    if (!allBytesAre(std::vector<uint8_t>(nqn, nqn + subsystemNqnLength), 0)) {
-        // The whole field, without the NULs that pad it.
-        size_t length = subsystemNqnLength;
-        while (length > 0 && nqn[length - 1] == 0) {
-            --length;
-        }
-        identity.subsystemNqn.assign(reinterpret_cast<const char*>(nqn), length);
-    } else {
-        const core::Payload space = identifyData(*adminPath, identifyNamespaceCns, identity.nsid);
-        if (space.getData() == nullptr) {
-            return identity;
-        }
-        std::copy_n(space.getData() + namespaceGuidOffset, identity.guid.size(), identity.guid.begin());
-        std::copy_n(space.getData() + extendedUniqueIdOffset, identity.eui.size(), identity.eui.begin());
-    }
-    identity.complete = true;
     return identity;
 }
 

@@ -359,6 +359,8 @@ TEST_F(NvmeFinderTest, DriverSocketsOfOneNamespaceGiveOneDeviceOnlyWhenEveryRead
     ffSide.eui.fill(0xFF);
     Side otherModel;
     otherModel.model = "SIM NVME CONTROLLER B";
+    Side blankModel;
+    blankModel.model = "";
     // The first Identify on a controller's socket tests its path; the
     // second is the finder's read of its identity.
     const auto identifyFault = [](const std::string& socket, Kind kind, int64_t value) {
@@ -395,6 +397,7 @@ TEST_F(NvmeFinderTest, DriverSocketsOfOneNamespaceGiveOneDeviceOnlyWhenEveryRead
         {"vendor-wide NQN, other serials", nqn, {}, serial("SIMSERIAL0002"), {}, two},
         {"vendor-wide NQN, other models", nqn, {}, otherModel, {}, two},
         {"blank serials", nqn, serial(""), serial(""), {}, two},
+        {"blank models", nqn, blankModel, blankModel, {}, two},
         {"serials of NULs", nqn, serial(std::string(20, '\0')), serial(std::string(20, '\0')), {}, two},
         {"serials that differ after a NUL", nqn, serial(std::string("SIMSERIAL\0A", 11)),
          serial(std::string("SIMSERIAL\0B", 11)), {}, two},

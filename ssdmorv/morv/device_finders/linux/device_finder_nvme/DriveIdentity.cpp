@@ -1,0 +1,239 @@
+#include "morv/device_finders/linux/device_finder_nvme/DriveIdentity.h"
+
+#include <algorithm>
+#include <cctype>
+#include <iterator>
+#include <vector>
+
+#include "morv/commands/nvme/Identify.h"
+#include "morv/core/CommandPath.h"
+#include "morv/core/CommandResult.h"
+#include "morv/core/Payload.h"
+#include "morv/core/PropertyMap.h"
+#include "morv/core/Status.h"
+#include "morv/core/platform/Platform.h"
+
+namespace morv {
+namespace device_finders {
+namespace nvme {
+
+namespace {
+
+const std::string subsystemClass = "/sys/class/nvme-subsystem";
+constexpr uint8_t identifyNamespaceCns = 0;
+constexpr uint8_t identifyControllerCns = 1;
+// Identify Controller: SN, MN, SUBNQN. Identify Namespace: NGUID, EUI64.
+constexpr size_t serialOffset = 4, serialLength = 20;
+constexpr size_t modelOffset = 24, modelLength = 40;
+constexpr size_t subsystemNqnOffset = 768, subsystemNqnLength = 256;
+constexpr size_t namespaceGuidOffset = 104, extendedUniqueIdOffset = 120;
+constexpr size_t identifyLength = 4096;
+
+template <typename Bytes>
+bool allBytesAre(const Bytes& bytes, uint8_t value) {
+    return std::all_of(std::begin(bytes), std::end(bytes),
+                       [value](auto byte) { return static_cast<uint8_t>(byte) == value; });
+}
+
+// An identifier that tells a unit apart: not all zero, not all FFh.
+template <typename Bytes>
+bool distinctive(const Bytes& bytes) {
+    return !allBytesAre(bytes, 0x00) && !allBytesAre(bytes, 0xFF);
+}
+
+// Nothing but spaces and NULs.
+bool blank(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\0'; });
+}
+
+// An Identify text field as reported: all its bytes, NULs and line feeds
+// included, without the trailing spaces that pad it.
+std::string reportedText(const uint8_t* bytes, size_t length) {
+    std::string text(reinterpret_cast<const char*>(bytes), length);
+    const std::string::size_type end = text.find_last_not_of(' ');
+    return end == std::string::npos ? std::string() : text.substr(0, end + 1);
+}
+
+// An NQN without the NULs and spaces that pad it.
+std::string unpaddedNqn(std::string nqn) {
+    const std::string::size_type end = nqn.find_last_not_of(std::string(" \0", 2));
+    nqn.erase(end == std::string::npos ? 0 : end + 1);
+    return nqn;
+}
+
+// Identify data through a controller's admin path, asked a second time when
+// the first answer is lost or spoilt; empty when neither is usable.
+core::Payload identifyData(core::CommandPath& adminPath, uint8_t cns, uint32_t nsid) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        commands::nvme::Identify identify;
+        identify.setCns(cns);
+        identify.setNamespaceId(nsid);
+        core::PropertyMap noAttributes;
+        core::CommandResult record = adminPath.sendCommand(identify, core::Payload(), noAttributes);
+        core::Payload data = record.getOutputPayload();
+        if (record.getStatus() == core::status::completedSuccessfully() && data.getData() != nullptr &&
+            data.getSize() >= identifyLength) {
+            return data;
+        }
+    }
+    return core::Payload();
+}
+
+int hexValue(char c) {
+    return c >= '0' && c <= '9' ? c - '0' : std::tolower(static_cast<unsigned char>(c)) - 'a' + 10;
+}
+
+// The bytes of an identifier the kernel shows as hexadecimal digits with
+// separators ("0011...-..." or "00 11 ..."); false unless exactly the
+// identifier's length of digit pairs is there.
+template <size_t N>
+bool readIdentifierAttribute(const std::string& path, std::array<uint8_t, N>& bytes) {
+    std::string text;
+    if (!readKernelAttribute(path, text)) {
+        return false;
+    }
+    std::string digits;
+    for (char c : text) {
+        if (std::isxdigit(static_cast<unsigned char>(c)) != 0) {
+            digits += c;
+        }
+    }
+    if (digits.size() != 2 * N) {
+        return false;
+    }
+    for (size_t i = 0; i < N; ++i) {
+        bytes[i] = static_cast<uint8_t>(hexValue(digits[2 * i]) * 16 + hexValue(digits[2 * i + 1]));
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string DriveIdentity::key() const {
+    if (!complete || blank(serial) || blank(model)) {
+        return std::string();
+    }
+    std::string key;
+    const auto field = [&key](const std::string& value) {
+        key += std::to_string(value.size());
+        key += ':';
+        key += value;
+    };
+    field(route);
+    field(serial);
+    field(model);
+    if (!subsystemNqn.empty()) {
+        if (!distinctive(subsystemNqn)) {
+            return std::string();
+        }
+        field(subsystemNqn);
+    } else {
+        if (!distinctive(guid) && !distinctive(eui)) {
+            return std::string();
+        }
+        field(std::string(guid.begin(), guid.end()));
+        field(std::string(eui.begin(), eui.end()));
+    }
+    return key;
+}
+
+bool DriveIdentity::sameDrive(const DriveIdentity& other) const {
+    const std::string mine = key();
+    return !mine.empty() && mine == other.key();
+}
+
+bool readControllerIdentity(core::CommandPath& adminPath, DriveIdentity& identity) {
+    const core::Payload controller = identifyData(adminPath, identifyControllerCns, 0);
+    if (controller.getData() == nullptr) {
+        return false;
+    }
+    identity.serial = reportedText(controller.getData() + serialOffset, serialLength);
+    identity.model = reportedText(controller.getData() + modelOffset, modelLength);
+    const uint8_t* nqn = controller.getData() + subsystemNqnOffset;
+    identity.subsystemNqn = unpaddedNqn(std::string(reinterpret_cast<const char*>(nqn), subsystemNqnLength));
+    return true;
+}
+
+bool readNamespaceIdentifiers(core::CommandPath& adminPath, uint32_t nsid, DriveIdentity& identity) {
+    const core::Payload space = identifyData(adminPath, identifyNamespaceCns, nsid);
+    if (space.getData() == nullptr) {
+        return false;
+    }
+    std::copy_n(space.getData() + namespaceGuidOffset, identity.guid.size(), identity.guid.begin());
+    std::copy_n(space.getData() + extendedUniqueIdOffset, identity.eui.size(), identity.eui.begin());
+    return true;
+}
+
+DriveIdentity reportedIdentity(core::CommandPath& adminPath, uint32_t nsid) {
+    DriveIdentity identity;
+    identity.complete = readControllerIdentity(adminPath, identity) &&
+                        (!identity.subsystemNqn.empty() || readNamespaceIdentifiers(adminPath, nsid, identity));
+    return identity;
+}
+
+std::map<std::string, std::string> kernelSubsystems() {
+    platform::Platform& system = platform::current();
+    std::map<std::string, std::string> subsystemOf;
+    std::vector<std::string> subsystems;
+    if (!system.listDirectory(subsystemClass, subsystems)) {
+        return subsystemOf;
+    }
+    for (const std::string& subsystem : subsystems) {
+        std::vector<std::string> entries;
+        if (!system.listDirectory(subsystemClass + "/" + subsystem, entries)) {
+            continue;
+        }
+        for (const std::string& entry : entries) {
+            const bool controller = entry.size() > 4 && entry.compare(0, 4, "nvme") == 0 &&
+                                    std::all_of(entry.begin() + 4, entry.end(),
+                                                [](char c) { return c >= '0' && c <= '9'; });
+            if (controller) {
+                subsystemOf.emplace(entry, subsystem);
+            }
+        }
+    }
+    return subsystemOf;
+}
+
+DriveIdentity kernelIdentity(const std::string& controller, const std::string& node,
+                             const std::map<std::string, std::string>& subsystemOf) {
+    DriveIdentity identity;
+    const auto subsystem = subsystemOf.find(controller);
+    if (subsystem == subsystemOf.end()) {
+        return identity;
+    }
+    identity.route = subsystem->second;
+    const std::string controllerDirectory = "/sys/class/nvme/" + controller;
+    if (!readKernelAttribute(controllerDirectory + "/serial", identity.serial) ||
+        !readKernelAttribute(controllerDirectory + "/model", identity.model)) {
+        return identity;
+    }
+    std::string nqn;
+    if (!readKernelAttribute(subsystemClass + "/" + subsystem->second + "/subsysnqn", nqn)) {
+        readKernelAttribute(controllerDirectory + "/subsysnqn", nqn);
+    }
+    identity.subsystemNqn = unpaddedNqn(nqn);
+    if (identity.subsystemNqn.empty() && !node.empty()) {
+        const std::string blockDirectory = "/sys/class/block/" + node;
+        readIdentifierAttribute(blockDirectory + "/nguid", identity.guid);
+        readIdentifierAttribute(blockDirectory + "/eui", identity.eui);
+    }
+    identity.complete = true;
+    return identity;
+}
+
+bool readKernelAttribute(const std::string& path, std::string& text) {
+    if (!platform::current().readSmallFile(path, text)) {
+        return false;
+    }
+    if (!text.empty() && text.back() == '\n') {
+        text.pop_back();
+    }
+    const std::string::size_type end = text.find_last_not_of(' ');
+    text.erase(end == std::string::npos ? 0 : end + 1);
+    return true;
+}
+
+}  // namespace nvme
+}  // namespace device_finders
+}  // namespace morv

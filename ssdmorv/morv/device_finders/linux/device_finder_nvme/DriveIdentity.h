@@ -1,0 +1,81 @@
+// What tells one NVMe drive (one NVM subsystem) from another, as the drive
+// itself reports it. The listing groups the nodes of one namespace by it, and
+// the tool's update of every drive sends one controller's firmware once per
+// drive by it: both must tell drives apart alike, or a drive the listing shows
+// on its own would be taken for another one and be left un-updated.
+//
+// Some makers report one NQN for every unit and a blank or shared serial
+// number, so the serial and model numbers (every byte as reported, only the
+// trailing spaces that pad them left out) and the subsystem's NQN (or, when
+// the NQN is empty, the namespace's NGUID and EUI64) must all agree, and a
+// value that tells nothing apart (a blank serial or model, an NQN or
+// identifiers of all zero or all FFh bytes) names no drive.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace morv {
+namespace core {
+class CommandPath;
+}
+
+namespace device_finders {
+namespace nvme {
+
+struct DriveIdentity {
+    // Kernel controllers: their NVM subsystem's sysfs entry; driver sockets:
+    // empty. Controllers reached through the kernel and through the driver
+    // never meet, nor do two subsystem entries the kernel keeps apart.
+    std::string route;
+    // Without the NULs and spaces that pad it.
+    std::string subsystemNqn;
+    std::string serial;
+    std::string model;
+    // The namespace's NGUID and EUI64; read only when the NQN is empty.
+    std::array<uint8_t, 16> guid{};
+    std::array<uint8_t, 8> eui{};
+    // Every read the identity needs was answered.
+    bool complete = false;
+
+    // Equal for two identities of one drive; empty when the identity names
+    // no one drive.
+    std::string key() const;
+    // Both name one drive.
+    bool sameDrive(const DriveIdentity& other) const;
+};
+
+// The serial and model numbers and the NQN a controller reports in its
+// Identify Controller data, read through its admin path; asked a second time
+// when the first answer is lost, garbled, cut or late. False (the identity
+// left as it was) when neither answer is usable.
+bool readControllerIdentity(core::CommandPath& adminPath, DriveIdentity& identity);
+// The NGUID and EUI64 of namespace `nsid` from its Identify Namespace data,
+// asked the same way.
+bool readNamespaceIdentifiers(core::CommandPath& adminPath, uint32_t nsid, DriveIdentity& identity);
+// Both, the namespace's only when the controller reports no NQN: the
+// identity of a controller that tells it only when asked (a socket of the
+// user-space driver). Incomplete when a read fails twice.
+DriveIdentity reportedIdentity(core::CommandPath& adminPath, uint32_t nsid);
+
+// Which NVM subsystem entry (/sys/class/nvme-subsystem/*/) each kernel
+// controller ("nvme0", ...) belongs to.
+std::map<std::string, std::string> kernelSubsystems();
+// A kernel controller's identity from sysfs alone, without a command to the
+// drive: its subsystem entry, serial and model numbers and the subsystem's
+// NQN, and, when the NQN is empty, the NGUID and EUI64 of the namespace
+// whose block node is `node` ("nvme0n1"; empty: none). Incomplete when the
+// controller is in no subsystem entry or its serial or model cannot be read.
+DriveIdentity kernelIdentity(const std::string& controller, const std::string& node,
+                             const std::map<std::string, std::string>& subsystemOf);
+
+// A sysfs attribute's text: without the line feed the kernel ends it with
+// and the trailing spaces of the field it shows. False when it cannot be
+// read.
+bool readKernelAttribute(const std::string& path, std::string& text);
+
+}  // namespace nvme
+}  // namespace device_finders
+}  // namespace morv
