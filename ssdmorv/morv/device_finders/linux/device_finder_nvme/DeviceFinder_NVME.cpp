@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -24,7 +23,6 @@
 #include "morv/commands/block/Command.h"
 #include "morv/commands/linux_nvme_driver/Command.h"
 #include "morv/commands/nvme/Command.h"
-#include "morv/commands/nvme/Identify.h"
 #include "morv/commands/oc_ssd/Command.h"
 #include "morv/commands/scsi/Command.h"
 #include "morv/connections/linux/connection_path.h"
