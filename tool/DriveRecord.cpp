@@ -1,5 +1,7 @@
 #include "DriveRecord.h"
 
+#include <algorithm>
+
 #include "ToolConsole.h"
 #include "morv/command_paths/linux/nvme/command_path_nvme/CommandPath_NVME.h"
 #include "morv/core/AttributeHelpers.h"
@@ -245,10 +247,14 @@ std::vector<std::string> DriveRecord::formatConfirmationLines(uint8_t secureEras
                     morv::core::strings::toString(namespaceId) + ")");
     morv::features::format::NVMeFormat formatter(device);
     formatter.setSecureEraseSetting(secureEraseSetting);
-    const std::vector<std::string> erased = formatter.erasedNamespaces();
+    std::vector<std::string> unsure;
+    const std::vector<std::string> erased = formatter.erasedNamespaces(unsure);
     if (erased.size() > 1) {
         lines.push_back("This format erases every namespace of the drive:");
-        lines.insert(lines.end(), erased.begin(), erased.end());
+        for (const std::string& node : erased) {
+            const bool maybe = std::find(unsure.begin(), unsure.end(), node) != unsure.end();
+            lines.push_back(maybe ? node + " (may belong to the drive: its controller cannot be told apart from the drive's)" : node);
+        }
     }
     return lines;
 }

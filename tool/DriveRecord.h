@@ -106,7 +106,10 @@ public:
     // What a format with this secure erase setting erases, as lines for its
     // confirmation: the namespace's node and id, then, when the drive
     // formats every namespace of its subsystem at once, a heading and each
-    // of their nodes. None for a drive without a namespace.
+    // of their nodes, one a line; a socket of a driver controller that may
+    // not be of the drive is followed by " (may belong to the drive: its
+    // controller cannot be told apart from the drive's)". None for a drive
+    // without a namespace.
     std::vector<std::string> formatConfirmationLines(uint8_t secureEraseSetting) const;
     // Reads the drive's telemetry afresh. "Background process is running." or
     // "... not running." with the message replaced by the date and time and

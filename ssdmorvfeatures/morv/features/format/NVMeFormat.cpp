@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "morv/command_paths/linux/nvme/command_path_nvme/CommandPath_NVME.h"
 #include "morv/commands/nvme/Command.h"
 #include "morv/commands/nvme/FormatNVM.h"
 #include "morv/commands/nvme/Identify.h"
@@ -18,6 +19,7 @@
 #include "morv/features/FeatureAttributes.h"
 #include "morv/features/FeatureInputs.h"
 #include "morv/features/FeatureStatus.h"
+#include "morv/features/format/DriverSubsystem.h"
 #include "morv/features/nvme_features/NVMeFeature.h"
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/ProductQuirks.h"
 #include "morv/protocol_results/protocol_result_nvme/Completion.h"
@@ -244,9 +246,16 @@ bool NVMeFormat::formatsEveryNamespace(uint8_t secureErase) {
 }
 
 std::vector<std::string> NVMeFormat::erasedNamespaces() {
+    std::vector<std::string> unsure;
+    return erasedNamespaces(unsure);
+}
+
+std::vector<std::string> NVMeFormat::erasedNamespaces(std::vector<std::string>& unsure) {
+    unsure.clear();
     const core::PropertyMap& drive = device->getProperties();
     const std::string node = core::getPropertyString(drive, core::attributes::DevicePath());
     std::vector<std::string> nodes;
+    std::vector<std::string> otherControllers;
     if (NamespaceUse::isKernelNode(node)) {
         std::string controller = lastComponent(core::getPropertyString(drive, core::attributes::AdminPath()));
         if (controller.empty()) {
@@ -255,15 +264,29 @@ std::vector<std::string> NVMeFormat::erasedNamespaces() {
         nodes = NamespaceUse::subsystemNamespaces(controller);
     } else {
         nodes = NamespaceUse::driverNamespaces(node);
+        otherControllers = otherDriverControllers(node);
     }
     if (std::find(nodes.begin(), nodes.end(), node) == nodes.end()) {
         nodes.push_back(node);
-        std::sort(nodes.begin(), nodes.end());
     }
-    if (nodes.size() == 1 ||
+    if ((nodes.size() == 1 && otherControllers.empty()) ||
         !formatsEveryNamespace(getUint8Property(inputProperties, inputs::SecureEraseSetting()))) {
         return {node};
     }
+    if (!otherControllers.empty()) {
+        // The driver knows nothing of subsystems: the drive's other
+        // controllers are those that tell the drive's identity.
+        const uint32_t nsid = static_cast<uint32_t>(readUnsignedInput(inputProperties, inputs::NamespaceId().getKey(), 4));
+        const std::shared_ptr<core::CommandPath> adminPath = device->getCommandPath(command_paths::nvme::commandPathName);
+        const device_finders::nvme::DriveIdentity identity =
+            adminPath ? device_finders::nvme::reportedIdentity(*adminPath, nsid) : device_finders::nvme::DriveIdentity();
+        const DriverSockets others = driveSockets(otherControllers, identity, nsid);
+        nodes.insert(nodes.end(), others.sockets.begin(), others.sockets.end());
+        nodes.insert(nodes.end(), others.unsure.begin(), others.unsure.end());
+        unsure = others.unsure;
+    }
+    std::sort(nodes.begin(), nodes.end());
+    nodes.erase(std::unique(nodes.begin(), nodes.end()), nodes.end());
     return nodes;
 }
 

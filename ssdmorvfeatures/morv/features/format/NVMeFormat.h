@@ -45,14 +45,19 @@ public:
     core::Status format() override;
     core::Status canRun() override;
 
-    // The namespace nodes the format erases: the drive's own node, or every
-    // namespace of its NVM subsystem when the drive formats them all at once
-    // (Identify Controller FNA bit 0, or bit 1 with a secure erase; a drive
-    // whose FNA cannot be read counts as one that does). For a drive reached
-    // through the user-space driver, the namespace sockets the driver serves
-    // for its controller. Sends Identify Controller only when there are other
-    // namespaces.
+    // The namespace nodes the format erases, in name order: the drive's own
+    // node, or every namespace of its NVM subsystem when the drive formats
+    // them all at once (Identify Controller FNA bit 0, or bit 1 with a secure
+    // erase; a drive whose FNA cannot be read counts as one that does). For
+    // a drive reached through the user-space driver, the namespace sockets
+    // the driver serves for its controller and for every other controller of
+    // the drive (see DriverSubsystem.h). Sends Identify Controller only when
+    // there are other namespaces or other driver controllers.
     std::vector<std::string> erasedNamespaces();
+    // The same; `unsure` gets those of them that belong to a driver
+    // controller which may not be of the drive (it did not tell its
+    // identity, or the drive did not tell its own).
+    std::vector<std::string> erasedNamespaces(std::vector<std::string>& unsure);
 
     // One line on the last refusal that says more than its status: the use
     // that kept the drive from being formatted ("/dev/nvme1n1 is mounted on
