@@ -253,7 +253,9 @@ std::vector<std::string> DriveRecord::formatConfirmationLines(uint8_t secureEras
         lines.push_back("This format erases every namespace of the drive:");
         for (const std::string& node : erased) {
             const bool maybe = std::find(unsure.begin(), unsure.end(), node) != unsure.end();
-            lines.push_back(maybe ? node + " (may belong to the drive: its controller cannot be told apart from the drive's)" : node);
+            lines.push_back(maybe ? node + " (may belong to the drive: its controller cannot be told apart from the "
+                                           "drive's)"
+                                  : node);
         }
     }
     return lines;

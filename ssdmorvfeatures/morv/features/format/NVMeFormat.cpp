@@ -276,10 +276,13 @@ std::vector<std::string> NVMeFormat::erasedNamespaces(std::vector<std::string>& 
     if (!otherControllers.empty()) {
         // The driver knows nothing of subsystems: the drive's other
         // controllers are those that tell the drive's identity.
-        const uint32_t nsid = static_cast<uint32_t>(readUnsignedInput(inputProperties, inputs::NamespaceId().getKey(), 4));
-        const std::shared_ptr<core::CommandPath> adminPath = device->getCommandPath(command_paths::nvme::commandPathName);
-        const device_finders::nvme::DriveIdentity identity =
-            adminPath ? device_finders::nvme::reportedIdentity(*adminPath, nsid) : device_finders::nvme::DriveIdentity();
+        namespace nvme_finder = device_finders::nvme;
+        const uint32_t nsid =
+            static_cast<uint32_t>(readUnsignedInput(inputProperties, inputs::NamespaceId().getKey(), 4));
+        const std::shared_ptr<core::CommandPath> adminPath =
+            device->getCommandPath(command_paths::nvme::commandPathName);
+        const nvme_finder::DriveIdentity identity =
+            adminPath ? nvme_finder::reportedIdentity(*adminPath, nsid) : nvme_finder::DriveIdentity();
         const DriverSockets others = driveSockets(otherControllers, identity, nsid);
         nodes.insert(nodes.end(), others.sockets.begin(), others.sockets.end());
         nodes.insert(nodes.end(), others.unsure.begin(), others.unsure.end());
