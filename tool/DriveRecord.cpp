@@ -205,11 +205,14 @@ enum class FormatStep { checksOnly, whole };
 
 // The format feature with these inputs (they replace the drive's defaults):
 // its checks alone, or the checks and the format; `note` gets the line that
-// tells more about a refusal.
+// tells more about a refusal, `starting` is called as the format's checks
+// have passed.
 morv::core::Status runFormat(const std::shared_ptr<morv::core::Device>& device, FormatStep step,
                              uint8_t secureEraseSetting, uint8_t protectionInformation, uint8_t lbaFormat,
-                             uint8_t protectionInformationLocation, uint8_t metadataSettings, std::string& note) {
+                             uint8_t protectionInformationLocation, uint8_t metadataSettings, std::string& note,
+                             const std::function<void()>& starting) {
     morv::features::format::NVMeFormat formatter(device);
+    formatter.onStarting(starting);
     formatter.setSecureEraseSetting(secureEraseSetting);
     formatter.setProtectionInformation(protectionInformation);
     formatter.setLBAFormat(lbaFormat);
@@ -224,16 +227,16 @@ morv::core::Status runFormat(const std::shared_ptr<morv::core::Device>& device, 
 
 morv::core::Status DriveRecord::format(uint8_t secureEraseSetting, uint8_t protectionInformation, uint8_t lbaFormat,
                                        uint8_t protectionInformationLocation, uint8_t metadataSettings,
-                                       std::string& note) const {
+                                       std::string& note, const std::function<void()>& starting) const {
     return runFormat(device, FormatStep::whole, secureEraseSetting, protectionInformation, lbaFormat,
-                     protectionInformationLocation, metadataSettings, note);
+                     protectionInformationLocation, metadataSettings, note, starting);
 }
 
 morv::core::Status DriveRecord::checkFormat(uint8_t secureEraseSetting, uint8_t protectionInformation,
                                             uint8_t lbaFormat, uint8_t protectionInformationLocation,
                                             uint8_t metadataSettings, std::string& note) const {
     return runFormat(device, FormatStep::checksOnly, secureEraseSetting, protectionInformation, lbaFormat,
-                     protectionInformationLocation, metadataSettings, note);
+                     protectionInformationLocation, metadataSettings, note, nullptr);
 }
 
 std::vector<std::string> DriveRecord::formatConfirmationLines(uint8_t secureEraseSetting) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -95,9 +96,11 @@ public:
     // NVMe-formats the drive with these inputs (they replace the drive's
     // defaults); the format feature runs its own checks first. `note` gets
     // the line that tells more about a refusal (the use found), or nothing.
+    // `starting` (when set) is called once those checks have passed, right
+    // before the drive is changed; not when one refuses.
     morv::core::Status format(uint8_t secureEraseSetting, uint8_t protectionInformation, uint8_t lbaFormat,
-                              uint8_t protectionInformationLocation, uint8_t metadataSettings,
-                              std::string& note) const;
+                              uint8_t protectionInformationLocation, uint8_t metadataSettings, std::string& note,
+                              const std::function<void()>& starting = nullptr) const;
     // The format's checks alone, with no command that changes the drive: its
     // refusal (and `note` as format gives it), or success.
     morv::core::Status checkFormat(uint8_t secureEraseSetting, uint8_t protectionInformation, uint8_t lbaFormat,

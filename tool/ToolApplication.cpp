@@ -218,9 +218,11 @@ int ToolApplication::formatDrive(const Arguments& arguments) {
         if (refusal) {
             outcome = morv::features::status::canceled();
         } else {
-            printLine("Formatting...(This can take several minutes to complete)");
+            // Said only once the checks after the answer have passed: a
+            // refusal found then formats nothing.
             outcome = record.format(secureEraseSetting, protectionInformation, lbaFormat,
-                                    protectionInformationLocation, metadataSettings, note);
+                                    protectionInformationLocation, metadataSettings, note,
+                                    [] { printLine("Formatting...(This can take several minutes to complete)"); });
         }
     }
     if (!note.empty()) {

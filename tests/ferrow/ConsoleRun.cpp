@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <sstream>
+#include <utility>
 
 #include "ToolApplication.h"
 #include "ToolConsole.h"
@@ -21,12 +22,41 @@ private:
     std::streambuf* previous;
 };
 
+// The typed input, handed out after `beforeFirstRead` has run once.
+class AnswerBuffer : public std::streambuf {
+public:
+    AnswerBuffer(const std::string& input, std::function<void()> beforeFirstRead)
+        : text(input), action(std::move(beforeFirstRead)) {}
+
+protected:
+    int_type underflow() override {
+        if (!started) {
+            started = true;
+            if (action) {
+                action();
+            }
+            setg(&text[0], &text[0], &text[0] + text.size());
+        }
+        return gptr() < egptr() ? traits_type::to_int_type(*gptr()) : traits_type::eof();
+    }
+
+private:
+    std::string text;
+    std::function<void()> action;
+    bool started = false;
+};
+
 }  // namespace
 
 ConsoleRun runFerrowWith(const std::vector<std::string>& arguments, const std::string& input) {
+    return runFerrowWith(arguments, input, nullptr);
+}
+
+ConsoleRun runFerrowWith(const std::vector<std::string>& arguments, const std::string& input,
+                         std::function<void()> whileAsked) {
     std::ostringstream out;
     std::ostringstream err;
-    std::istringstream in(input);
+    AnswerBuffer in(input, std::move(whileAsked));
     std::vector<std::string> words{"ferrow"};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
@@ -39,7 +69,7 @@ ConsoleRun runFerrowWith(const std::vector<std::string>& arguments, const std::s
     {
         SwappedBuffer swappedOut(std::cout, out.rdbuf());
         SwappedBuffer swappedErr(std::clog, err.rdbuf());
-        SwappedBuffer swappedIn(std::cin, in.rdbuf());
+        SwappedBuffer swappedIn(std::cin, &in);
         std::cin.clear();
         result.exitStatus = runFerrow(static_cast<int>(words.size()), argv.data());
         std::cin.clear();

@@ -3,6 +3,7 @@
 // the exit status.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,10 @@ struct ConsoleRun {
 
 // `input` is what the user types, read through std::cin.
 ConsoleRun runFerrowWith(const std::vector<std::string>& arguments, const std::string& input = "");
+// The same; `whileAsked` runs once as the tool first reads its input, before
+// it gets any: what changes on the machine while a question waits.
+ConsoleRun runFerrowWith(const std::vector<std::string>& arguments, const std::string& input,
+                         std::function<void()> whileAsked);
 
 // The banner and the empty line after it.
 std::string bannerText();

@@ -1,8 +1,10 @@
 #include "morv/features/format/NVMeFormat.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "morv/command_paths/linux/nvme/command_path_nvme/CommandPath_NVME.h"
+#include "morv/command_paths/linux/nvme/command_path_nvme/CommandPath_NVMENamespace.h"
 #include "morv/commands/nvme/Command.h"
 #include "morv/commands/nvme/FormatNVM.h"
 #include "morv/commands/nvme/Identify.h"
@@ -14,6 +16,7 @@
 #include "morv/core/DeviceAttributes.h"
 #include "morv/core/DeviceManager.h"
 #include "morv/core/GlobalLogging.h"
+#include "morv/core/Globals.h"
 #include "morv/core/Strings.h"
 #include "morv/core/System.h"
 #include "morv/features/FeatureAttributes.h"
@@ -56,14 +59,27 @@ constexpr uint32_t protectionType2 = 0x2;
 constexpr uint32_t protectionType3 = 0x4;
 constexpr uint32_t protectionFirstBytes = 0x8;
 
-// Identify Controller, and its Format NVM Attributes byte: bit 0, a format
-// reaches every namespace; bit 1, a secure erase does.
+// Identify Namespace and Identify Controller, and the controller's Format
+// NVM Attributes byte: bit 0, a format reaches every namespace; bit 1, a
+// secure erase does.
+constexpr uint8_t cnsNamespace = 0;
 constexpr uint8_t cnsController = 1;
 constexpr size_t formatAttributesOffset = 524;
 constexpr uint8_t formatsAllNamespaces = 0x1;
 constexpr uint8_t erasesAllNamespaces = 0x2;
 
 bool isOk(const core::Status& status) { return status == core::status::completedSuccessfully(); }
+
+// The refusal for a read the controller did not answer: a time-out says so,
+// any other failure (an error status, a driver that hung up, ...) is a read
+// that failed.
+core::Status unanswered(int errorNumber) {
+    return errorNumber == ETIMEDOUT ? core::status::commandTimedOut() : status::failedRetrieveDataDevice();
+}
+
+core::Status unanswered(const core::Status& cause) {
+    return unanswered(cause == core::systemError(ETIMEDOUT) ? ETIMEDOUT : 0);
+}
 
 std::string lastComponent(const std::string& path) {
     const size_t slash = path.rfind('/');
@@ -73,13 +89,14 @@ std::string lastComponent(const std::string& path) {
 }  // namespace
 
 NVMeFormat::NVMeFormat(std::shared_ptr<core::Device> device)
-    : Format(std::move(device)), quickFormatRequired(false), namespaceChosen(false), keepHold(false) {
+    : Format(std::move(device)), quickFormatRequired(false), namespaceChosen(false), keepHold(false),
+      formatAttributesAsked(false) {
     applyDriveDefaults(false);
 }
 
 NVMeFormat::NVMeFormat(std::shared_ptr<core::Device> device, const core::PropertyMap& inputProperties)
     : Format(std::move(device), inputProperties), quickFormatRequired(false), namespaceChosen(false),
-      keepHold(false) {
+      keepHold(false), formatAttributesAsked(false) {
     namespaceChosen = core::hasProperty(this->inputProperties, inputs::NamespaceId());
     applyDriveDefaults(true);
 }
@@ -186,6 +203,7 @@ core::Status NVMeFormat::canRun() {
 
     hold.release();
     refusalNote.clear();
+    formatAttributesAsked = false;
     core::Status result = core::status::completedSuccessfully();
     core::Status erasedUse = result;
     if (!getBoolProperty(drive, core::attributes::Vaxel())) {
@@ -223,6 +241,13 @@ core::Status NVMeFormat::canRun() {
     } else if (quirks.has(catalog::Quirk::refusesFormat)) {
         result = status::driveDoesNotSupportFeature();
     }
+    if (isOk(result) && keepHold) {
+        // The answer may have come long after the listing: a controller that
+        // has stopped answering gets no Format NVM, whose two-hour time-out
+        // would follow.
+        result = checkControllerAnswers(namespaceId);
+    }
+    formatAttributesAsked = false;
     if (!isOk(result) || !keepHold) {
         hold.release();
     }
@@ -233,16 +258,71 @@ core::Status NVMeFormat::canRun() {
 }
 
 bool NVMeFormat::formatsEveryNamespace(uint8_t secureErase) {
+    core::Status failure;
+    const std::optional<uint8_t> attributes = readFormatAttributes(failure);
+    if (!attributes) {
+        MORV_LOG(warning) << "Format NVM attributes unknown; the format may reach every namespace";
+        return true;
+    }
+    return (*attributes & formatsAllNamespaces) != 0 || ((*attributes & erasesAllNamespaces) != 0 && secureErase != 0);
+}
+
+std::optional<uint8_t> NVMeFormat::readFormatAttributes(core::Status& failure) {
+    if (formatAttributesAsked) {
+        failure = formatAttributesFailure;
+        return formatAttributes;
+    }
     commands::nvme::Identify identify;
     identify.setCns(cnsController);
     const core::CommandResult record = device->sendCommand(identify);
     const core::Payload& data = record.getOutputPayload();
-    if (!isOk(record.getStatus()) || data.getData() == nullptr || data.getSize() <= formatAttributesOffset) {
-        MORV_LOG(warning) << "Format NVM attributes unknown; the format may reach every namespace";
-        return true;
+    std::optional<uint8_t> attributes;
+    failure = core::status::completedSuccessfully();
+    if (isOk(record.getStatus()) && data.getData() != nullptr && data.getSize() > formatAttributesOffset) {
+        attributes = data.getData()[formatAttributesOffset];
+    } else {
+        failure = unanswered(record.getStatus());
     }
-    const uint8_t attributes = data.getData()[formatAttributesOffset];
-    return (attributes & formatsAllNamespaces) != 0 || ((attributes & erasesAllNamespaces) != 0 && secureErase != 0);
+    if (keepHold) {
+        formatAttributesAsked = true;
+        formatAttributes = attributes;
+        formatAttributesFailure = failure;
+    }
+    return attributes;
+}
+
+core::Status NVMeFormat::checkControllerAnswers(uint32_t namespaceId) {
+    // The node's driver tells which namespace it serves, as the listing
+    // asked; a drive without a namespace node has nothing to ask.
+    const auto* namespacePath = dynamic_cast<const command_paths::nvme_namespace::CommandPath*>(
+        device->getCommandPath(command_paths::nvme_namespace::commandPathName).get());
+    if (namespacePath != nullptr) {
+        errno = 0;
+        const std::optional<int> served = namespacePath->requestNamespaceId();
+        const int error = errno;
+        if (served && *served <= 0) {
+            MORV_LOG(error) << "The namespace node does not tell its namespace id (" << *served << ")";
+            return unanswered(error);
+        }
+    }
+    core::Status failure;
+    if (!readFormatAttributes(failure)) {
+        MORV_LOG(error) << "Identify Controller is not answered: " << failure.getMessage();
+        return failure;
+    }
+    // A namespace the caller chose may be any id; the drive's own must be
+    // there.
+    if (!namespaceChosen) {
+        commands::nvme::Identify identify;
+        identify.setCns(cnsNamespace);
+        identify.setNamespaceId(namespaceId);
+        const core::CommandResult record = device->sendCommand(identify);
+        if (!isOk(record.getStatus()) || record.getOutputPayload().getData() == nullptr) {
+            MORV_LOG(error) << "Identify Namespace " << namespaceId << " is not answered";
+            return unanswered(record.getStatus());
+        }
+    }
+    return core::status::completedSuccessfully();
 }
 
 std::vector<std::string> NVMeFormat::erasedNamespaces() {
@@ -326,6 +406,8 @@ core::Status NVMeFormat::checkErasedNamespaces(bool force) {
 
 const std::string& NVMeFormat::getRefusalNote() const { return refusalNote; }
 
+void NVMeFormat::onStarting(std::function<void()> notice) { startingNotice = std::move(notice); }
+
 core::Status NVMeFormat::enableQuickFormat() {
     MORV_TRACE_SCOPE();
     nvme_features::NVMeFeature quickFormat(device, quickFormatFeature, 0, quickFormatEnable);
@@ -361,6 +443,9 @@ core::Status NVMeFormat::format() {
     core::Status result = canRun();
     keepHold = false;
     reportProgress(10);
+    if (isOk(result) && startingNotice) {
+        startingNotice();
+    }
     if (isOk(result) && quickFormatRequired) {
         result = enableQuickFormat();
     }

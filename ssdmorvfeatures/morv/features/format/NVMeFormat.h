@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,8 +44,21 @@ public:
     // Runs the checks, then one Format NVM with a two-hour time-out, wrapped
     // in the quick-format handshake where the checks asked for it. Progress
     // 10, 50, 100.
+    //
+    // Right before the command the checks also ask the controller what
+    // they need: the node's namespace id (NVME_IOCTL_ID, where the drive
+    // has a namespace node), Identify Controller's Format NVM Attributes and
+    // Identify Namespace of the drive's namespace (unless the caller chose
+    // the namespace). A controller that does not give them gets no command:
+    // "The command was detected to have timed-out." when a read timed out,
+    // "Failed to retrieve data from selected device." for any other failure.
     core::Status format() override;
     core::Status canRun() override;
+
+    // Called once by format when every check has passed, right before the
+    // first command that changes the drive; not at all when a check
+    // refuses.
+    void onStarting(std::function<void()> notice);
 
     // The namespace nodes the format erases, in name order: the drive's own
     // node, or every namespace of its NVM subsystem when the drive formats
@@ -98,12 +113,26 @@ private:
     // any node of theirs, or a use of their blocks; success when there is
     // none.
     core::Status checkErasedNamespaces(bool force);
+    // Identify Controller's Format NVM Attributes byte; nothing when the
+    // controller does not give it, `failure` then saying how. The checks
+    // before a format ask once and use the answer for every question.
+    std::optional<uint8_t> readFormatAttributes(core::Status& failure);
+    // The reads the format needs from the controller right before it is
+    // sent (see format); the first that fails refuses.
+    core::Status checkControllerAnswers(uint32_t namespaceId);
 
     // The caller chose the namespace (see the class comment).
     bool namespaceChosen;
-    // Set by format around its canRun, so that the exclusive hold the checks
-    // take lasts until the command has completed; canRun alone lets go.
+    // Set by format around its canRun: the exclusive hold the checks take
+    // lasts until the command has completed (canRun alone lets go), and the
+    // controller must answer what the checks ask.
     bool keepHold;
+    // The Format NVM Attributes read during the checks before a format (see
+    // readFormatAttributes).
+    bool formatAttributesAsked;
+    std::optional<uint8_t> formatAttributes;
+    core::Status formatAttributesFailure;
+    std::function<void()> startingNotice;
     NamespaceHold hold;
     std::string refusalNote;
 };

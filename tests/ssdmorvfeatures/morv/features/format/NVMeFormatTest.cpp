@@ -31,6 +31,7 @@ namespace {
 namespace products = product_identifiers::vaxel_ssd::products;
 
 constexpr uint8_t opFormat = 0x80;
+constexpr uint8_t opIdentify = 0x06;
 constexpr uint8_t opGetFeatures = 0x0A;
 constexpr uint8_t opSetFeatures = 0x09;
 // Generic status Invalid Field in Command, Do Not Retry.
@@ -63,6 +64,17 @@ protected:
         device->setProperty(core::Property(core::attributes::Product(), products::Vital));
     }
 
+    // What the format sent after the Identify reads of its checks.
+    std::vector<sim::NvmeAdminCall> formatCommands() const {
+        std::vector<sim::NvmeAdminCall> sent;
+        for (const sim::NvmeAdminCall& call : calls()) {
+            if (call.opcode != opIdentify) {
+                sent.push_back(call);
+            }
+        }
+        return sent;
+    }
+
     test::FakeCommands commands;
 };
 
@@ -72,8 +84,16 @@ TEST_F(NVMeFormatTest, SendsOneFormatNvmWithTheInputsAndATwoHourTimeOut) {
 
     EXPECT_EQ(core::status::completedSuccessfully(), format->format());
 
-    const auto sent = calls();
-    ASSERT_EQ(1u, sent.size()) << sim::describe(sent);
+    // The checks read Identify Controller and the namespace's Identify data
+    // first.
+    const auto all = calls();
+    ASSERT_EQ(3u, all.size()) << sim::describe(all);
+    EXPECT_EQ(opIdentify, all[0].opcode);
+    EXPECT_EQ(1u, all[0].cdw10);
+    EXPECT_EQ(opIdentify, all[1].opcode);
+    EXPECT_EQ(0u, all[1].cdw10);
+    EXPECT_EQ(1u, all[1].nsid);
+    const std::vector<sim::NvmeAdminCall> sent(all.begin() + 2, all.end());
     EXPECT_EQ(opFormat, sent[0].opcode);
     EXPECT_EQ(0x00000200u, sent[0].cdw10);
     EXPECT_EQ(1u, sent[0].nsid);
@@ -177,7 +197,7 @@ TEST_F(NVMeFormatTest, ADriveOnEveryNamespaceIsRefusedUnlessChosen) {
 
     format->setNamespaceId(0xFFFFFFFF);
     EXPECT_EQ(core::status::completedSuccessfully(), format->format());
-    const auto sent = calls();
+    const auto sent = formatCommands();
     ASSERT_EQ(1u, sent.size());
     EXPECT_EQ(0xFFFFFFFFu, sent[0].nsid);
 }
@@ -197,12 +217,13 @@ TEST_F(NVMeFormatTest, AFailingFormatCommandStillRestoresTheTimeOut) {
         controller.node(0)->clearCalls();
         recorder.clear();
         controller.setReturnValue(true, opFormat, row.driveStatus);
-        if (row.driveStatus == 0) {
-            controller.node(0)->failNextIoctl(EIO);
-        }
         auto format = feature();
+        if (row.driveStatus == 0) {
+            // The next ioctl once the checks have read what they need.
+            format->onStarting([this] { controller.node(0)->failNextIoctl(EIO); });
+        }
         EXPECT_EQ(row.expected, format->format());
-        const auto sent = calls();
+        const auto sent = formatCommands();
         ASSERT_EQ(1u, sent.size());
         EXPECT_EQ(formatTimeoutMs, sent[0].timeoutMs);
         EXPECT_EQ(5, device->getTimeout());
@@ -212,6 +233,49 @@ TEST_F(NVMeFormatTest, AFailingFormatCommandStillRestoresTheTimeOut) {
     }
 }
 
+TEST_F(NVMeFormatTest, TheStartingNoticeComesBetweenTheChecksAndTheFirstChange) {
+    needHandshake();
+    controller.setCompletionResult(true, opGetFeatures, 0);
+    std::vector<std::vector<sim::NvmeAdminCall>> sentAtNotice;
+    auto format = feature();
+    format->onStarting([&] { sentAtNotice.push_back(calls()); });
+
+    EXPECT_EQ(core::status::completedSuccessfully(), format->format());
+
+    // Once, after the checks' reads, before the handshake's Set Features.
+    ASSERT_EQ(1u, sentAtNotice.size());
+    ASSERT_EQ(2u, sentAtNotice[0].size()) << sim::describe(sentAtNotice[0]);
+    EXPECT_EQ(opIdentify, sentAtNotice[0][0].opcode);
+    EXPECT_EQ(opIdentify, sentAtNotice[0][1].opcode);
+    EXPECT_EQ(3u, formatCommands().size());
+
+    // Neither a check that refuses nor a controller that does not answer
+    // them gives it.
+    sentAtNotice.clear();
+    format->setSecureEraseSetting(3);
+    EXPECT_EQ(status::invalidSettingSecureErase(), format->format());
+    format->setSecureEraseSetting(1);
+    controller.failIdentify(1, invalidField);
+    EXPECT_EQ(status::failedRetrieveDataDevice(), format->format());
+    EXPECT_TRUE(sentAtNotice.empty());
+    EXPECT_EQ(3u, formatCommands().size());
+}
+
+TEST_F(NVMeFormatTest, OnlyTheChecksRightBeforeTheFormatNeedTheControllersAnswers) {
+    controller.failIdentify(1, invalidField);
+    auto format = feature();
+
+    // Alone (before a question) the checks of a drive with one namespace ask
+    // the controller nothing.
+    EXPECT_EQ(core::status::completedSuccessfully(), format->canRun());
+    EXPECT_TRUE(calls().empty());
+
+    EXPECT_EQ(status::failedRetrieveDataDevice(), format->format());
+    EXPECT_TRUE(formatCommands().empty());
+    EXPECT_EQ(std::vector<uint8_t>{10}, recorder.progress);
+    EXPECT_EQ(5, device->getTimeout());
+}
+
 TEST_F(NVMeFormatTest, QuickFormatEnablesFirstAndStopsAtTheFirstZeroPoll) {
     needHandshake();
     controller.setCompletionResult(true, opGetFeatures, 0);
@@ -219,7 +283,7 @@ TEST_F(NVMeFormatTest, QuickFormatEnablesFirstAndStopsAtTheFirstZeroPoll) {
 
     EXPECT_EQ(core::status::completedSuccessfully(), format->format());
 
-    const auto sent = calls();
+    const auto sent = formatCommands();
     ASSERT_EQ(3u, sent.size()) << sim::describe(sent);
     EXPECT_EQ(opSetFeatures, sent[0].opcode);
     EXPECT_EQ(0x000000E3u, sent[0].cdw10);
@@ -242,7 +306,7 @@ TEST_F(NVMeFormatTest, QuickFormatRefusedByTheDriveSendsNoFormat) {
 
     EXPECT_EQ(status::failedFormatDrive(), format->format());
 
-    const auto sent = calls();
+    const auto sent = formatCommands();
     ASSERT_EQ(1u, sent.size()) << sim::describe(sent);
     EXPECT_EQ(opSetFeatures, sent[0].opcode);
     EXPECT_EQ(std::vector<uint8_t>{10}, recorder.progress);
