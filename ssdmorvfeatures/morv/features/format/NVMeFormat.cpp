@@ -292,6 +292,13 @@ std::optional<uint8_t> NVMeFormat::readFormatAttributes(core::Status& failure) {
 }
 
 core::Status NVMeFormat::checkControllerAnswers(uint32_t namespaceId) {
+    // Identify Controller first: the checks may have asked it already, and a
+    // controller that did not answer then is not asked anything more.
+    core::Status failure;
+    if (!readFormatAttributes(failure)) {
+        MORV_LOG(error) << "Identify Controller is not answered: " << failure.getMessage();
+        return failure;
+    }
     // The node's driver tells which namespace it serves, as the listing
     // asked; a drive without a namespace node has nothing to ask.
     const auto* namespacePath = dynamic_cast<const command_paths::nvme_namespace::CommandPath*>(
@@ -304,11 +311,6 @@ core::Status NVMeFormat::checkControllerAnswers(uint32_t namespaceId) {
             MORV_LOG(error) << "The namespace node does not tell its namespace id (" << *served << ")";
             return unanswered(error);
         }
-    }
-    core::Status failure;
-    if (!readFormatAttributes(failure)) {
-        MORV_LOG(error) << "Identify Controller is not answered: " << failure.getMessage();
-        return failure;
     }
     // A namespace the caller chose may be any id; the drive's own must be
     // there.
