@@ -19,6 +19,11 @@
 //                   its bytes, so peak memory is the tool's.
 //   ToolUpdate      the whole update flow of the tool (scan, records, prompt,
 //                   update) for one drive with the bundled module's image.
+//   Calculation/N   one calculated field over N multi-valued fields of 16
+//                   values each, summing every one of them, with the log set
+//                   up as the tool has it (off); the per-field figure is the
+//                   slope between two values of N, to be held against the
+//                   whole cost per field at the smaller N.
 // The module is loaded before the List, Update and ToolUpdate cases start, so
 // they count no first load. The tool's console output goes to this process's
 // standard output and error, which scripts/benchmark points at a pipe. Each
@@ -37,6 +42,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -51,7 +57,9 @@
 #include "morv/device_finders/linux/device_finder_nvme/DeviceFinder_NVME.h"
 #include "morv/device_finders/linux/device_finder_sg/DeviceFinder_SG.h"
 #include "morv/features/FeatureAttributes.h"
+#include "morv/core/GlobalLogging.h"
 #include "morv/features/firmware_update/FirmwareUpdate.h"
+#include "morv/features/telemetry/TelemetryRosettaStone.h"
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/ProductIdentifier_VaxelSSD.h"
 #include "sim/Rig.h"
 #include "support/FakeCommands.h"
@@ -453,6 +461,56 @@ void ToolUpdate(benchmark::State& state) {
     state.counters["package_MiB"] = packageBytes / (1024.0 * 1024.0);
 }
 BENCHMARK(ToolUpdate)->Unit(benchmark::kMillisecond);
+
+// `count` fields of 16 values each, as the telemetry decoder hands them to a
+// calculation, and the expression that sums them all; `total` is its value.
+void calculationInput(unsigned count, morv::features::telemetry::rosetta_stone::VariableMap& fields,
+                      std::string& expression, unsigned long long& total) {
+    expression = "sum(";
+    total = 0;
+    for (unsigned field = 0; field < count; ++field) {
+        const std::string uid = "field" + std::to_string(field);
+        std::string values;
+        for (unsigned item = 0; item < 16; ++item) {
+            const unsigned value = (field * 16 + item) % 65536;
+            values += (item == 0 ? "" : ",") + std::to_string(value);
+            total += value;
+        }
+        fields.emplace(uid, values);
+        expression += (field == 0 ? "" : ",") + uid;
+    }
+    expression += ")";
+}
+
+void Calculation(benchmark::State& state) {
+    const unsigned count = static_cast<unsigned>(state.range(0));
+    morv::core::global_logging::initGlobalLogging();
+    morv::features::telemetry::rosetta_stone::VariableMap fields;
+    std::string expression;
+    unsigned long long total = 0;
+    calculationInput(count, fields, expression, total);
+    const std::string expected = std::to_string(total);
+    double own = 0;
+    double children = 0;
+    for (auto _ : state) {
+        const CpuTime before = CpuTime::now();
+        const std::optional<std::string> value =
+            morv::features::telemetry::rosetta_stone::evaluateMath(fields, expression);
+        const CpuTime after = CpuTime::now();
+        own += after.own - before.own;
+        children += after.children - before.children;
+        if (value != expected) {
+            state.SkipWithError("the calculation gave a wrong value");
+            break;
+        }
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["own_ms"] = own * 1000.0 / iterations;
+    state.counters["children_ms"] = children * 1000.0 / iterations;
+    state.counters["peak_MB"] = peakMegabytes();
+    state.counters["fields"] = count;
+}
+BENCHMARK(Calculation)->Arg(1000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 // Runs the program with its output to a pipe this process drains, and
 // returns the CPU time the program (and whatever it waited for) used from

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -536,20 +537,38 @@ NameToCalculationMap getNameToCalculations(const std::string& path) {
 
 namespace {
 
+bool isMultiValued(const std::string& text) { return core::strings::contains(text, ",", false); }
+
 // Why a value was not added, when the log says so: its name is a reserved
 // word, or equals an earlier one but for letter case. Other names the table
-// refuses are no identifiers, left out without a word; "" then and when the
-// value was added.
+// refuses are no identifiers, left out without a word.
+bool isReported(math::SymbolTable::Addition addition) {
+    return addition == math::SymbolTable::Addition::reservedWord || addition == math::SymbolTable::Addition::taken;
+}
+
 std::string refusal(const std::string& name, math::SymbolTable::Addition addition,
                     const math::SymbolTable& symbols) {
     if (addition == math::SymbolTable::Addition::reservedWord) {
         return "Value of " + name + " not added: its name is a reserved word";
     }
-    if (addition == math::SymbolTable::Addition::taken) {
-        return "Value of " + name + " not added: its name differs only in letter case from " +
-               symbols.spelling(name);
+    return "Value of " + name + " not added: its name differs only in letter case from " + symbols.spelling(name);
+}
+
+// The text a failed evaluation logs: a declaration of each multi-valued
+// variable, in descending name order, then the expression. Made only when the
+// record is written, in one pass: it can be as long as all the values.
+std::string evaluatedText(const VariableMap& variables, const std::string& expression) {
+    std::string text;
+    for (auto variable = variables.rbegin(); variable != variables.rend(); ++variable) {
+        const std::string& values = variable->second;
+        if (isMultiValued(values)) {
+            const auto count = std::count(values.begin(), values.end(), ',') + 1;
+            text += "var " + variable->first + "[" + std::to_string(count) + "] := {";
+            text += values;
+            text += "};\n";
+        }
     }
-    return std::string();
+    return text + expression;
 }
 
 }  // namespace
@@ -557,15 +576,12 @@ std::string refusal(const std::string& name, math::SymbolTable::Addition additio
 std::optional<std::string> evaluateMath(const VariableMap& variables, const std::string& expression) {
     MORV_LOG(debug) << "Attempting to evaluate: " << expression;
     std::optional<std::string> result;
-    // The variables are bound in the table; the declarations in front of the
-    // expression only show, in the log, what the expression was evaluated with.
-    std::string working = expression;
     math::SymbolTable symbols;
     for (const auto& variable : variables) {
         const std::string& name = variable.first;
         const std::string& text = variable.second;
         math::SymbolTable::Addition addition;
-        if (core::strings::contains(text, ",", false)) {
+        if (isMultiValued(text)) {
             const std::vector<std::string> parts = splitValues(text);
             std::vector<long double> values(parts.size());
             for (std::size_t index = 0; index < parts.size(); ++index) {
@@ -574,7 +590,6 @@ std::optional<std::string> evaluateMath(const VariableMap& variables, const std:
                     return result;
                 }
             }
-            working = "var " + name + "[" + std::to_string(values.size()) + "] := {" + text + "};\n" + working;
             addition = symbols.addVector(name, std::move(values));
         } else {
             long double value = 0;
@@ -584,9 +599,8 @@ std::optional<std::string> evaluateMath(const VariableMap& variables, const std:
             }
             addition = symbols.addConstant(name, value);
         }
-        const std::string problem = refusal(name, addition, symbols);
-        if (!problem.empty()) {
-            MORV_LOG(warning) << problem;
+        if (isReported(addition)) {
+            MORV_LOG(warning) << refusal(name, addition, symbols);
         }
     }
     symbols.addStandardConstants();
@@ -597,14 +611,14 @@ std::optional<std::string> evaluateMath(const VariableMap& variables, const std:
         if (!compiled.compile(expression, symbols, diagnostic)) {
             MORV_LOG(error) << "Math evaluation compilation gave this error: "
                             << (diagnostic.empty() ? std::string("No Error") : diagnostic);
-            MORV_LOG(error) << "Fully coerced string to evaluate was: " << working;
+            MORV_LOG(error) << "Fully coerced string to evaluate was: " << evaluatedText(variables, expression);
         } else {
             result = formatResult(compiled.value());
             MORV_LOG(debug) << "Calculation found: " << expression << " = " << *result;
         }
     } catch (const std::exception& exception) {
         MORV_LOG(error) << "Evaluation raised an exception: " << exception.what();
-        MORV_LOG(error) << "Fully coerced string to evaluate was: " << working;
+        MORV_LOG(error) << "Fully coerced string to evaluate was: " << evaluatedText(variables, expression);
     }
     return result;
 }

@@ -102,10 +102,13 @@ NameToCalculationMap getNameToCalculations(std::istream& document);
 // Evaluates an expression over the given variables: a value text holding ","
 // is a vector of its values, any other a scalar. A value whose name is a
 // reserved word, or differs from an earlier name only in letter case, is not
-// added, with a warning. The result is printed with
-// two decimals when it is fractional, NaN or beyond the 64-bit integers, else
+// added, with a warning. The result is "nan" when it is no number, printed
+// with two decimals when it is fractional or beyond the 64-bit integers, else
 // as a whole number. No value when the expression does not compile, a value
 // text is no number, or the evaluation fails; the reason goes to the log.
+// Binding the variables costs time and memory linear in their values, and a
+// vector is read where it lies however often the expression names it; the
+// text a failure logs is made only when the log writes it.
 std::optional<std::string> evaluateMath(const VariableMap& variables, const std::string& expression);
 
 }  // namespace rosetta_stone

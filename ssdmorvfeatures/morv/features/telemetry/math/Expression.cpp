@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <stdexcept>
 
 #include "morv/features/telemetry/math/Functions.h"
@@ -479,22 +480,28 @@ private:
         expression.program.push_back(std::move(call));
     }
 
+    // The expression's copy of a vector, made on its first use: an
+    // expression that names many vectors finds each by name, not by a walk
+    // over the ones taken before.
     std::size_t vectorSlot(const std::string& name) {
         const std::string spelled = symbols.spelling(name);
-        for (std::size_t slot = 0; slot < expression.vectorNames.size(); ++slot) {
-            if (expression.vectorNames[slot] == spelled) {
-                return slot;
-            }
+        const auto found = slots.find(spelled);
+        if (found != slots.end()) {
+            return found->second;
         }
         expression.vectorNames.push_back(spelled);
         expression.vectors.push_back(*symbols.findVector(name));
-        return expression.vectors.size() - 1;
+        const std::size_t slot = expression.vectors.size() - 1;
+        slots.emplace(spelled, slot);
+        return slot;
     }
 
     std::vector<Token> tokens;
     std::size_t next = 0;
     int openBrackets = 0;
     int nestedOperators = 0;
+    // Vector name as defined -> its slot in the expression.
+    std::map<std::string, std::size_t> slots;
     const SymbolTable& symbols;
     Expression& expression;
 };
@@ -634,31 +641,38 @@ long double Expression::value() const {
                 scalars += argument < 0 ? 1 : 0;
             }
             // The scalar arguments are the top `scalars` values, first argument deepest.
-            std::vector<long double> values;
-            std::size_t scalar = stack.size() - scalars;
-            for (long argument : instruction.arguments) {
-                if (argument < 0) {
-                    values.push_back(stack[scalar++]);
-                } else {
-                    const auto& items = vectors[static_cast<std::size_t>(argument)];
-                    values.insert(values.end(), items.begin(), items.end());
-                }
-            }
-            stack.resize(stack.size() - scalars);
+            const std::size_t firstScalar = stack.size() - scalars;
+            long double result = 0;
             switch (function.kind) {
             case Function::Kind::unary:
-                stack.push_back(function.unary(values[0]));
+                result = function.unary(stack[firstScalar]);
                 break;
             case Function::Kind::binary:
-                stack.push_back(function.binary(values[0], values[1]));
+                result = function.binary(stack[firstScalar], stack[firstScalar + 1]);
                 break;
             case Function::Kind::ternary:
-                stack.push_back(function.ternary(values[0], values[1], values[2]));
+                result = function.ternary(stack[firstScalar], stack[firstScalar + 1], stack[firstScalar + 2]);
                 break;
-            case Function::Kind::aggregate:
-                stack.push_back(function.aggregate(values));
+            case Function::Kind::aggregate: {
+                // Each argument is read where it lies: a vector given many
+                // times costs one entry per argument, not a copy of its values.
+                std::vector<ValueRun> runs;
+                runs.reserve(instruction.arguments.size());
+                std::size_t scalar = firstScalar;
+                for (long argument : instruction.arguments) {
+                    if (argument < 0) {
+                        runs.push_back(ValueRun{&stack[scalar++], 1});
+                    } else {
+                        const auto& items = vectors[static_cast<std::size_t>(argument)];
+                        runs.push_back(ValueRun{items.data(), items.size()});
+                    }
+                }
+                result = function.aggregate(runs);
                 break;
             }
+            }
+            stack.resize(firstScalar);
+            stack.push_back(result);
             break;
         }
         }

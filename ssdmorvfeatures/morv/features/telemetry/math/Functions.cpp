@@ -1,9 +1,8 @@
 #include "morv/features/telemetry/math/Functions.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <iterator>
+#include <limits>
 
 namespace morv {
 namespace features {
@@ -33,6 +32,14 @@ long double hypotenuse(long double x, long double y) { return std::hypot(x, y); 
 
 // The n-th root; an odd root of a negative number is the negative real root.
 long double root(long double x, long double n) {
+    if (x == -std::numeric_limits<long double>::infinity()) {
+        // Only an odd root of minus infinity is real, as for a finite negative
+        // number; pow alone would give +inf (or 0) for any other n.
+        const bool oddWhole = std::isfinite(n) && n == std::trunc(n) && std::fmod(n, 2.0L) != 0;
+        if (!oddWhole) {
+            return std::numeric_limits<long double>::quiet_NaN();
+        }
+    }
     if (x < 0 && std::fmod(n, 2.0L) != 0 && n == std::trunc(n)) {
         return -std::pow(-x, 1 / n);
     }
@@ -50,24 +57,48 @@ long double roundToDecimals(long double x, long double n) {
 
 long double clampOf(long double low, long double x, long double high) { return x < low ? low : x > high ? high : x; }
 
-long double minimum(const std::vector<long double>& values) {
-    return *std::min_element(values.begin(), values.end());
-}
-
-long double maximum(const std::vector<long double>& values) {
-    return *std::max_element(values.begin(), values.end());
-}
-
-long double total(const std::vector<long double>& values) {
-    long double sum = 0;
-    for (long double value : values) {
-        sum += value;
+// Each value of the runs, in order.
+template <typename Visit>
+void forEachValue(const std::vector<ValueRun>& runs, Visit visit) {
+    for (const ValueRun& run : runs) {
+        for (std::size_t index = 0; index < run.count; ++index) {
+            visit(run.first[index]);
+        }
     }
+}
+
+long double minimum(const std::vector<ValueRun>& runs) {
+    long double lowest = runs.front().first[0];
+    forEachValue(runs, [&lowest](long double value) {
+        if (value < lowest) {
+            lowest = value;
+        }
+    });
+    return lowest;
+}
+
+long double maximum(const std::vector<ValueRun>& runs) {
+    long double highest = runs.front().first[0];
+    forEachValue(runs, [&highest](long double value) {
+        if (highest < value) {
+            highest = value;
+        }
+    });
+    return highest;
+}
+
+long double total(const std::vector<ValueRun>& runs) {
+    long double sum = 0;
+    forEachValue(runs, [&sum](long double value) { sum += value; });
     return sum;
 }
 
-long double average(const std::vector<long double>& values) {
-    return total(values) / static_cast<long double>(values.size());
+long double average(const std::vector<ValueRun>& runs) {
+    std::size_t count = 0;
+    for (const ValueRun& run : runs) {
+        count += run.count;
+    }
+    return total(runs) / static_cast<long double>(count);
 }
 
 using Kind = Function::Kind;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -8,13 +9,21 @@ namespace features {
 namespace telemetry {
 namespace math {
 
+// The values of one argument of an aggregate, read where they lie: a scalar
+// argument is one value, a whole vector all of its values. A vector given
+// several times is read several times, never copied per argument.
+struct ValueRun {
+    const long double* first;
+    std::size_t count;
+};
+
 // The functions an expression may call.
 struct Function {
     enum class Kind {
         unary,      // one argument
         binary,     // two arguments
         ternary,    // three arguments
-        aggregate,  // one or more scalars and vectors, taken as one list of values
+        aggregate,  // one or more scalars and vectors, taken as one list of values, in order
     };
 
     const char* name;
@@ -22,7 +31,8 @@ struct Function {
     long double (*unary)(long double);
     long double (*binary)(long double, long double);
     long double (*ternary)(long double, long double, long double);
-    long double (*aggregate)(const std::vector<long double>&);
+    // One run per argument, none empty, at least one.
+    long double (*aggregate)(const std::vector<ValueRun>&);
 };
 
 // Null when no function has that name; letter case does not matter.

@@ -188,6 +188,23 @@ TEST(EvaluateMathTest, Functions) {
         {{}, "root(27,3)", "3"},
         {{}, "root(16,4)", "2"},
         {{}, "root(-8,3)", "-2"},
+        // Minus infinity has a real root only when n is odd and whole, as
+        // every negative number does.
+        {{}, "root(-inf,3)", "-inf"},
+        {{}, "root(-inf,1)", "-inf"},
+        {{}, "root(-inf,-3)", "0"},
+        {{}, "root(-inf,2)", "nan"},
+        {{}, "root(-inf,4)", "nan"},
+        {{}, "root(-inf,2.5)", "nan"},
+        {{}, "root(-inf,0.5)", "nan"},
+        {{}, "root(-inf,-2)", "nan"},
+        {{}, "root(-inf,0)", "nan"},
+        {{}, "root(-inf,inf)", "nan"},
+        {{}, "root(-inf,0/0)", "nan"},
+        {{}, "root(-8,2)", "nan"},
+        {{}, "root(-8,2.5)", "nan"},
+        {{}, "root(inf,2)", "inf"},
+        {{}, "root(inf,-2)", "0"},
         {{}, "round(-2.5)", "-3"},
         {{}, "round(2.5)", "3"},
         {{}, "round(-2.4)", "-2"},
@@ -378,9 +395,39 @@ TEST(EvaluateMathTest, MultiValuedNames) {
         {v, "sum(v*1)", "5"},
         {v, "sum(v, v)", "36"},
         {v, "sum(v+0, v)", "23"},
+        {v, "sum(v, 1, v, 2)", "39"},
+        {v, "max(1, v, 9)", "9"},
+        {v, "max(v, 1, v)", "7"},
+        {v, "min(v, 4, v)", "4"},
+        {v, "min(9, v)", "5"},
+        {v, "avg(v, 0, v)", "5.14"},
         {v, "v > 4 ? v : 0", "5"},
         {v, "if(v == 5, 1, 0)", "1"},
         {v, "V[2]", "7"},
+    });
+}
+
+// A vector given many times counts once per time it is given, as a list of
+// the same values written out would.
+TEST(EvaluateMathTest, AVectorGivenAThousandTimesCountsEachTime) {
+    std::string values = "1";
+    for (int value = 2; value <= 100; ++value) {
+        values += "," + std::to_string(value);
+    }
+    auto repeated = [](const std::string& function, const std::string& last) {
+        std::string text = function + "(v";
+        for (int argument = 1; argument < 1000; ++argument) {
+            text += ", v";
+        }
+        return text + last + ")";
+    };
+    const VariableMap v = {{"v", values}};
+    expectValues({
+        {v, repeated("sum", ""), "5050000"},
+        {v, repeated("sum", ", 7"), "5050007"},
+        {v, repeated("avg", ""), "50.50"},
+        {v, repeated("min", ""), "1"},
+        {v, repeated("max", ", 101"), "101"},
     });
 }
 
