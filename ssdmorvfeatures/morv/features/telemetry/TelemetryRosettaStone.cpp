@@ -226,15 +226,23 @@ bool toLongDouble(const std::string& text, long double& value) {
     return end != begin && errno != ERANGE;
 }
 
-// Splits at every ",", keeping empty parts.
-std::vector<std::string> splitValues(const std::string& text) {
-    std::vector<std::string> parts;
+// The values of a text of several, one between each two "," (an empty part
+// is no number). One buffer serves every part, so reading costs no allocation
+// per value.
+bool toLongDoubles(const std::string& text, std::vector<long double>& values) {
+    values.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), ',')) + 1);
+    std::string part;
     std::size_t start = 0;
     for (;;) {
         const std::size_t comma = text.find(',', start);
-        parts.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        part.assign(text, start, comma == std::string::npos ? std::string::npos : comma - start);
+        long double value = 0;
+        if (!toLongDouble(part, value)) {
+            return false;
+        }
+        values.push_back(value);
         if (comma == std::string::npos) {
-            return parts;
+            return true;
         }
         start = comma + 1;
     }
@@ -546,6 +554,7 @@ bool isReported(math::SymbolTable::Addition addition) {
     return addition == math::SymbolTable::Addition::reservedWord || addition == math::SymbolTable::Addition::taken;
 }
 
+// The warning for a refusal that is reported.
 std::string refusal(const std::string& name, math::SymbolTable::Addition addition,
                     const math::SymbolTable& symbols) {
     if (addition == math::SymbolTable::Addition::reservedWord) {
@@ -582,13 +591,10 @@ std::optional<std::string> evaluateMath(const VariableMap& variables, const std:
         const std::string& text = variable.second;
         math::SymbolTable::Addition addition;
         if (isMultiValued(text)) {
-            const std::vector<std::string> parts = splitValues(text);
-            std::vector<long double> values(parts.size());
-            for (std::size_t index = 0; index < parts.size(); ++index) {
-                if (!toLongDouble(parts[index], values[index])) {
-                    MORV_LOG(error) << "Value of " << name << " is not a list of numbers: " << text;
-                    return result;
-                }
+            std::vector<long double> values;
+            if (!toLongDoubles(text, values)) {
+                MORV_LOG(error) << "Value of " << name << " is not a list of numbers: " << text;
+                return result;
             }
             addition = symbols.addVector(name, std::move(values));
         } else {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
+#include <unordered_map>
 #include <stdexcept>
 
 #include "morv/features/telemetry/math/Functions.h"
@@ -373,7 +373,7 @@ private:
                 expect("]");
                 Expression::Instruction instruction{};
                 instruction.code = Code::item;
-                instruction.vector = vectorSlot(token.text);
+                instruction.vector = vectorSlot(token.text, *values);
                 expression.program.push_back(std::move(instruction));
             } else {
                 throw CompileError{"undefined name '" + token.text + "'" + at(token.position)};
@@ -460,12 +460,12 @@ private:
         call.code = Code::call;
         call.function = &function;
         for (;;) {
-            const bool wholeVector = current().kind == Token::Kind::name &&
-                                     symbols.findVector(current().text) != nullptr &&
-                                     tokens[next + 1].kind == Token::Kind::symbol &&
+            const std::vector<long double>* values =
+                current().kind == Token::Kind::name ? symbols.findVector(current().text) : nullptr;
+            const bool wholeVector = values != nullptr && tokens[next + 1].kind == Token::Kind::symbol &&
                                      (tokens[next + 1].text == "," || tokens[next + 1].text == closing);
             if (wholeVector) {
-                call.arguments.push_back(static_cast<long>(vectorSlot(current().text)));
+                call.arguments.push_back(static_cast<long>(vectorSlot(current().text, *values)));
                 ++next;
             } else {
                 parseConditional();
@@ -480,19 +480,18 @@ private:
         expression.program.push_back(std::move(call));
     }
 
-    // The expression's copy of a vector, made on its first use: an
-    // expression that names many vectors finds each by name, not by a walk
-    // over the ones taken before.
-    std::size_t vectorSlot(const std::string& name) {
-        const std::string spelled = symbols.spelling(name);
-        const auto found = slots.find(spelled);
+    // The expression's copy of the table's vector `values`, named `name`,
+    // made on its first use. Later uses find it by the table's vector, not by
+    // a walk over the vectors taken before or another search of the table.
+    std::size_t vectorSlot(const std::string& name, const std::vector<long double>& values) {
+        const auto found = slots.find(&values);
         if (found != slots.end()) {
             return found->second;
         }
-        expression.vectorNames.push_back(spelled);
-        expression.vectors.push_back(*symbols.findVector(name));
+        expression.vectorNames.push_back(symbols.spelling(name));
+        expression.vectors.push_back(values);
         const std::size_t slot = expression.vectors.size() - 1;
-        slots.emplace(spelled, slot);
+        slots.emplace(&values, slot);
         return slot;
     }
 
@@ -500,8 +499,8 @@ private:
     std::size_t next = 0;
     int openBrackets = 0;
     int nestedOperators = 0;
-    // Vector name as defined -> its slot in the expression.
-    std::map<std::string, std::size_t> slots;
+    // The table's vector -> the slot of its copy in the expression.
+    std::unordered_map<const std::vector<long double>*, std::size_t> slots;
     const SymbolTable& symbols;
     Expression& expression;
 };

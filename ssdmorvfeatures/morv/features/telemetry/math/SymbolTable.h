@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -47,10 +47,11 @@ public:
 private:
     Addition admit(const std::string& name) const;
 
-    // Keyed by the name in lower case.
-    std::map<std::string, std::string> spellings;
-    std::map<std::string, long double> constants;
-    std::map<std::string, std::vector<long double>> vectors;
+    // Keyed by the name in lower case; hashed, so that a table of many names
+    // is built and searched in time that grows only with them.
+    std::unordered_map<std::string, std::string> spellings;
+    std::unordered_map<std::string, long double> constants;
+    std::unordered_map<std::string, std::vector<long double>> vectors;
 };
 
 }  // namespace math
