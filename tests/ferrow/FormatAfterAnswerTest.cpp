@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "ferrow/ConsoleRun.h"
+#include "ferrow/FerrowMachine.h"
 #include "sim/Rig.h"
 #include "sim/SimBlockUse.h"
 #include "support/FakeCommands.h"
@@ -36,12 +37,12 @@ const std::string partitioned = "Selected Drive contains a partition. Remove all
 const std::string formatting = "Formatting...(This can take several minutes to complete)\n";
 const std::string question = "Proceed with the format? (Y|N): ";
 
-constexpr uint8_t opIdentify = 0x06;
+constexpr uint8_t opIdentify = ferrow_test::nvme_wire::identify;
 constexpr uint8_t opFormat = 0x80;
 constexpr uint8_t cnsNamespace = 0;
 constexpr uint8_t cnsController = 1;
 constexpr int invalidField = 0x4002;
-constexpr uint32_t adminRequest = 0xC0484E41u;
+constexpr uint32_t adminRequest = ferrow_test::nvme_wire::adminRequest;
 constexpr uint32_t namespaceIdRequest = 0x4E40u;
 constexpr uint8_t formatsAll = 0x1;
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ferrow/ConsoleRun.h"
+#include "ferrow/FerrowMachine.h"
 #include "sim/Rig.h"
 #include "support/FakeCommands.h"
 
@@ -21,6 +22,7 @@ namespace format_driver_subsystem_test {
 
 using ferrow_test::ConsoleRun;
 using ferrow_test::runFerrowWith;
+namespace nvme_wire = ferrow_test::nvme_wire;
 
 const std::string model = "VAXEL VMU0256NMC3A1";
 const std::string serial = "VXN0000000000000000C";
@@ -60,14 +62,13 @@ struct Row {
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 
-class FormatDriverSubsystem : public ::testing::TestWithParam<Row> {
-protected:
-    FormatDriverSubsystem() {
+// The driver's controllers of a row, each with its sockets.
+struct Machine {
+    explicit Machine(const Row& row) : row(row) {
         setenv("TERM", "dumb", 1);
         programs.add("lsb_release", "Distributor ID:\tLinux\n");
         programs.add("uname", "6.1.0\n");
-        morv::sim::FakeDriverServer& server = rig.addDriverServer();
-        const Row& row = GetParam();
+        server = &rig.addDriverServer();
         for (size_t i = 0; i < row.controllers.size(); ++i) {
             const Controller& layout = row.controllers[i];
             std::vector<morv::sim::SimNvmeNamespace> spaces;
@@ -90,13 +91,12 @@ protected:
                 // Invalid field in command: it tells nothing of itself.
                 controller.setReturnValue(true, 0x06, 0x4002);
             }
-            server.addController("nvme" + std::to_string(i), controller);
+            controllerSockets.push_back(server->addController("nvme" + std::to_string(i), controller));
             controllers.push_back(&controller);
         }
     }
 
     std::string confirmation() const {
-        const Row& row = GetParam();
         std::string text = warning + own;
         if (!row.erased.empty()) {
             text += heading;
@@ -116,9 +116,33 @@ protected:
         return counts;
     }
 
+    // Identify commands that reached the controller socket of controller `index`.
+    size_t identifiesAt(size_t index) const {
+        size_t count = 0;
+        for (const auto& message : server->messages()) {
+            count += message.socket == controllerSockets[index] && message.request == nvme_wire::adminRequest &&
+                     message.opcode == nvme_wire::identify;
+        }
+        return count;
+    }
+
+    const Row& row;
     morv::test::FakeCommands programs;
     morv::sim::Rig rig;
+    morv::sim::FakeDriverServer* server = nullptr;
     std::vector<morv::sim::SimNvmeController*> controllers;
+    std::vector<std::string> controllerSockets;
+};
+
+class FormatDriverSubsystem : public ::testing::TestWithParam<Row> {
+protected:
+    FormatDriverSubsystem() : machine(GetParam()) {}
+
+    std::string confirmation() const { return machine.confirmation(); }
+    std::vector<size_t> formats() const { return machine.formats(); }
+
+    Machine machine;
+    std::vector<morv::sim::SimNvmeController*>& controllers = machine.controllers;
 };
 
 // The result line and the exit status.
@@ -175,5 +199,67 @@ const Row rows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Rows, FormatDriverSubsystem, ::testing::ValuesIn(rows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace format_driver_subsystem_test
+
+namespace format_driver_subsystem_test {
+
+// Another controller's identity is read through its socket as the listing
+// reads it: a reply lost, garbled, cut or late once is asked again and the
+// controller is told as usual; spoilt twice, the controller is named as one
+// that may be of the drive. Nothing more is asked of it, and nothing is
+// formatted (the question is declined).
+TEST(FormatDriverSubsystemFaults, AnotherControllersIdentityIsAskedOnceMoreBeforeItCountsAsUntold) {
+    using Kind = morv::sim::FakeDriverServer::FaultKind;
+    struct Fault {
+        const char* name;
+        Kind kind;
+        int64_t value;
+    };
+    const Fault faults[] = {
+        {"late (no reply)", Kind::silent, 0},
+        {"closed after the reply's header", Kind::closeAfterHeader, 0},
+        {"closed while the request comes in", Kind::closeMidRequest, 0},
+        {"cut (length off)", Kind::lengthOff, -512},
+        {"garbled (wrong echo)", Kind::wrongEcho, 0x1234},
+        {"refused (negative result)", Kind::negativeResult, -EIO},
+    };
+    const Row layout{"FnaBit0", {{{1}, serial}, {{2}, serial}, {{1}, otherSerial}}, formatsAll, "0", {}};
+    const std::string plain = "/var/tmp/qrel/dev/nvme1n2";
+
+    // How many Identify commands reach the second controller's socket up to
+    // the confirmation, when nothing goes wrong; the last is the confirmation's.
+    size_t asked = 0;
+    {
+        Machine machine(layout);
+        const ConsoleRun run = runFerrowWith({"-drive_index", "0", "-format", "0"}, "n\n");
+        asked = machine.identifiesAt(1);
+        ASSERT_GT(asked, 0u);
+    }
+    for (const Fault& fault : faults) {
+        for (const unsigned times : {1u, 2u}) {
+            SCOPED_TRACE(std::string(fault.name) + " x" + std::to_string(times));
+            Row row = layout;
+            row.erased = {"/var/tmp/qrel/dev/nvme0n1", plain + (times == 2 ? possibly : "")};
+            Machine machine(row);
+            machine.server->onSilence(
+                [&machine](bool silent) { machine.rig.platform().limitPollWaits(silent ? 300 : 0); });
+            for (unsigned each = 0; each < times; ++each) {
+                morv::sim::FakeDriverServer::Fault spoil{fault.kind, fault.value};
+                spoil.opcode = nvme_wire::identify;
+                spoil.skip = static_cast<unsigned>(asked - 1);
+                spoil.socket = machine.controllerSockets[1];
+                machine.server->scriptFault(nvme_wire::adminRequest, spoil);
+            }
+
+            const ConsoleRun run = runFerrowWith({"-drive_index", "0", "-format", "0"}, "n\n");
+
+            EXPECT_EQ(machine.confirmation(), run.err);
+            expectResult(run, "Canceled.");
+            EXPECT_EQ(asked + 1, machine.identifiesAt(1));
+            EXPECT_EQ((std::vector<size_t>{0, 0, 0}), machine.formats());
+        }
+    }
+}
 
 }  // namespace format_driver_subsystem_test

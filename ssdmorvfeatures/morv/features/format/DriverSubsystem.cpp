@@ -11,6 +11,7 @@
 #include "morv/core/GlobalLogging.h"
 #include "morv/core/PropertyMap.h"
 #include "morv/core/Status.h"
+#include "morv/core/Strings.h"
 #include "morv/core/platform/Platform.h"
 #include "morv/device_finders/linux/device_finder_nvme/DeviceFinder_NVME.h"
 
@@ -24,8 +25,7 @@ using device_finders::nvme::DriveIdentity;
 
 // "nvme" and digits: the name of a controller socket.
 bool isControllerName(const std::string& name) {
-    return name.size() > 4 && name.compare(0, 4, "nvme") == 0 &&
-           std::all_of(name.begin() + 4, name.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return name.compare(0, 4, "nvme") == 0 && core::strings::isNumber(name.substr(4));
 }
 
 // The two identities agree in every byte that was read.

@@ -11,6 +11,7 @@
 #include "morv/core/Payload.h"
 #include "morv/core/PropertyMap.h"
 #include "morv/core/Status.h"
+#include "morv/core/Strings.h"
 #include "morv/core/platform/Platform.h"
 
 namespace morv {
@@ -79,10 +80,6 @@ core::Payload identifyData(core::CommandPath& adminPath, uint8_t cns, uint32_t n
     return core::Payload();
 }
 
-int hexValue(char c) {
-    return c >= '0' && c <= '9' ? c - '0' : std::tolower(static_cast<unsigned char>(c)) - 'a' + 10;
-}
-
 // The bytes of an identifier the kernel shows as hexadecimal digits with
 // separators ("0011...-..." or "00 11 ..."); false unless exactly the
 // identifier's length of digit pairs is there.
@@ -102,7 +99,7 @@ bool readIdentifierAttribute(const std::string& path, std::array<uint8_t, N>& by
         return false;
     }
     for (size_t i = 0; i < N; ++i) {
-        bytes[i] = static_cast<uint8_t>(hexValue(digits[2 * i]) * 16 + hexValue(digits[2 * i + 1]));
+        bytes[i] = static_cast<uint8_t>(core::strings::hexToUint64(digits.substr(2 * i, 2)));
     }
     return true;
 }
@@ -184,10 +181,7 @@ std::map<std::string, std::string> kernelSubsystems() {
             continue;
         }
         for (const std::string& entry : entries) {
-            const bool controller = entry.size() > 4 && entry.compare(0, 4, "nvme") == 0 &&
-                                    std::all_of(entry.begin() + 4, entry.end(),
-                                                [](char c) { return c >= '0' && c <= '9'; });
-            if (controller) {
+            if (entry.compare(0, 4, "nvme") == 0 && core::strings::isNumber(entry.substr(4))) {
                 subsystemOf.emplace(entry, subsystem);
             }
         }

@@ -67,24 +67,24 @@ void forEachValue(const std::vector<ValueRun>& runs, Visit visit) {
     }
 }
 
-long double minimum(const std::vector<ValueRun>& runs) {
-    long double lowest = runs.front().first[0];
-    forEachValue(runs, [&lowest](long double value) {
-        if (value < lowest) {
-            lowest = value;
+// The first value that no other comes before.
+template <typename Before>
+long double extreme(const std::vector<ValueRun>& runs, Before before) {
+    long double kept = runs.front().first[0];
+    forEachValue(runs, [&kept, &before](long double value) {
+        if (before(value, kept)) {
+            kept = value;
         }
     });
-    return lowest;
+    return kept;
+}
+
+long double minimum(const std::vector<ValueRun>& runs) {
+    return extreme(runs, [](long double value, long double kept) { return value < kept; });
 }
 
 long double maximum(const std::vector<ValueRun>& runs) {
-    long double highest = runs.front().first[0];
-    forEachValue(runs, [&highest](long double value) {
-        if (highest < value) {
-            highest = value;
-        }
-    });
-    return highest;
+    return extreme(runs, [](long double value, long double kept) { return kept < value; });
 }
 
 long double total(const std::vector<ValueRun>& runs) {
