@@ -1,0 +1,66 @@
+// The kernel's names and sysfs layout for NVMe nodes, as the checks before
+// a format read them: node and controller names, the controllers of an NVM
+// subsystem and the namespaces each lists, and text from the system made
+// safe to print. Every look goes through the installed platform.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace morv {
+namespace features {
+namespace format {
+namespace detail {
+
+extern const std::string devices;
+extern const std::string blockClass;
+extern const std::string controllerClass;
+
+constexpr uint32_t unknownNamespaceId = 0;
+
+// Advances `at` over the digits there; whether there was one.
+bool digitsFrom(const std::string& text, size_t& at);
+bool allDigits(const std::string& text);
+// "nvme<controller>" alone.
+bool isControllerName(const std::string& name);
+// The block node name of a namespace entry: "nvme0n1" as it is, and the
+// path entry "nvme0c1n1" of native multipath as its shared node "nvme0n1".
+// Empty for anything else.
+std::string namespaceNodeName(const std::string& entry);
+// Without the line break (and spaces) that sysfs and configfs attributes end with.
+std::string trimmed(std::string text);
+// Text from the system (a mount point, a program's name, an NQN) made safe to
+// print on one line: control bytes and backslashes as \ooo.
+std::string printable(const std::string& text);
+// "major:minor".
+std::string numberText(dev_t number);
+// "major:minor" of a block device, from its sysfs "dev" attribute; empty when
+// it cannot be read.
+std::string deviceNumber(const std::string& name);
+
+// The namespace id of a namespace node: its sysfs "nsid" attribute, or
+// NVME_IOCTL_ID on the node; 0 when neither tells.
+uint32_t namespaceIdOf(const std::string& name);
+// The controllers of the NVM subsystem that holds `controller`, as
+// /sys/class/nvme-subsystem lists them; the controller alone when no
+// subsystem does. `subsystemEntries` gets the subsystem's namespace entries.
+std::vector<std::string> subsystemControllers(const std::string& controller,
+                                              std::vector<std::string>* subsystemEntries = nullptr);
+// The namespace node names a controller's sysfs directory lists.
+std::vector<std::string> controllerNamespaces(const std::string& controller);
+// The controller whose sysfs directory lists the namespace node `name`;
+// empty when none does.
+std::string controllerOf(const std::string& name);
+// The other nodes of the namespace at `name`: the nodes under the controllers
+// of its NVM subsystem with the same namespace id. A node whose id cannot be
+// told counts as one of them, as do all when the namespace's own cannot.
+std::vector<std::string> siblingNodes(const std::string& name);
+
+}  // namespace detail
+}  // namespace format
+}  // namespace features
+}  // namespace morv
