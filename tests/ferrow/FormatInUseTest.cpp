@@ -148,6 +148,12 @@ TEST_F(FormatInUse, EachWayTheSystemUsesANamespaceRefusesTheFormat) {
     const std::string unknownUse = ", so whether the drive is in use is unknown";
     const std::string untold = ", which cannot be told from here" + unknownUse;
     const int self = static_cast<int>(getpid());
+    const size_t ringAll = static_cast<size_t>(-1);
+    const bool byPath = true;
+    // Effective capabilities as the kernel prints them: every one, and every
+    // one but CAP_SYS_PTRACE (bit 19).
+    const std::string everyCapability = "000001ffffffffff";
+    const std::string withoutPtrace = "000001fffff7ffff";
     const Row rows[] = {
         {"nothing in use", 0, idle, "1", completed, ""},
         {"mounted namespace", 0, [](Machine& m) { m.use.mount("nvme0n1", "/data"); }, "1", inUse,
@@ -330,9 +336,44 @@ TEST_F(FormatInUse, EachWayTheSystemUsesANamespaceRefusesTheFormat) {
          "/dev/ng1n1 is registered with an io_uring of ringd (pid 4270)"},
         {"io_uring registered another namespace", 0, [](Machine& m) { m.use.ioUring(4270, "ringd", {"nvme1n3"}); },
          "1", completed, ""},
-        {"io_uring that lists fewer files than it has", 0,
-         [](Machine& m) { m.use.ioUring(4271, "ringd", {"nvme1n3"}, 1); }, "1", inUse,
+        // A ring lists none of the files it counts while the kernel cannot
+        // take its lock.
+        {"io_uring that lists none of the files it counts at every look", 0,
+         [](Machine& m) { m.use.ioUring(4271, "ringd", {"nvme1n3"}, 0); }, "1", inUse,
          "the open files of program ringd (pid 4271) cannot be read (Device or resource busy)" + unknownUse},
+        {"io_uring that lists none of its files at the first look only", 0,
+         [](Machine& m) {
+             m.use.ioUring(4271, "ringd", {"nvme1n3"}, 0);
+             m.rig.platform().whileSleeping([&m] { m.use.ioUring(4271, "ringd", {"nvme1n3"}); });
+         },
+         "1", completed, ""},
+        // Kernels from 6.14 or so list registered files by full path and
+        // leave empty slots out.
+        {"io_uring registered file by full path", 0,
+         [](Machine& m) { m.use.ioUring(4272, "ringd", {"nvme0n1"}, ringAll, byPath); }, "1", inUse,
+         "/dev/nvme0n1 is registered with an io_uring of ringd (pid 4272)"},
+        {"io_uring registered sibling's generic node by full path", 0,
+         [](Machine& m) { m.use.ioUring(4272, "ringd", {"nvme1n3", "ng1n1"}, ringAll, byPath); }, "1", inUse,
+         "/dev/ng1n1 is registered with an io_uring of ringd (pid 4272)"},
+        {"io_uring registered the namespace through a node elsewhere", 0,
+         [](Machine& m) {
+             m.use.number("nvme0n1");
+             m.rig.tree().symlink("/srv/nodes/disk0", "/dev/nvme0n1");
+             m.use.ioUring(4272, "ringd", {"/srv/nodes/disk0"}, ringAll, byPath);
+         },
+         "1", inUse, "/dev/nvme0n1 is registered with an io_uring of ringd (pid 4272)"},
+        {"sparse io_uring table of other files", 0,
+         [](Machine& m) { m.use.ioUring(4273, "ringd", {"nvme1n3", "/var/log/syslog"}, ringAll, byPath); }, "1",
+         completed, ""},
+        {"io_uring registered name with a line break before the namespace", 0,
+         [](Machine& m) {
+             m.rig.tree().file("/tmp/odd\nUserBufs:\t0", "");
+             m.use.ioUring(4272, "ringd", {"/tmp/odd\nUserBufs:\t0", "nvme1n1"});
+         },
+         "1", inUse, "/dev/nvme1n1 is registered with an io_uring of ringd (pid 4272)"},
+        // A ring whose own descriptor was registered with it and closed.
+        {"io_uring without a descriptor", 0, [](Machine& m) { m.use.ringWithoutDescriptor(4274, "ringd"); }, "1",
+         inUse, "program ringd (pid 4274) uses an io_uring whose registered files cannot be read" + unknownUse},
         // A program whose files cannot be looked at may hold the drive.
         {"program's descriptors unreadable", 0,
          [](Machine& m) { m.use.unreadableProcess(4280, "agent", "fd", EACCES); }, "1", inUse,
@@ -342,6 +383,57 @@ TEST_F(FormatInUse, EachWayTheSystemUsesANamespaceRefusesTheFormat) {
         {"program's mappings unreadable", 0,
          [](Machine& m) { m.use.unreadableProcess(4282, "agent", "map_files", EPERM); }, "1", inUse,
          "the open files of program agent (pid 4282) cannot be read (Operation not permitted)" + unknownUse},
+        // Root may not stat a file on a user's own FUSE mount; such a mount
+        // is nodev, so no device node can be open there.
+        {"descriptor that cannot be stat'ed on a nodev mount", 0,
+         [](Machine& m) { m.use.unstatableDescriptor(4285, "sshfs", "rw,nosuid,nodev,relatime"); }, "1",
+         completed, ""},
+        {"descriptor that cannot be stat'ed on a mount with devices", 0,
+         [](Machine& m) { m.use.unstatableDescriptor(4286, "agent", "rw,nosuid,relatime"); }, "1", inUse,
+         "the open files of program agent (pid 4286) cannot be read (Permission denied)" + unknownUse},
+        // A /proc that hides programs from this tool.
+        {"/proc hides other users' programs", 0,
+         [&](Machine& m) {
+             m.use.procMount("rw,hidepid=invisible,gid=1001");
+             m.use.selfStatus(withoutPtrace, 0, "0");
+         },
+         "1", inUse,
+         "/proc is mounted hidepid=invisible, which hides the programs of other users from this tool" + unknownUse},
+        {"/proc hides programs (hidepid=2)", 0,
+         [&](Machine& m) {
+             m.use.procMount("rw,hidepid=2");
+             m.use.selfStatus(withoutPtrace, 0, "0 1001");
+         },
+         "1", inUse, "/proc is mounted hidepid=2, which hides the programs of other users from this tool" + unknownUse},
+        {"/proc hides programs from all but those that may trace them", 0,
+         [&](Machine& m) {
+             m.use.procMount("rw,hidepid=ptraceable,gid=1001");
+             m.use.selfStatus(withoutPtrace, 1001, "0 1001");
+         },
+         "1", inUse,
+         "/proc is mounted hidepid=ptraceable, which hides the programs of other users from this tool" + unknownUse},
+        {"/proc hides programs but not from the mount's group", 0,
+         [&](Machine& m) {
+             m.use.procMount("rw,hidepid=invisible,gid=1001");
+             m.use.selfStatus(withoutPtrace, 0, "0 1001");
+         },
+         "1", completed, ""},
+        {"/proc hides programs but not from a holder of CAP_SYS_PTRACE", 0,
+         [&](Machine& m) {
+             m.use.procMount("rw,hidepid=invisible");
+             m.use.selfStatus(everyCapability, 0, "0");
+         },
+         "1", completed, ""},
+        {"/proc hides programs and this tool's status cannot be read", 0,
+         [&](Machine& m) { m.use.procMount("rw,hidepid=invisible"); }, "1", inUse,
+         "/proc is mounted hidepid=invisible, which hides the programs of other users from this tool" + unknownUse},
+        {"/proc shows programs but not their files (hidepid=1)", 0,
+         [&](Machine& m) {
+             m.use.procMount("rw,hidepid=noaccess");
+             m.use.selfStatus(withoutPtrace, 0, "0");
+             m.use.noAccessProcess(4287);
+         },
+         "1", inUse, "the open files of program (name unknown) (pid 4287) cannot be read (Permission denied)" + unknownUse},
         {"program ended while looked at (ENOENT)", 0,
          [](Machine& m) { m.use.unreadableProcess(4283, "short", "fd", ENOENT); }, "1", completed, ""},
         {"program ended while looked at (ESRCH)", 0,

@@ -235,14 +235,18 @@ void SimBlockUse::mapping(int pid, const std::string& name, const std::string& d
     rig.tree().symlink(maps + "7f3d00000000-7f3d40000000", deviceNode(device));
 }
 
-void SimBlockUse::ioUring(int pid, const std::string& name, const std::vector<std::string>& devices, size_t listed) {
-    process(pid, name, {});
+void SimBlockUse::ioUring(int pid, const std::string& name, const std::vector<std::string>& devices, size_t listed,
+                          bool byPath) {
     const std::string directory = "/proc/" + std::to_string(pid);
-    // The ring's descriptor: the kernel shows its link as this text, and it
-    // stats as the anonymous inode's file.
-    rig.tree().file("/sim/anon_inode", "");
-    rig.tree().symlink(directory + "/fd/5", "/sim/anon_inode");
-    rig.platform().presentLinkText(directory + "/fd/5", "anon_inode:[io_uring]");
+    // Asked again, the ring's table changes.
+    if (!std::filesystem::exists(rig.tree().real(directory + "/comm"))) {
+        ringWithoutDescriptor(pid, name);
+        // The ring's descriptor: the kernel shows its link as this text, and
+        // it stats as the anonymous inode's file.
+        rig.tree().file("/sim/anon_inode", "");
+        rig.tree().symlink(directory + "/fd/5", "/sim/anon_inode");
+        rig.platform().presentLinkText(directory + "/fd/5", "anon_inode:[io_uring]");
+    }
     std::string info = "pos:\t0\nflags:\t02000002\nmnt_id:\t15\nino:\t1044\nSqMask:\t0x7\nSqHead:\t0\n"
                        "SqTail:\t0\nCachedSqHead:\t0\nCqMask:\t0xf\nCqHead:\t0\nCqTail:\t0\n"
                        "CachedCqTail:\t0\nSQEs:\t0\nCQEs:\t0\n";
@@ -250,15 +254,64 @@ void SimBlockUse::ioUring(int pid, const std::string& name, const std::vector<st
     // Slot 0 is empty; the devices follow.
     std::vector<std::string> slots{"<none>"};
     slots.insert(slots.end(), devices.begin(), devices.end());
-    for (size_t i = 0; i < slots.size() && i < listed; ++i) {
-        if (i > 0) {
-            deviceNode(slots[i]);
+    size_t shown = 0;
+    for (size_t i = 0; i < slots.size(); ++i) {
+        std::string text = slots[i];
+        if (i > 0 && text[0] != '/') {
+            const std::string node = deviceNode(text);
+            text = byPath ? node : text;
         }
+        if ((byPath && i == 0) || shown == listed) {
+            continue;
+        }
+        ++shown;
         const std::string index = std::to_string(i);
-        info += std::string(index.size() < 5 ? 5 - index.size() : 0, ' ') + index + ": " + slots[i] + "\n";
+        info += std::string(index.size() < 5 ? 5 - index.size() : 0, ' ') + index + ": " + text + "\n";
     }
-    info += "UserBufs:\t0\nPollList:\nCqOverflowList:\n";
+    info += "UserBufs:\t1\n    0: 0x7f3c00000000/4096\nPollList:\nCqOverflowList:\n";
     rig.tree().file(directory + "/fdinfo/5", info);
+}
+
+void SimBlockUse::ringWithoutDescriptor(int pid, const std::string& name) {
+    process(pid, name, {});
+    rig.tree().file("/proc/" + std::to_string(pid) + "/maps",
+                    "55d0c0a00000-55d0c0a21000 r-xp 00000000 08:01 1311 /usr/bin/ringd\n"
+                    "7f3c00000000-7f3c00001000 rw-s 00000000 00:0e 1044                       anon_inode:[io_uring]\n"
+                    "7f3c00001000-7f3c00002000 rw-s 10000000 00:0e 1044                       anon_inode:[io_uring]\n"
+                    "7ffd5e1c0000-7ffd5e1e1000 rw-p 00000000 00:00 0                          [stack]\n");
+}
+
+void SimBlockUse::unstatableDescriptor(int pid, const std::string& name, const std::string& mountOptions) {
+    process(pid, name, {});
+    const std::string directory = "/proc/" + std::to_string(pid);
+    rig.tree().file("/home/user/remote/notes.txt", "");
+    rig.tree().symlink(directory + "/fd/4", "/home/user/remote/notes.txt");
+    rig.platform().refuseAccess(directory + "/fd/4", EACCES);
+    rig.tree().file(directory + "/fdinfo/4", "pos:\t0\nflags:\t0100000\nmnt_id:\t91\nino:\t7\n");
+    rig.tree().file(directory + "/mountinfo",
+                    "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
+                    "91 22 0:55 / /home/user/remote " + mountOptions + " shared:40 - fuse.sshfs user@host: "
+                    "rw,user_id=1000,group_id=1000\n");
+}
+
+void SimBlockUse::procMount(const std::string& options) {
+    procLine = "23 22 0:21 / /proc rw,nosuid,nodev,noexec,relatime shared:12 - proc proc " + options;
+    writeTables();
+}
+
+void SimBlockUse::selfStatus(const std::string& effectiveCapabilities, unsigned gid, const std::string& groups) {
+    const std::string g = std::to_string(gid);
+    rig.tree().file("/proc/self/status", "Name:\tferrow\nUmask:\t0022\nState:\tR (running)\nUid:\t0\t0\t0\t0\n"
+                                         "Gid:\t0\t" + g + "\t" + g + "\t" + g + "\nFDSize:\t64\nGroups:\t" + groups +
+                                         "\nCapInh:\t0000000000000000\nCapPrm:\t" + effectiveCapabilities +
+                                         "\nCapEff:\t" + effectiveCapabilities + "\n");
+}
+
+void SimBlockUse::noAccessProcess(int pid) {
+    process(pid, "hidden", {});
+    const std::string directory = "/proc/" + std::to_string(pid);
+    rig.platform().refuseAccess(directory + "/comm", EACCES);
+    rig.platform().refuseAccess(directory + "/fd", EACCES);
 }
 
 void SimBlockUse::unreadableProcess(int pid, const std::string& name, const std::string& entry, int error) {
@@ -298,6 +351,9 @@ void SimBlockUse::breakTable(const std::string& path) {
 void SimBlockUse::writeTables() {
     // The root file system lives on a disk of another maker.
     std::string mounts = "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n" + filler;
+    if (!procLine.empty()) {
+        mounts += procLine + "\n";
+    }
     for (const std::string& line : mountLines) {
         mounts += line + "\n";
     }

@@ -96,8 +96,34 @@ public:
     // ring's /proc/<pid>/fdinfo lists them under "UserFiles". With
     // `listed` below their count, the ring lists only that many, as the
     // kernel does when the ring is busy.
+    //
+    // Kernels print each registered file in one of two forms: its name alone
+    // with "<none>" for an empty slot (before 6.14 or so), or its full path
+    // with empty slots left out (`byPath`), so that the ring lists fewer
+    // files than it counts. A device given as a path ("/srv/disk") is
+    // listed so in either form.
     void ioUring(int pid, const std::string& name, const std::vector<std::string>& devices,
-                 size_t listed = static_cast<size_t>(-1));
+                 size_t listed = static_cast<size_t>(-1), bool byPath = false);
+    // The ring is mapped into the process (/proc/<pid>/maps). Asked again
+    // for the same process, only the ring's table is written anew.
+    //
+    // Process `pid` whose io_uring's own descriptor was registered with the
+    // ring and closed: no descriptor of its refers to the ring, only its
+    // mappings (/proc/<pid>/maps) show it.
+    void ringWithoutDescriptor(int pid, const std::string& name);
+    // Process `pid` with a descriptor (fd 4) whose file cannot be stat'ed
+    // (EACCES, as root meets a user's own FUSE mount), on mount 91 of its
+    // mount table, mounted with these per-mount options.
+    void unstatableDescriptor(int pid, const std::string& name, const std::string& mountOptions);
+    // /proc is mounted with these file system options ("rw,hidepid=2,gid=27");
+    // this process's status tells these effective capabilities (hex, as the
+    // kernel prints them), file system group and groups.
+    void procMount(const std::string& options);
+    void selfStatus(const std::string& effectiveCapabilities, unsigned gid, const std::string& groups);
+    // Process `pid` whose name (/proc/<pid>/comm) cannot be read, and whose
+    // descriptors cannot either (EACCES), as hidepid=1 shows another user's
+    // programs.
+    void noAccessProcess(int pid);
     // Process `pid` whose /proc/<pid>/<entry> ("fd", "task", "map_files")
     // cannot be read: every access fails with `error`.
     void unreadableProcess(int pid, const std::string& name, const std::string& entry, int error);
@@ -125,6 +151,7 @@ private:
     Rig& rig;
     std::map<std::string, std::string> numbers;
     std::vector<std::string> mountLines;
+    std::string procLine;
     std::string filler;
     std::vector<std::string> swapLines;
     std::map<std::string, std::shared_ptr<LoopNode>> loops;

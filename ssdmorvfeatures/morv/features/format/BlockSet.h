@@ -45,8 +45,11 @@ public:
     // same namespace; none on kernels without them).
     void addNamespace(const std::string& name) {
         addWithPartitions(name);
+        if (namespaceNodeName(name) != name) {
+            return;
+        }
         const std::string generic = "ng" + name.substr(4);
-        if (namespaceNodeName(name) != name || genericNames.count(generic) != 0) {
+        if (genericNames.count(generic) != 0) {
             return;
         }
         std::string number;

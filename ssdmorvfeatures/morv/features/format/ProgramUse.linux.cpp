@@ -6,6 +6,11 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <sstream>
 #include <vector>
 
 #include "morv/core/Globals.h"
@@ -20,6 +25,10 @@ namespace detail {
 namespace {
 
 const std::string processes = "/proc";
+
+bool allHex(const std::string& text) {
+    return !text.empty() && text.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
+}
 
 // An error that means the program (or thread) has ended since it was listed.
 bool ended(int error) { return error == ENOENT || error == ESRCH; }
@@ -42,6 +51,9 @@ public:
         if (found == ProgramLook::nothing) {
             found = mappings(use);
         }
+        if (found == ProgramLook::nothing && !sawRing) {
+            found = ringsWithoutDescriptor(use);
+        }
         return found;
     }
 
@@ -58,11 +70,18 @@ private:
             const std::string link = task + "/fd/" + entry;
             struct stat st {};
             if (system.stat(link, st) != 0) {
-                // A descriptor closed meanwhile holds nothing.
-                if (ended(errno)) {
+                const int error = errno;
+                // A descriptor closed meanwhile holds nothing, nor does a
+                // file on a mount where no device node can be opened (a
+                // user's own FUSE mount that root may not look into).
+                if (ended(error)) {
                     continue;
                 }
-                return failed(errno, use);
+                const ProgramLook onMount = onNodevMount(task, entry, error, use);
+                if (onMount == ProgramLook::nothing) {
+                    continue;
+                }
+                return onMount;
             }
             if (S_ISBLK(st.st_mode) || S_ISCHR(st.st_mode)) {
                 const std::string number = numberText(st.st_rdev);
@@ -78,6 +97,7 @@ private:
             }
             std::string target;
             if (system.readLink(link, target) && target == ioUringLink) {
+                sawRing = true;
                 const ProgramLook found = registeredFiles(task + "/fdinfo/" + entry, use);
                 if (found != ProgramLook::nothing) {
                     return found;
@@ -88,34 +108,40 @@ private:
     }
 
     // The files registered with an io_uring: its fdinfo lists them after
-    // "UserFiles:" and their count, one "index: name" line each, by the last
-    // component of their path alone. A ring that lists fewer than it counts
-    // (it was busy) cannot be told.
+    // "UserFiles:" and their count, one "index: text" line each. Kernels
+    // before 6.14 or so give the last component of each file's path and
+    // "<none>" for an empty slot; later ones give the full path as this
+    // program's root sees it and leave empty slots out, so a sparse table
+    // lists fewer than it counts. A ring that counts files and lists none
+    // (the kernel could not take its lock) cannot be told. A line that is
+    // not "index: text" (the rest of a name with a line break in it) is
+    // passed over.
     ProgramLook registeredFiles(const std::string& info, std::string& use) {
         TableLines table(info);
         std::string line;
-        bool inList = false;
+        bool inFiles = false;
+        bool pastFiles = false;
         uint64_t counted = 0;
         uint64_t listed = 0;
         while (table.next(line)) {
-            if (!inList) {
+            if (!inFiles) {
                 if (line.compare(0, 10, "UserFiles:") == 0) {
-                    inList = true;
+                    inFiles = true;
                     counted = std::strtoull(line.c_str() + 10, nullptr, 10);
                 }
                 continue;
             }
+            if (line.compare(0, 9, "UserBufs:") == 0) {
+                pastFiles = true;
+                continue;
+            }
             const size_t colon = line.find(": ");
-            size_t at = line.find_first_not_of(' ');
-            if (colon == std::string::npos || at == std::string::npos || at >= colon) {
-                break;
+            const size_t at = line.find_first_not_of(' ');
+            if (colon == std::string::npos || at >= colon || !allDigits(line.substr(at, colon - at))) {
+                continue;
             }
-            const std::string index = line.substr(at, colon - at);
-            if (!allDigits(index)) {
-                break;
-            }
-            ++listed;
-            const std::string node = set.nodeNamed(line.substr(colon + 2));
+            listed += pastFiles ? 0 : 1;
+            const std::string node = registeredNode(line.substr(colon + 2));
             if (!node.empty()) {
                 use = devices + node + " is registered with an io_uring of " + program();
                 return ProgramLook::uses;
@@ -124,7 +150,103 @@ private:
         if (!table.whole()) {
             return failed(table.failure(), use);
         }
-        return listed < counted ? failed(EBUSY, use) : ProgramLook::nothing;
+        return counted > 0 && listed == 0 ? failed(EBUSY, use) : ProgramLook::nothing;
+    }
+
+    // The member or generic node a registered file's text names: by name
+    // alone, or, for a full path, by name under /dev or by the device number
+    // it stats with. Empty for none.
+    std::string registeredNode(const std::string& text) const {
+        if (text.empty() || text[0] != '/') {
+            return set.nodeNamed(text);
+        }
+        if (text.compare(0, devices.size(), devices) == 0 && text.find('/', devices.size()) == std::string::npos) {
+            const std::string named = set.nodeNamed(text.substr(devices.size()));
+            if (!named.empty()) {
+                return named;
+            }
+        }
+        struct stat st {};
+        if (platform::current().stat(text, st) != 0) {
+            return std::string();
+        }
+        const std::string number = numberText(st.st_rdev);
+        return S_ISBLK(st.st_mode) ? set.memberNumbered(number)
+               : S_ISCHR(st.st_mode) ? set.genericNumbered(number)
+                                     : std::string();
+    }
+
+    // A ring whose own descriptor was registered with it and then closed
+    // keeps its registered files in use, and only its mappings show it.
+    // Without a descriptor its registered files cannot be read.
+    ProgramLook ringsWithoutDescriptor(std::string& use) {
+        TableLines table(directory + "/maps");
+        std::string line;
+        while (table.next(line)) {
+            if (line.size() > ioUringLink.size() &&
+                line.compare(line.size() - ioUringLink.size(), ioUringLink.size(), ioUringLink) == 0 &&
+                line[line.size() - ioUringLink.size() - 1] == ' ') {
+                use = "program " + program() +
+                      " uses an io_uring whose registered files cannot be read, so whether the drive is in use "
+                      "is unknown";
+                return ProgramLook::unknown;
+            }
+        }
+        return table.whole() ? ProgramLook::nothing : failed(table.failure(), use);
+    }
+
+    // A descriptor whose file cannot be stat'ed (for `error`) holds no
+    // device when the mount it is on (its fdinfo's mnt_id, in the task's
+    // mount table) is mounted nodev; otherwise it cannot be told.
+    ProgramLook onNodevMount(const std::string& task, const std::string& entry, int error, std::string& use) {
+        TableLines info(task + "/fdinfo/" + entry);
+        std::string line;
+        std::string mountId;
+        while (info.next(line)) {
+            if (line.compare(0, 7, "mnt_id:") == 0) {
+                const size_t at = line.find_first_not_of(" \t", 7);
+                mountId = at == std::string::npos ? std::string() : line.substr(at);
+                break;
+            }
+        }
+        if (ended(info.failure())) {
+            return ProgramLook::nothing;
+        }
+        if (mountId.empty() || !allDigits(mountId)) {
+            return failed(error, use);
+        }
+        const MountTable& mounts = mountTable(task);
+        const auto found = mounts.nodev.find(mountId);
+        if (found != mounts.nodev.end()) {
+            return found->second ? ProgramLook::nothing : failed(error, use);
+        }
+        return failed(mounts.error != 0 ? mounts.error : error, use);
+    }
+
+    // Which mounts of a task's mount table are nodev, by mount id; read once
+    // per task however many of its descriptors ask.
+    struct MountTable {
+        std::map<std::string, bool> nodev;
+        int error = 0;
+    };
+
+    const MountTable& mountTable(const std::string& task) {
+        const auto known = mountTables.find(task);
+        if (known != mountTables.end()) {
+            return known->second;
+        }
+        MountTable& read = mountTables[task];
+        TableLines mounts(task + "/mountinfo");
+        std::string line;
+        while (mounts.next(line)) {
+            std::istringstream fields(line);
+            std::string id, parent, number, root, mountPoint, options;
+            if (fields >> id >> parent >> number >> root >> mountPoint >> options) {
+                read.nodev[id] = ("," + options + ",").find(",nodev,") != std::string::npos;
+            }
+        }
+        read.error = mounts.failure();
+        return read;
     }
 
     // Threads that unshared their descriptor table hold what only their own
@@ -195,14 +317,106 @@ private:
     // "NAME (pid N)".
     std::string program() const {
         std::string name;
-        platform::current().readSmallFile(directory + "/comm", name);
+        if (!platform::current().readSmallFile(directory + "/comm", name) || trimmed(name).empty()) {
+            return "(name unknown) (pid " + pid + ")";
+        }
         return printable(trimmed(name)) + " (pid " + pid + ")";
     }
 
     const BlockSet& set;
     const std::string pid;
     const std::string directory;
+    // An io_uring descriptor was seen in one of the program's tables.
+    bool sawRing = false;
+    std::map<std::string, MountTable> mountTables;
 };
+
+// How /proc hides programs, as its mount options tell: "hidepid=2" (or
+// "invisible") shows a program's directory only to its own user, the
+// mount's "gid=" group and holders of CAP_SYS_PTRACE; "hidepid=4" (or
+// "ptraceable") only to those that may trace it. Nothing when the /proc
+// mount shows every program or cannot be found.
+struct ProcHiding {
+    std::string option;
+    bool groupSees = false;
+    std::string group;
+};
+
+std::optional<ProcHiding> procHiding(std::string& unreadable) {
+    TableLines table("/proc/self/mountinfo");
+    std::string line;
+    std::optional<ProcHiding> hiding;
+    bool found = false;
+    while (table.next(line)) {
+        const size_t separator = line.find(" - ");
+        std::istringstream fields(line.substr(0, separator == std::string::npos ? 0 : separator));
+        std::istringstream tail(separator == std::string::npos ? std::string() : line.substr(separator + 3));
+        std::string id, parent, number, root, mountPoint, type, source, options;
+        if (!(fields >> id >> parent >> number >> root >> mountPoint) || mountPoint != processes ||
+            !(tail >> type >> source >> options) || type != "proc") {
+            continue;
+        }
+        // The last mount on /proc covers those before it.
+        found = true;
+        hiding.reset();
+        std::string gid;
+        std::istringstream each(options);
+        std::string option;
+        while (std::getline(each, option, ',')) {
+            if (option == "hidepid=2" || option == "hidepid=invisible") {
+                hiding = ProcHiding{option, true, std::string()};
+            } else if (option == "hidepid=4" || option == "hidepid=ptraceable") {
+                hiding = ProcHiding{option, false, std::string()};
+            } else if (option.compare(0, 4, "gid=") == 0) {
+                gid = option.substr(4);
+            }
+        }
+        if (hiding) {
+            hiding->group = gid;
+        }
+    }
+    if (!table.whole()) {
+        unreadable = unreadableTable("/proc/self/mountinfo");
+    }
+    return found ? hiding : std::nullopt;
+}
+
+// Whether this process sees every program despite the hiding: it has
+// CAP_SYS_PTRACE in its effective set, or (where the group counts) the
+// mount's group is its file system group or one of its groups. Its status
+// says; a status that cannot be read sees nothing more.
+bool seesEveryProgram(const ProcHiding& hiding) {
+    std::string status;
+    if (!platform::current().readSmallFile("/proc/self/status", status)) {
+        return false;
+    }
+    std::istringstream lines(status);
+    std::string line;
+    bool sees = false;
+    constexpr unsigned sysPtrace = 19;
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        std::string key;
+        fields >> key;
+        if (key == "CapEff:") {
+            std::string mask;
+            fields >> mask;
+            if (mask.size() > sysPtrace / 4 && allHex(mask)) {
+                const char c = mask[mask.size() - 1 - sysPtrace / 4];
+                const unsigned value = c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
+                sees = sees || (value & (1u << (sysPtrace % 4))) != 0;
+            }
+        } else if (hiding.groupSees && !hiding.group.empty() && (key == "Gid:" || key == "Groups:")) {
+            std::vector<std::string> ids{std::istream_iterator<std::string>(fields), {}};
+            // Gid: real, effective, saved, file system; the kernel checks the last.
+            if (key == "Gid:" && ids.size() == 4) {
+                ids.erase(ids.begin(), ids.begin() + 3);
+            }
+            sees = sees || std::find(ids.begin(), ids.end(), hiding.group) != ids.end();
+        }
+    }
+    return sees;
+}
 
 }  // namespace
 
@@ -214,6 +428,18 @@ ProgramLook openElsewhere(const BlockSet& set, std::string& use) {
     std::vector<std::string> entries;
     if (!system.listDirectory(processes, entries)) {
         use = "the processes in " + processes + " cannot be listed, so whether the drive is in use is unknown";
+        return ProgramLook::unknown;
+    }
+    // Programs /proc does not show cannot be looked at.
+    std::string unreadable;
+    const std::optional<ProcHiding> hiding = procHiding(unreadable);
+    if (!unreadable.empty()) {
+        use = unreadable;
+        return ProgramLook::unknown;
+    }
+    if (hiding && !seesEveryProgram(*hiding)) {
+        use = processes + " is mounted " + printable(hiding->option) +
+              ", which hides the programs of other users from this tool, so whether the drive is in use is unknown";
         return ProgramLook::unknown;
     }
     const std::string self = std::to_string(::getpid());

@@ -190,6 +190,42 @@ TEST(NamespaceUseTest, ASocketPathIsNoKernelNode) {
     EXPECT_TRUE(NamespaceUse::isKernelNode("/dev/nvme0n1"));
 }
 
+TEST(NamespaceUseTest, AnyKernelNodeNameGetsAnAnswer) {
+    // Short or odd names of a library caller, on a machine whose drive is
+    // idle: an answer, never an exception. A node that does not exist
+    // cannot be opened exclusively, which refuses as unknown.
+    struct Row {
+        std::string path;
+        bool exists;
+    };
+    const Row rows[] = {
+        {"/dev/a", false},     {"/dev/ng", false},       {"/dev/nvm", false},        {"/dev/nvme", false},
+        {"/dev/nvme0", true},  {"/dev/nvme0n", false},   {"/dev/ng0n1", true},       {"/dev/sda", true},
+        {"/dev/x y", true},    {"/dev/\n", false},       {"/dev/nvme0n1p", false},  {"/dev/loop", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.path);
+        sim::Rig rig;
+        rig.addNvmeDrive(0);
+        sim::SimBlockUse block(rig);
+        if (row.exists) {
+            rig.tree().node(row.path);
+        }
+        NamespaceHold hold;
+        std::string found;
+        bool used = false;
+        EXPECT_NO_THROW(used = NamespaceUse::inUse(row.path, hold, found));
+        EXPECT_EQ(!row.exists, used) << found;
+        EXPECT_EQ(row.exists, hold.holds(row.path.substr(5)));
+        if (!row.exists) {
+            EXPECT_EQ(row.path + " cannot be opened exclusively (No such file or directory), so whether it is in use "
+                                 "is unknown",
+                      found);
+        }
+        EXPECT_NO_THROW(NamespaceUse::namespaceNodes(row.path));
+    }
+}
+
 TEST(NamespaceUseTest, SubsystemNamespacesAsTheKernelShowsThem) {
     // Native multipath: the subsystem lists the shared node, each controller
     // its path entry nvme0c<controller>n1.
