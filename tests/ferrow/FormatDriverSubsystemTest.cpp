@@ -40,6 +40,8 @@ const std::string possibly = " (may belong to the drive: its controller cannot b
 // FNA bits: a format reaches every namespace; a secure erase does.
 constexpr uint8_t formatsAll = 0x1;
 constexpr uint8_t erasesAll = 0x2;
+// Generic status Invalid Field in Command, Do Not Retry.
+constexpr int invalidField = 0x4002;
 
 // A controller of the row: its namespaces, its drive, whether it answers.
 struct Controller {
@@ -49,6 +51,12 @@ struct Controller {
     // Identify Namespace of each namespace reports this NGUID (zero: none).
     uint8_t guidByte = 0;
     bool answers = true;
+    // Identify Namespace of each namespace reports an NGUID and an EUI64
+    // of all FFh bytes instead.
+    bool identifiersAllOnes = false;
+    // Identify Namespace of a namespace id it does not have completes with
+    // zeros, as for an inactive namespace id.
+    bool zerosForOtherIds = false;
 };
 
 struct Row {
@@ -69,31 +77,43 @@ struct Machine {
         programs.add("lsb_release", "Distributor ID:\tLinux\n");
         programs.add("uname", "6.1.0\n");
         server = &rig.addDriverServer();
-        for (size_t i = 0; i < row.controllers.size(); ++i) {
-            const Controller& layout = row.controllers[i];
-            std::vector<morv::sim::SimNvmeNamespace> spaces;
-            for (uint32_t nsid : layout.namespaces) {
-                morv::sim::SimNvmeNamespace space;
-                space.nsid = nsid;
-                if (layout.guidByte != 0) {
-                    space.namespaceGuid.fill(layout.guidByte);
-                    space.namespaceGuid[0] = static_cast<uint8_t>(nsid);
-                }
-                spaces.push_back(space);
-            }
-            morv::sim::SimNvmeController& controller = rig.addNvmeController(spaces);
-            controller.identity().modelNumber = model;
-            controller.identity().serialNumber = layout.serial;
-            controller.identity().subsystemNqn = layout.nqn;
-            controller.identity().controllerId = static_cast<uint16_t>(i + 1);
-            controller.identity().formatNvmAttributes = row.fna;
-            if (!layout.answers) {
-                // Invalid field in command: it tells nothing of itself.
-                controller.setReturnValue(true, 0x06, 0x4002);
-            }
-            controllerSockets.push_back(server->addController("nvme" + std::to_string(i), controller));
-            controllers.push_back(&controller);
+        for (const Controller& layout : row.controllers) {
+            add(layout);
         }
+    }
+
+    // The next controller, nvme<N>, with its sockets.
+    void add(const Controller& layout) {
+        const size_t index = controllers.size();
+        std::vector<morv::sim::SimNvmeNamespace> spaces;
+        for (uint32_t nsid : layout.namespaces) {
+            morv::sim::SimNvmeNamespace space;
+            space.nsid = nsid;
+            if (layout.guidByte != 0) {
+                space.namespaceGuid.fill(layout.guidByte);
+                space.namespaceGuid[0] = static_cast<uint8_t>(nsid);
+            }
+            if (layout.identifiersAllOnes) {
+                space.namespaceGuid.fill(0xFF);
+                space.extendedUniqueId.fill(0xFF);
+            }
+            spaces.push_back(space);
+        }
+        morv::sim::SimNvmeController& controller = rig.addNvmeController(spaces);
+        controller.identity().modelNumber = model;
+        controller.identity().serialNumber = layout.serial;
+        controller.identity().subsystemNqn = layout.nqn;
+        controller.identity().controllerId = static_cast<uint16_t>(index + 1);
+        controller.identity().formatNvmAttributes = row.fna;
+        if (!layout.answers) {
+            // Invalid field in command: it tells nothing of itself.
+            controller.setReturnValue(true, nvme_wire::identify, invalidField);
+        }
+        if (layout.zerosForOtherIds) {
+            controller.answerInactiveNamespaces();
+        }
+        controllerSockets.push_back(server->addController("nvme" + std::to_string(index), controller));
+        controllers.push_back(&controller);
     }
 
     std::string confirmation() const {
@@ -195,6 +215,16 @@ const Row rows[] = {
     // (one NGUID) is of the drive, one that does not is not.
     {"NoNqnOneNamespaceGuid", {{{1}, serial, "", 0x5A}, {{1, 2}, serial, "", 0x5A}, {{1}, serial, "", 0x6B}},
      formatsAll, "0", {socket + "nvme0n1", socket + "nvme1n1", socket + "nvme1n2"}},
+    // Without an NQN, a controller with the drive's serial and model numbers
+    // that answers Identify Namespace of the formatted id with no identity
+    // (zeros, as for a namespace id it does not have; or all FFh) may be of
+    // the drive; another drive's controller answering so is not.
+    {"NoNqnAControllerAnsweringZeros",
+     {{{1}, serial, "", 0x5A}, {{2}, serial, "", 0x5A, true, false, true}, {{2}, otherSerial, "", 0, true, false, true}},
+     formatsAll, "0", {socket + "nvme0n1", socket + "nvme1n2" + possibly}},
+    {"NoNqnAControllerAnsweringAllOnes",
+     {{{1}, serial, "", 0x5A}, {{1, 2}, serial, "", 0, true, true}, {{1}, otherSerial, "", 0, true, true}},
+     formatsAll, "0", {socket + "nvme0n1", socket + "nvme1n1" + possibly, socket + "nvme1n2" + possibly}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, FormatDriverSubsystem, ::testing::ValuesIn(rows),
@@ -263,3 +293,4 @@ TEST(FormatDriverSubsystemFaults, AnotherControllersIdentityIsAskedOnceMoreBefor
 }
 
 }  // namespace format_driver_subsystem_test
+

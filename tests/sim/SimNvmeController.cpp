@@ -212,6 +212,11 @@ void SimNvmeController::failIdentify(uint8_t cns, int status) {
     identifyFailures[cns] = status;
 }
 
+void SimNvmeController::answerInactiveNamespaces() {
+    std::lock_guard<std::mutex> lock(mutex);
+    inactiveNamespacesAnswered = true;
+}
+
 void SimNvmeController::setVendorReadReply(const std::vector<uint8_t>& reply) {
     std::lock_guard<std::mutex> lock(mutex);
     vendorReadAnswered = true;
@@ -406,7 +411,7 @@ int SimNvmeController::passThrough(unsigned long request, void* argument, SimDev
             } else if (cns == 1) {
                 answer = identifyControllerData();
             } else if (cns == 0) {
-                if (findNamespace(command.nsid) == nullptr) {
+                if (findNamespace(command.nsid) == nullptr && !inactiveNamespacesAnswered) {
                     status = invalidNamespaceStatus;
                 } else {
                     answer = identifyNamespaceData(command.nsid);

@@ -156,6 +156,10 @@ public:
     void failRequest(unsigned long request, int errorNumber);
     // The NVMe status Identify with this CNS ends with, instead of answering.
     void failIdentify(uint8_t cns, int status);
+    // Identify Namespace of a namespace id the controller does not have
+    // completes with all-zero data, as a controller answers for an inactive
+    // namespace id, instead of ending with Invalid Namespace or Format.
+    void answerInactiveNamespaces();
     // The vendor-unique read (C2h) answers with these bytes (zero-padded or
     // cut to the requested length). Without a reply it is refused with
     // Invalid Command Opcode, as another maker's controller does.
@@ -225,6 +229,7 @@ private:
     std::vector<Format> formatCalls;
     std::vector<VendorCommand> vendorCalls;
     std::map<uint8_t, int> identifyFailures;
+    bool inactiveNamespacesAnswered = false;
     bool vendorReadAnswered = false;
     std::vector<uint8_t> vendorReadReply;
     unsigned resetCount = 0;

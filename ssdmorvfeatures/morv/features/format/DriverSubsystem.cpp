@@ -83,7 +83,8 @@ DriverSockets driveSockets(const std::vector<std::string>& controllers, const Dr
     for (const std::string& controller : controllers) {
         const DriveIdentity identity = identityAt(controller, nsid);
         const bool ofDrive = drive.sameDrive(identity);
-        const bool unsure = !ofDrive && (!drive.complete || !identity.complete || sameFields(drive, identity));
+        const bool unsure = !ofDrive && (!drive.complete || !identity.complete || sameFields(drive, identity) ||
+                                         drive.mayBeSameDriveUntold(identity));
         if (!ofDrive && !unsure) {
             continue;
         }

@@ -20,7 +20,9 @@ struct DriverSockets {
     std::vector<std::string> sockets;
     // Namespace sockets of controllers that may be of the drive: they did not
     // tell their identity, or the drive's own is unknown, or both identities
-    // agree in every byte but tell no drive apart.
+    // agree in every byte but tell no drive apart, or, without an NQN, the
+    // controller tells the drive's serial and model numbers and no identity
+    // for the namespace (see DriveIdentity::mayBeSameDriveUntold).
     std::vector<std::string> unsure;
 };
 

@@ -139,6 +139,12 @@ bool DriveIdentity::sameDrive(const DriveIdentity& other) const {
     return !mine.empty() && mine == other.key();
 }
 
+bool DriveIdentity::mayBeSameDriveUntold(const DriveIdentity& other) const {
+    return complete && other.complete && subsystemNqn.empty() && other.subsystemNqn.empty() && !blank(serial) &&
+           !blank(model) && route == other.route && serial == other.serial && model == other.model &&
+           !distinctive(other.guid) && !distinctive(other.eui);
+}
+
 bool readControllerIdentity(core::CommandPath& adminPath, DriveIdentity& identity) {
     const core::Payload controller = identifyData(adminPath, identifyControllerCns, 0);
     if (controller.getData() == nullptr) {

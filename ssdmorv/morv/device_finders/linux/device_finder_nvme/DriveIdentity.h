@@ -45,6 +45,12 @@ struct DriveIdentity {
     std::string key() const;
     // Both name one drive.
     bool sameDrive(const DriveIdentity& other) const;
+    // `other` may be of this drive although nothing tells: both are
+    // complete and report no NQN, the route and the serial and model
+    // numbers are equal and not blank, and `other`'s namespace NGUID and
+    // EUI64 each tell nothing (all zero or all FFh bytes), as a controller
+    // answers Identify Namespace for a namespace id it does not have.
+    bool mayBeSameDriveUntold(const DriveIdentity& other) const;
 };
 
 // The serial and model numbers and the NQN a controller reports in its
