@@ -25,13 +25,15 @@ inline const std::string serial = "VXZ0000000000000000F";
 }  // namespace zezen
 
 // What an NVMe firmware update looks like on the wire: opcodes, the admin
-// pass-through ioctl both the kernel and the driver take, the driver's
-// controller reset request, and the chunk the update sends per command.
+// pass-through ioctl both the kernel and the driver take, the namespace-id
+// request of a namespace node or socket, the driver's controller reset
+// request, and the chunk the update sends per command.
 namespace nvme_wire {
 constexpr uint8_t firmwareCommit = 0x10;
 constexpr uint8_t firmwareDownload = 0x11;
 constexpr uint8_t identify = 0x06;
 constexpr uint32_t adminRequest = 0xC0484E41;
+constexpr uint32_t namespaceIdRequest = 0x4E40;
 constexpr uint32_t driverResetRequest = 0x4E44;
 constexpr uint32_t dword = 4;
 constexpr uint32_t chunkDwords = 1024;

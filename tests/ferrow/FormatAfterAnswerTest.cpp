@@ -43,7 +43,7 @@ constexpr uint8_t cnsNamespace = 0;
 constexpr uint8_t cnsController = 1;
 constexpr int invalidField = 0x4002;
 constexpr uint32_t adminRequest = ferrow_test::nvme_wire::adminRequest;
-constexpr uint32_t namespaceIdRequest = 0x4E40u;
+constexpr uint32_t namespaceIdRequest = ferrow_test::nvme_wire::namespaceIdRequest;
 constexpr uint8_t formatsAll = 0x1;
 
 enum class Reach { kernel, driver };

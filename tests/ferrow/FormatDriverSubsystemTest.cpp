@@ -8,6 +8,7 @@
 // /var/tmp/qrel/dev/nvme0n1 (drive index 0).
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -294,3 +295,64 @@ TEST(FormatDriverSubsystemFaults, AnotherControllersIdentityIsAskedOnceMoreBefor
 
 }  // namespace format_driver_subsystem_test
 
+namespace format_driver_subsystem_test {
+
+const std::string timedOut = "The command was detected to have timed-out.";
+
+// The run's last line and exit status.
+void expectEnd(const ConsoleRun& run, const std::string& result, int exitStatus) {
+    const std::string last = "\nResult: " + result + "\n";
+    ASSERT_GE(run.out.size(), last.size()) << run.out;
+    EXPECT_EQ(last, run.out.substr(run.out.size() - last.size())) << run.out;
+    EXPECT_EQ(exitStatus, run.exitStatus);
+}
+
+// A formatted controller that falls silent while the question waits is
+// asked its own reads before any other controller is asked its identity:
+// the run ends after one command time-out however many controllers the
+// drive has, and whether the others answer or are silent too.
+TEST(FormatDriverSubsystemChanges, ASilentControllerCostsOneCommandTimeOutHoweverManyControllers) {
+    for (const size_t count : {1u, 2u, 3u}) {
+        for (const bool wholeDriver : {false, true}) {
+            SCOPED_TRACE(std::to_string(count) + " controllers, " +
+                         (wholeDriver ? "the whole driver silent" : "the formatted controller silent"));
+            Row row{"", {}, formatsAll, "0", {}};
+            for (uint32_t each = 0; each < count; ++each) {
+                row.controllers.push_back({{each + 1}, serial});
+                if (count > 1) {
+                    row.erased.push_back(socket + "nvme" + std::to_string(each) + "n" + std::to_string(each + 1));
+                }
+            }
+            Machine machine(row);
+            // Each request left unanswered is one command time-out; it costs
+            // a moment here.
+            std::atomic<unsigned> timeOuts{0};
+            machine.server->onSilence([&machine, &timeOuts](bool silent) {
+                timeOuts += silent ? 1 : 0;
+                machine.rig.platform().limitPollWaits(silent ? 300 : 0);
+            });
+            const std::vector<std::string> silentSockets =
+                wholeDriver ? std::vector<std::string>{std::string()}
+                            : std::vector<std::string>{machine.controllerSockets[0], socket + "nvme0n1"};
+
+            const ConsoleRun run = runFerrowWith({"-drive_index", "0", "-format", "0"}, "y\n", [&] {
+                for (const std::string& silentSocket : silentSockets) {
+                    for (int each = 0; each < 8; ++each) {
+                        for (const uint32_t request : {nvme_wire::adminRequest, nvme_wire::namespaceIdRequest}) {
+                            morv::sim::FakeDriverServer::Fault fault{morv::sim::FakeDriverServer::FaultKind::silent};
+                            fault.socket = silentSocket;
+                            machine.server->scriptFault(request, fault);
+                        }
+                    }
+                }
+            });
+
+            EXPECT_EQ(machine.confirmation(), run.err);
+            expectEnd(run, timedOut, 1);
+            EXPECT_EQ(1u, timeOuts.load());
+            EXPECT_EQ(std::vector<size_t>(count, 0), machine.formats());
+        }
+    }
+}
+
+}  // namespace format_driver_subsystem_test

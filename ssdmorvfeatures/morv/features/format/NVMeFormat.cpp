@@ -90,13 +90,13 @@ std::string lastComponent(const std::string& path) {
 
 NVMeFormat::NVMeFormat(std::shared_ptr<core::Device> device)
     : Format(std::move(device)), quickFormatRequired(false), namespaceChosen(false), keepHold(false),
-      formatAttributesAsked(false) {
+      formatAttributesAsked(false), controllerAnswersAsked(false) {
     applyDriveDefaults(false);
 }
 
 NVMeFormat::NVMeFormat(std::shared_ptr<core::Device> device, const core::PropertyMap& inputProperties)
     : Format(std::move(device), inputProperties), quickFormatRequired(false), namespaceChosen(false),
-      keepHold(false), formatAttributesAsked(false) {
+      keepHold(false), formatAttributesAsked(false), controllerAnswersAsked(false) {
     namespaceChosen = core::hasProperty(this->inputProperties, inputs::NamespaceId());
     applyDriveDefaults(true);
 }
@@ -204,6 +204,7 @@ core::Status NVMeFormat::canRun() {
     hold.release();
     refusalNote.clear();
     formatAttributesAsked = false;
+    controllerAnswersAsked = false;
     core::Status result = core::status::completedSuccessfully();
     core::Status erasedUse = result;
     if (!getBoolProperty(drive, core::attributes::Vaxel())) {
@@ -245,9 +246,10 @@ core::Status NVMeFormat::canRun() {
         // The answer may have come long after the listing: a controller that
         // has stopped answering gets no Format NVM, whose two-hour time-out
         // would follow.
-        result = checkControllerAnswers(namespaceId);
+        result = controllerAnswers(namespaceId);
     }
     formatAttributesAsked = false;
+    controllerAnswersAsked = false;
     if (!isOk(result) || !keepHold) {
         hold.release();
     }
@@ -327,6 +329,14 @@ core::Status NVMeFormat::checkControllerAnswers(uint32_t namespaceId) {
     return core::status::completedSuccessfully();
 }
 
+core::Status NVMeFormat::controllerAnswers(uint32_t namespaceId) {
+    if (!controllerAnswersAsked) {
+        controllerAnswersResult = checkControllerAnswers(namespaceId);
+        controllerAnswersAsked = keepHold;
+    }
+    return controllerAnswersResult;
+}
+
 std::vector<std::string> NVMeFormat::erasedNamespaces() {
     std::vector<std::string> unsure;
     return erasedNamespaces(unsure);
@@ -351,16 +361,25 @@ std::vector<std::string> NVMeFormat::erasedNamespaces(std::vector<std::string>& 
     if (std::find(nodes.begin(), nodes.end(), node) == nodes.end()) {
         nodes.push_back(node);
     }
-    if ((nodes.size() == 1 && otherControllers.empty()) ||
-        !formatsEveryNamespace(getUint8Property(inputProperties, inputs::SecureEraseSetting()))) {
+    if (nodes.size() == 1 && otherControllers.empty()) {
+        return {node};
+    }
+    // Right before a format the controller's own answers come first: one
+    // that has stopped answering costs one time-out, not one more for each
+    // other controller asked its identity. The checks refuse with its
+    // failure.
+    const uint32_t nsid =
+        static_cast<uint32_t>(readUnsignedInput(inputProperties, inputs::NamespaceId().getKey(), 4));
+    if (keepHold && !isOk(controllerAnswers(nsid))) {
+        return {node};
+    }
+    if (!formatsEveryNamespace(getUint8Property(inputProperties, inputs::SecureEraseSetting()))) {
         return {node};
     }
     if (!otherControllers.empty()) {
         // The driver knows nothing of subsystems: the drive's other
         // controllers are those that tell the drive's identity.
         namespace nvme_finder = device_finders::nvme;
-        const uint32_t nsid =
-            static_cast<uint32_t>(readUnsignedInput(inputProperties, inputs::NamespaceId().getKey(), 4));
         const std::shared_ptr<core::CommandPath> adminPath =
             device->getCommandPath(command_paths::nvme::commandPathName);
         const nvme_finder::DriveIdentity identity =
@@ -381,6 +400,9 @@ core::Status NVMeFormat::checkErasedNamespaces(bool force) {
         return status::driveContainsPartition();
     }
     const std::vector<std::string> erased = erasedNamespaces();
+    if (controllerAnswersAsked && !isOk(controllerAnswersResult)) {
+        return controllerAnswersResult;
+    }
     if (!force) {
         // A partition table written through another node of a namespace
         // shows only under that node until the others read theirs again.

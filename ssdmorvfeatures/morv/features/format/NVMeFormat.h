@@ -45,11 +45,13 @@ public:
     // in the quick-format handshake where the checks asked for it. Progress
     // 10, 50, 100.
     //
-    // Right before the command the checks also ask the controller what
-    // they need: the node's namespace id (NVME_IOCTL_ID, where the drive
-    // has a namespace node), Identify Controller's Format NVM Attributes and
-    // Identify Namespace of the drive's namespace (unless the caller chose
-    // the namespace). A controller that does not give them gets no command:
+    // Right before the command the checks also ask what they need:
+    // Identify Controller's Format NVM Attributes, the node's namespace id
+    // (NVME_IOCTL_ID, where the drive has a namespace node: the kernel
+    // answers it for its own node, the user-space driver for its socket)
+    // and Identify Namespace of the drive's namespace (unless the caller
+    // chose the namespace). They come before any other controller is asked
+    // its identity. A controller that does not give them gets no command:
     // "The command was detected to have timed-out." when a read timed out,
     // "Failed to retrieve data from selected device." for any other failure.
     core::Status format() override;
@@ -67,7 +69,8 @@ public:
     // a drive reached through the user-space driver, the namespace sockets
     // the driver serves for its controller and for every other controller of
     // the drive (see DriverSubsystem.h). Sends Identify Controller only when
-    // there are other namespaces or other driver controllers.
+    // there are other namespaces or other driver controllers; during the
+    // checks of format, the controller's own reads first (see format).
     std::vector<std::string> erasedNamespaces();
     // The same; `unsure` gets those of them that belong to a driver
     // controller which may not be of the drive (it did not tell its
@@ -110,8 +113,9 @@ private:
     bool formatsEveryNamespace(uint8_t secureErase);
     // The first refusal among the namespaces the format erases (the drive's
     // own and, when it reaches them, the others): a partition seen through
-    // any node of theirs, or a use of their blocks; success when there is
-    // none.
+    // any node of theirs, or a use of their blocks; before a format also the
+    // controller's own reads that those rest on (see format). Success when
+    // there is none.
     core::Status checkErasedNamespaces(bool force);
     // Identify Controller's Format NVM Attributes byte; nothing when the
     // controller does not give it, `failure` then saying how. The checks
@@ -120,6 +124,9 @@ private:
     // The reads the format needs from the controller right before it is
     // sent (see format); the first that fails refuses.
     core::Status checkControllerAnswers(uint32_t namespaceId);
+    // The same, asked once during the checks before a format and the answer
+    // kept for the rest of them.
+    core::Status controllerAnswers(uint32_t namespaceId);
 
     // The caller chose the namespace (see the class comment).
     bool namespaceChosen;
@@ -132,6 +139,9 @@ private:
     bool formatAttributesAsked;
     std::optional<uint8_t> formatAttributes;
     core::Status formatAttributesFailure;
+    // What controllerAnswers found during the checks before a format.
+    bool controllerAnswersAsked;
+    core::Status controllerAnswersResult;
     std::function<void()> startingNotice;
     NamespaceHold hold;
     std::string refusalNote;
