@@ -204,15 +204,19 @@ namespace {
 enum class FormatStep { checksOnly, whole };
 
 // The format feature with these inputs (they replace the drive's defaults):
-// its checks alone, or the checks and the format; `note` gets the line that
-// tells more about a refusal, `starting` is called as the format's checks
-// have passed.
+// its checks alone, or the checks and the format; what `confirmed` names (when
+// given) is what the format may erase. `note` gets the line that tells more
+// about a refusal, `starting` is called as the format's checks have passed.
 morv::core::Status runFormat(const std::shared_ptr<morv::core::Device>& device, FormatStep step,
                              uint8_t secureEraseSetting, uint8_t protectionInformation, uint8_t lbaFormat,
-                             uint8_t protectionInformationLocation, uint8_t metadataSettings, std::string& note,
+                             uint8_t protectionInformationLocation, uint8_t metadataSettings,
+                             const FormatConfirmation* confirmed, std::string& note,
                              const std::function<void()>& starting) {
     morv::features::format::NVMeFormat formatter(device);
     formatter.onStarting(starting);
+    if (confirmed != nullptr && !confirmed->erased.empty()) {
+        formatter.expectErased(confirmed->erased, confirmed->unsure);
+    }
     formatter.setSecureEraseSetting(secureEraseSetting);
     formatter.setProtectionInformation(protectionInformation);
     formatter.setLBAFormat(lbaFormat);
@@ -227,41 +231,42 @@ morv::core::Status runFormat(const std::shared_ptr<morv::core::Device>& device, 
 
 morv::core::Status DriveRecord::format(uint8_t secureEraseSetting, uint8_t protectionInformation, uint8_t lbaFormat,
                                        uint8_t protectionInformationLocation, uint8_t metadataSettings,
-                                       std::string& note, const std::function<void()>& starting) const {
+                                       const FormatConfirmation& confirmed, std::string& note,
+                                       const std::function<void()>& starting) const {
     return runFormat(device, FormatStep::whole, secureEraseSetting, protectionInformation, lbaFormat,
-                     protectionInformationLocation, metadataSettings, note, starting);
+                     protectionInformationLocation, metadataSettings, &confirmed, note, starting);
 }
 
 morv::core::Status DriveRecord::checkFormat(uint8_t secureEraseSetting, uint8_t protectionInformation,
                                             uint8_t lbaFormat, uint8_t protectionInformationLocation,
                                             uint8_t metadataSettings, std::string& note) const {
     return runFormat(device, FormatStep::checksOnly, secureEraseSetting, protectionInformation, lbaFormat,
-                     protectionInformationLocation, metadataSettings, note, nullptr);
+                     protectionInformationLocation, metadataSettings, nullptr, note, nullptr);
 }
 
-std::vector<std::string> DriveRecord::formatConfirmationLines(uint8_t secureEraseSetting) const {
-    std::vector<std::string> lines;
+FormatConfirmation DriveRecord::formatConfirmation(uint8_t secureEraseSetting) const {
+    FormatConfirmation confirmation;
     if (!device || !morv::core::hasProperty(device->getProperties(), device_attributes::NamespaceId())) {
-        return lines;
+        return confirmation;
     }
     const uint64_t namespaceId = morv::features::readUnsignedInput(
         device->getProperties(), device_attributes::NamespaceId().getKey(), sizeof(uint32_t));
-    lines.push_back("Namespace to format: " + getDeviceText(device_attributes::DevicePath()) + " (namespace id " +
-                    morv::core::strings::toString(namespaceId) + ")");
+    confirmation.lines.push_back("Namespace to format: " + getDeviceText(device_attributes::DevicePath()) +
+                                 " (namespace id " + morv::core::strings::toString(namespaceId) + ")");
     morv::features::format::NVMeFormat formatter(device);
     formatter.setSecureEraseSetting(secureEraseSetting);
-    std::vector<std::string> unsure;
-    const std::vector<std::string> erased = formatter.erasedNamespaces(unsure);
-    if (erased.size() > 1) {
-        lines.push_back("This format erases every namespace of the drive:");
-        for (const std::string& node : erased) {
-            const bool maybe = std::find(unsure.begin(), unsure.end(), node) != unsure.end();
-            lines.push_back(maybe ? node + " (may belong to the drive: its controller cannot be told apart from the "
-                                           "drive's)"
-                                  : node);
+    confirmation.erased = formatter.erasedNamespaces(confirmation.unsure);
+    if (confirmation.erased.size() > 1) {
+        confirmation.lines.push_back("This format erases every namespace of the drive:");
+        for (const std::string& node : confirmation.erased) {
+            const bool maybe =
+                std::find(confirmation.unsure.begin(), confirmation.unsure.end(), node) != confirmation.unsure.end();
+            confirmation.lines.push_back(
+                maybe ? node + " (may belong to the drive: its controller cannot be told apart from the drive's)"
+                      : node);
         }
     }
-    return lines;
+    return confirmation;
 }
 
 morv::core::Status DriveRecord::getBackgroundProcessingStatus() const {

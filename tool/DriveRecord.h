@@ -44,6 +44,16 @@ struct FirmwareTarget {
     bool viaDriver() const;
 };
 
+// What a format's confirmation names: its lines (see
+// DriveRecord::formatConfirmation), and the namespace nodes the format
+// erases with those of them that may not be of the drive. The format
+// compares them with what it would erase once the answer is in.
+struct FormatConfirmation {
+    std::vector<std::string> lines;
+    std::vector<std::string> erased;
+    std::vector<std::string> unsure;
+};
+
 // The tool's handle on one discovered drive: the drive and the firmware update
 // feature built for it. Copies share the drive and the feature; the last copy
 // to go releases the feature with its images.
@@ -94,12 +104,15 @@ public:
     // Runs the update; a drive without a feature answers as getUpdateStatus.
     morv::core::Status updateFirmware() const;
     // NVMe-formats the drive with these inputs (they replace the drive's
-    // defaults); the format feature runs its own checks first. `note` gets
-    // the line that tells more about a refusal (the use found), or nothing.
-    // `starting` (when set) is called once those checks have passed, right
-    // before the drive is changed; not when one refuses.
+    // defaults) after `confirmed` was accepted; the format feature runs its
+    // own checks first, and refuses when it would erase other namespace
+    // nodes than `confirmed` names, or mark them otherwise. `note` gets the
+    // line that tells more about a refusal (the use found, the node not
+    // named), or nothing. `starting` (when set) is called once those checks
+    // have passed, right before the drive is changed; not when one refuses.
     morv::core::Status format(uint8_t secureEraseSetting, uint8_t protectionInformation, uint8_t lbaFormat,
-                              uint8_t protectionInformationLocation, uint8_t metadataSettings, std::string& note,
+                              uint8_t protectionInformationLocation, uint8_t metadataSettings,
+                              const FormatConfirmation& confirmed, std::string& note,
                               const std::function<void()>& starting = nullptr) const;
     // The format's checks alone, with no command that changes the drive: its
     // refusal (and `note` as format gives it), or success.
@@ -111,9 +124,9 @@ public:
     // formats every namespace of its subsystem at once, a heading and each
     // of their nodes, one a line; a socket of a driver controller that may
     // not be of the drive is followed by " (may belong to the drive: its
-    // controller cannot be told apart from the drive's)". None for a drive
-    // without a namespace.
-    std::vector<std::string> formatConfirmationLines(uint8_t secureEraseSetting) const;
+    // controller cannot be told apart from the drive's)". No lines and no
+    // nodes for a drive without a namespace.
+    FormatConfirmation formatConfirmation(uint8_t secureEraseSetting) const;
     // Reads the drive's telemetry afresh. "Background process is running." or
     // "... not running." with the message replaced by the date and time and
     // the stage; a failed read's own status; "Failed to retrieve data from

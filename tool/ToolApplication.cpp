@@ -210,7 +210,8 @@ int ToolApplication::formatDrive(const Arguments& arguments) {
                                                     protectionInformationLocation, metadataSettings, note);
     if (outcome == morv::core::status::completedSuccessfully()) {
         std::string warning = "WARNING! You have selected to format the drive!";
-        for (const std::string& line : record.formatConfirmationLines(secureEraseSetting)) {
+        const FormatConfirmation confirmation = record.formatConfirmation(secureEraseSetting);
+        for (const std::string& line : confirmation.lines) {
             warning += "\n" + line;
         }
         cli::framework::ConfirmPrompt prompt(warning, "Proceed with the format?", 1);
@@ -219,9 +220,10 @@ int ToolApplication::formatDrive(const Arguments& arguments) {
             outcome = morv::features::status::canceled();
         } else {
             // Said only once the checks after the answer have passed: a
-            // refusal found then formats nothing.
+            // refusal found then (a use, a drive that changed from what was
+            // confirmed) formats nothing.
             outcome = record.format(secureEraseSetting, protectionInformation, lbaFormat,
-                                    protectionInformationLocation, metadataSettings, note,
+                                    protectionInformationLocation, metadataSettings, confirmation, note,
                                     [] { printLine("Formatting...(This can take several minutes to complete)"); });
         }
     }

@@ -34,6 +34,7 @@ const std::string timedOut = "The command was detected to have timed-out.";
 const std::string notRead = "Failed to retrieve data from selected device.";
 const std::string inUse = "Selected drive is in use (mounted, swap, or part of a volume); it was not formatted.";
 const std::string partitioned = "Selected Drive contains a partition. Remove all partitions to proceed.";
+const std::string changed = "The drive changed while the format was being confirmed; it was not formatted.";
 const std::string formatting = "Formatting...(This can take several minutes to complete)\n";
 const std::string question = "Proceed with the format? (Y|N): ";
 
@@ -266,6 +267,50 @@ TEST_F(FormatAfterAnswer, AUseThatBeginsWhileAskedRefusesWithoutFormatting) {
 
         EXPECT_EQ(bannerText() + block + "\nResult: " + row.result + "\n", run.out);
         EXPECT_EQ(confirmation(Reach::kernel) + (row.note.empty() ? "" : noteLine(row.note)), run.err);
+        EXPECT_EQ(1, run.exitStatus);
+        EXPECT_FALSE(machine.formatSent());
+        EXPECT_FALSE(machine.holdsAnything());
+    }
+}
+
+// The namespaces of the NVM subsystem are looked at again once the answer is
+// in: when the format would erase other namespaces than the confirmation
+// named, it formats nothing and a line names the first difference.
+TEST_F(FormatAfterAnswer, ASubsystemThatChangesWhileAskedIsNotFormatted) {
+    using Change = std::function<void(Machine&)>;
+    struct Row {
+        const char* name;
+        Change change;
+        std::string note;
+    };
+    const Row rows[] = {
+        {"a namespace of the subsystem appears",
+         [](Machine& m) {
+             m.rig.tree().node("/dev/nvme0n3");
+             m.use.subsystem(0, {}, {"nvme0n3"});
+         },
+         "/dev/nvme0n3 would be erased too, but the confirmation did not name it"},
+        {"a controller of the subsystem comes up with a namespace",
+         [](Machine& m) {
+             morv::sim::SimNvmeNamespace third;
+             third.nsid = 3;
+             m.rig.addNvmeDrive(1, {third});
+             m.use.subsystem(0, {"nvme1"});
+         },
+         "/dev/nvme1n3 would be erased too, but the confirmation did not name it"},
+        {"FNA now formats one namespace", [](Machine& m) { m.n->identity().formatNvmAttributes = 0; },
+         "the confirmation named /dev/nvme0n2, but the format would not erase it now"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Machine machine(Reach::kernel);
+        const std::string block = blockOfDrive();
+
+        const ConsoleRun run = runFerrowWith({"-drive_index", "0", "-format", "1"}, "y\n",
+                                             [&] { row.change(machine); });
+
+        EXPECT_EQ(bannerText() + block + "\nResult: " + changed + "\n", run.out);
+        EXPECT_EQ(confirmation(Reach::kernel) + noteLine(row.note), run.err);
         EXPECT_EQ(1, run.exitStatus);
         EXPECT_FALSE(machine.formatSent());
         EXPECT_FALSE(machine.holdsAnything());

@@ -10,7 +10,9 @@
 
 #include <atomic>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -297,7 +299,12 @@ TEST(FormatDriverSubsystemFaults, AnotherControllersIdentityIsAskedOnceMoreBefor
 
 namespace format_driver_subsystem_test {
 
+const std::string changed = "The drive changed while the format was being confirmed; it was not formatted.";
 const std::string timedOut = "The command was detected to have timed-out.";
+
+std::string noteLine(const std::string& text) {
+    return std::string(program_invocation_short_name) + ": " + text + "\n";
+}
 
 // The run's last line and exit status.
 void expectEnd(const ConsoleRun& run, const std::string& result, int exitStatus) {
@@ -305,6 +312,83 @@ void expectEnd(const ConsoleRun& run, const std::string& result, int exitStatus)
     ASSERT_GE(run.out.size(), last.size()) << run.out;
     EXPECT_EQ(last, run.out.substr(run.out.size() - last.size())) << run.out;
     EXPECT_EQ(exitStatus, run.exitStatus);
+}
+
+// What the format erases is worked out again once the answer is in and
+// compared with what the confirmation named: when the drive changed while
+// the question waited, nothing is formatted and a line names the change.
+// A change that the format does not reach formats as usual.
+TEST(FormatDriverSubsystemChanges, AFormatThatWouldEraseOtherThanWasConfirmedIsRefused) {
+    using Change = std::function<void(Machine&)>;
+    struct Case {
+        const char* name;
+        Row layout;
+        Change change;
+        // The line on standard error; none: the format goes ahead.
+        std::string note;
+    };
+    const Row drive{"", {{{1}, serial}, {{2}, serial}, {{1}, otherSerial}}, formatsAll, "0",
+                    {socket + "nvme0n1", socket + "nvme1n2"}};
+    Row formatsOne = drive;
+    formatsOne.fna = 0;
+    formatsOne.erased = {};
+    Row untold = drive;
+    untold.controllers[1].answers = false;
+    untold.erased = {socket + "nvme0n1", socket + "nvme1n2" + possibly};
+    const Case cases[] = {
+        {"a controller of the drive comes up", drive, [](Machine& m) { m.add({{3}, serial}); },
+         socket + "nvme3n3 would be erased too, but the confirmation did not name it"},
+        {"a controller that cannot be told apart comes up", drive,
+         [](Machine& m) { m.add({{3}, serial, vendorNqn, 0, false}); },
+         socket + "nvme3n3 may belong to the drive and would be erased too, but the confirmation did not name it"},
+        {"a controller of another drive comes up", drive, [](Machine& m) { m.add({{3}, otherSerial}); }, ""},
+        {"FNA 0 before the answer, 1 after", formatsOne,
+         [](Machine& m) { m.controllers[0]->identity().formatNvmAttributes = formatsAll; },
+         socket + "nvme1n2 would be erased too, but the confirmation did not name it"},
+        {"FNA 1 before the answer, 0 after", drive,
+         [](Machine& m) { m.controllers[0]->identity().formatNvmAttributes = 0; },
+         "the confirmation named " + socket + "nvme1n2, but the format would not erase it now"},
+        {"another drive's controller tells the drive's serial number", drive,
+         [](Machine& m) { m.controllers[2]->identity().serialNumber = serial; },
+         socket + "nvme2n1 would be erased too, but the confirmation did not name it"},
+        {"a controller of the drive tells another serial number", drive,
+         [](Machine& m) { m.controllers[1]->identity().serialNumber = otherSerial; },
+         "the confirmation named " + socket + "nvme1n2, but the format would not erase it now"},
+        {"a controller of the drive stops telling its identity", drive,
+         [](Machine& m) { m.controllers[1]->setReturnValue(true, nvme_wire::identify, invalidField); },
+         "the confirmation named " + socket +
+             "nvme1n2 as the drive's, but its controller cannot be told apart from the drive's now"},
+        {"a controller that did not tell its identity tells the drive's", untold,
+         [](Machine& m) { m.controllers[1]->setReturnValue(true, nvme_wire::identify, 0); },
+         "the confirmation named " + socket +
+             "nvme1n2 as one that may belong to the drive, but its controller tells that it is the drive's now"},
+        {"a controller of the drive goes, its sockets removed", drive,
+         [](Machine& m) {
+             for (const char* name : {"nvme1", "nvme1n2"}) {
+                 std::remove(m.rig.tree().real(socket + name).c_str());
+             }
+         },
+         "the confirmation named " + socket + "nvme1n2, but the format would not erase it now"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Machine machine(each.layout);
+
+        const ConsoleRun run =
+            runFerrowWith({"-drive_index", "0", "-format", "0"}, "y\n", [&] { each.change(machine); });
+
+        std::vector<size_t> sent(machine.controllers.size(), 0);
+        if (each.note.empty()) {
+            EXPECT_EQ(machine.confirmation(), run.err);
+            expectEnd(run, "Completed successfully.", 0);
+            sent[0] = 1;
+        } else {
+            EXPECT_EQ(machine.confirmation() + noteLine(each.note), run.err);
+            expectEnd(run, changed, 1);
+            EXPECT_EQ(std::string::npos, run.out.find("Formatting...")) << run.out;
+        }
+        EXPECT_EQ(sent, machine.formats());
+    }
 }
 
 // A formatted controller that falls silent while the question waits is

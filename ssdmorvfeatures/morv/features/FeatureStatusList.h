@@ -229,5 +229,6 @@
     X(224, sanitizeOverwriteEraseNotSupportedDevice, "Sanitize overwrite erase not supported on this device.") \
     X(225, deviceNeverSanitized, "Device has never been sanitized.") \
     X(226, sanitizeInProgress, "Sanitize operation in progress.") \
-    X(227, driveInUse, "Selected drive is in use (mounted, swap, or part of a volume); it was not formatted.")
+    X(227, driveInUse, "Selected drive is in use (mounted, swap, or part of a volume); it was not formatted.") \
+    X(228, driveChangedWhileConfirming, "The drive changed while the format was being confirmed; it was not formatted.")
 // clang-format on

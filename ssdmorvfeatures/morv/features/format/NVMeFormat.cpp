@@ -81,6 +81,43 @@ core::Status unanswered(const core::Status& cause) {
     return unanswered(cause == core::systemError(ETIMEDOUT) ? ETIMEDOUT : 0);
 }
 
+bool contains(const std::vector<std::string>& sorted, const std::string& item) {
+    return std::binary_search(sorted.begin(), sorted.end(), item);
+}
+
+// The first difference between the nodes a confirmation named (`named`,
+// those of them marked as possibly not of the drive in `namedUnsure`) and
+// those the format erases now (`erased`, `unsure`), as a line that tells
+// it: a node not named first, then one marked otherwise, then one named
+// that would not be erased. Empty when they agree.
+std::string confirmationDifference(const std::vector<std::string>& named, const std::vector<std::string>& namedUnsure,
+                                   const std::vector<std::string>& erased, std::vector<std::string> unsure) {
+    std::sort(unsure.begin(), unsure.end());
+    for (const std::string& node : erased) {
+        if (!contains(named, node)) {
+            return node + (contains(unsure, node) ? " may belong to the drive and would be erased too" :
+                                                    " would be erased too") +
+                   ", but the confirmation did not name it";
+        }
+    }
+    for (const std::string& node : erased) {
+        if (contains(unsure, node) && !contains(namedUnsure, node)) {
+            return "the confirmation named " + node +
+                   " as the drive's, but its controller cannot be told apart from the drive's now";
+        }
+        if (!contains(unsure, node) && contains(namedUnsure, node)) {
+            return "the confirmation named " + node +
+                   " as one that may belong to the drive, but its controller tells that it is the drive's now";
+        }
+    }
+    for (const std::string& node : named) {
+        if (std::find(erased.begin(), erased.end(), node) == erased.end()) {
+            return "the confirmation named " + node + ", but the format would not erase it now";
+        }
+    }
+    return std::string();
+}
+
 std::string lastComponent(const std::string& path) {
     const size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -90,13 +127,13 @@ std::string lastComponent(const std::string& path) {
 
 NVMeFormat::NVMeFormat(std::shared_ptr<core::Device> device)
     : Format(std::move(device)), quickFormatRequired(false), namespaceChosen(false), keepHold(false),
-      formatAttributesAsked(false), controllerAnswersAsked(false) {
+      formatAttributesAsked(false), controllerAnswersAsked(false), erasedExpected(false) {
     applyDriveDefaults(false);
 }
 
 NVMeFormat::NVMeFormat(std::shared_ptr<core::Device> device, const core::PropertyMap& inputProperties)
     : Format(std::move(device), inputProperties), quickFormatRequired(false), namespaceChosen(false),
-      keepHold(false), formatAttributesAsked(false), controllerAnswersAsked(false) {
+      keepHold(false), formatAttributesAsked(false), controllerAnswersAsked(false), erasedExpected(false) {
     namespaceChosen = core::hasProperty(this->inputProperties, inputs::NamespaceId());
     applyDriveDefaults(true);
 }
@@ -399,9 +436,24 @@ core::Status NVMeFormat::checkErasedNamespaces(bool force) {
     if (!force && device->checkForPartitions() == core::status::deviceHasPartitions()) {
         return status::driveContainsPartition();
     }
-    const std::vector<std::string> erased = erasedNamespaces();
+    // What is compared with the confirmation rests on the controller's
+    // answers: right before a format they come first.
+    if (keepHold && erasedExpected &&
+        !isOk(controllerAnswers(
+            static_cast<uint32_t>(readUnsignedInput(inputProperties, inputs::NamespaceId().getKey(), 4))))) {
+        return controllerAnswersResult;
+    }
+    std::vector<std::string> unsure;
+    const std::vector<std::string> erased = erasedNamespaces(unsure);
     if (controllerAnswersAsked && !isOk(controllerAnswersResult)) {
         return controllerAnswersResult;
+    }
+    if (erasedExpected) {
+        refusalNote = confirmationDifference(expectedNodes, expectedUnsure, erased, unsure);
+        if (!refusalNote.empty()) {
+            MORV_LOG(info) << refusalNote;
+            return status::driveChangedWhileConfirming();
+        }
     }
     if (!force) {
         // A partition table written through another node of a namespace
@@ -426,6 +478,14 @@ core::Status NVMeFormat::checkErasedNamespaces(bool force) {
         return status::driveInUse();
     }
     return core::status::completedSuccessfully();
+}
+
+void NVMeFormat::expectErased(std::vector<std::string> nodes, std::vector<std::string> unsure) {
+    std::sort(nodes.begin(), nodes.end());
+    std::sort(unsure.begin(), unsure.end());
+    expectedNodes = std::move(nodes);
+    expectedUnsure = std::move(unsure);
+    erasedExpected = true;
 }
 
 const std::string& NVMeFormat::getRefusalNote() const { return refusalNote; }

@@ -51,9 +51,11 @@ public:
     // answers it for its own node, the user-space driver for its socket)
     // and Identify Namespace of the drive's namespace (unless the caller
     // chose the namespace). They come before any other controller is asked
-    // its identity. A controller that does not give them gets no command:
-    // "The command was detected to have timed-out." when a read timed out,
-    // "Failed to retrieve data from selected device." for any other failure.
+    // its identity and, after expectErased, before the namespaces the format
+    // erases are worked out again. A controller that does not give them gets
+    // no command: "The command was detected to have timed-out." when a read
+    // timed out, "Failed to retrieve data from selected device." for any
+    // other failure.
     core::Status format() override;
     core::Status canRun() override;
 
@@ -77,9 +79,19 @@ public:
     // identity, or the drive did not tell its own).
     std::vector<std::string> erasedNamespaces(std::vector<std::string>& unsure);
 
+    // What the caller's confirmation of the format named: the nodes it
+    // erases and those of them marked as possibly not of the drive (as
+    // erasedNamespaces gave them). From then on the checks refuse with "The
+    // drive changed while the format was being confirmed; it was not
+    // formatted." when the format would erase other nodes, or mark them
+    // otherwise, with a note naming the first difference. Without it the
+    // checks compare nothing.
+    void expectErased(std::vector<std::string> nodes, std::vector<std::string> unsure);
+
     // One line on the last refusal that says more than its status: the use
     // that kept the drive from being formatted ("/dev/nvme1n1 is mounted on
-    // /data"). Empty when there is none.
+    // /data"), or how the drive differs from what the confirmation named.
+    // Empty when there is none.
     const std::string& getRefusalNote() const;
 
     // Set Features E3h with 80h; any refusal is "Failed to format drive.".
@@ -113,7 +125,8 @@ private:
     bool formatsEveryNamespace(uint8_t secureErase);
     // The first refusal among the namespaces the format erases (the drive's
     // own and, when it reaches them, the others): a partition seen through
-    // any node of theirs, or a use of their blocks; before a format also the
+    // any node of theirs, nodes other than the confirmation named (see
+    // expectErased), or a use of their blocks; before a format also the
     // controller's own reads that those rest on (see format). Success when
     // there is none.
     core::Status checkErasedNamespaces(bool force);
@@ -142,6 +155,10 @@ private:
     // What controllerAnswers found during the checks before a format.
     bool controllerAnswersAsked;
     core::Status controllerAnswersResult;
+    // What the confirmation named (see expectErased).
+    bool erasedExpected;
+    std::vector<std::string> expectedNodes;
+    std::vector<std::string> expectedUnsure;
     std::function<void()> startingNotice;
     NamespaceHold hold;
     std::string refusalNote;
