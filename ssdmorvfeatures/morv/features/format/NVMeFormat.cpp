@@ -366,6 +366,12 @@ core::Status NVMeFormat::checkControllerAnswers(uint32_t namespaceId) {
     return core::status::completedSuccessfully();
 }
 
+bool NVMeFormat::namespaceUsable(uint32_t namespaceId) const {
+    // An id that would reach every namespace is refused by the checks
+    // unless the caller chose it; nothing is asked about it before then.
+    return namespaceChosen || (namespaceId != 0 && namespaceId != allNamespaces);
+}
+
 core::Status NVMeFormat::controllerAnswers(uint32_t namespaceId) {
     if (!controllerAnswersAsked) {
         controllerAnswersResult = checkControllerAnswers(namespaceId);
@@ -407,7 +413,7 @@ std::vector<std::string> NVMeFormat::erasedNamespaces(std::vector<std::string>& 
     // failure.
     const uint32_t nsid =
         static_cast<uint32_t>(readUnsignedInput(inputProperties, inputs::NamespaceId().getKey(), 4));
-    if (keepHold && !isOk(controllerAnswers(nsid))) {
+    if (keepHold && namespaceUsable(nsid) && !isOk(controllerAnswers(nsid))) {
         return {node};
     }
     if (!formatsEveryNamespace(getUint8Property(inputProperties, inputs::SecureEraseSetting()))) {
@@ -438,9 +444,9 @@ core::Status NVMeFormat::checkErasedNamespaces(bool force) {
     }
     // What is compared with the confirmation rests on the controller's
     // answers: right before a format they come first.
-    if (keepHold && erasedExpected &&
-        !isOk(controllerAnswers(
-            static_cast<uint32_t>(readUnsignedInput(inputProperties, inputs::NamespaceId().getKey(), 4))))) {
+    const auto namespaceId =
+        static_cast<uint32_t>(readUnsignedInput(inputProperties, inputs::NamespaceId().getKey(), 4));
+    if (keepHold && erasedExpected && namespaceUsable(namespaceId) && !isOk(controllerAnswers(namespaceId))) {
         return controllerAnswersResult;
     }
     std::vector<std::string> unsure;

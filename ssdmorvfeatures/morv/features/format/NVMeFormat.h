@@ -139,6 +139,8 @@ private:
     core::Status checkControllerAnswers(uint32_t namespaceId);
     // The same, asked once during the checks before a format and the answer
     // kept for the rest of them.
+    // The id is one the checks let through (see the class comment).
+    bool namespaceUsable(uint32_t namespaceId) const;
     core::Status controllerAnswers(uint32_t namespaceId);
 
     // The caller chose the namespace (see the class comment).

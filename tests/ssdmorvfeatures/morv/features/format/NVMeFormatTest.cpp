@@ -202,6 +202,24 @@ TEST_F(NVMeFormatTest, ADriveOnEveryNamespaceIsRefusedUnlessChosen) {
     EXPECT_EQ(0xFFFFFFFFu, sent[0].nsid);
 }
 
+TEST_F(NVMeFormatTest, AnIdOfEveryNamespaceIsRefusedWithoutAskingForItWhenTheControllerHasOthers) {
+    rig.tree().dir("/sys/class/nvme/nvme7/nvme7n2");
+    rig.tree().node("/dev/nvme7n2");
+    device->setProperty(core::Property(core::attributes::AdminPath(), std::string("/dev/nvme7")));
+    for (const uint32_t nsid : {0u, 0xFFFFFFFFu}) {
+        SCOPED_TRACE(nsid);
+        controller.node(0)->clearCalls();
+        device->setProperty(core::Property(core::attributes::NamespaceId(), nsid));
+        auto format = feature();
+        EXPECT_EQ(core::status::invalidArguments(), format->format());
+        // At most Identify Controller, for what the format would reach.
+        for (const sim::NvmeAdminCall& call : calls()) {
+            EXPECT_EQ(opIdentify, call.opcode);
+            EXPECT_EQ(1u, call.cdw10);
+        }
+    }
+}
+
 TEST_F(NVMeFormatTest, AFailingFormatCommandStillRestoresTheTimeOut) {
     struct Row {
         const char* name;
