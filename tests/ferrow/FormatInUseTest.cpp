@@ -253,7 +253,13 @@ TEST_F(FormatInUse, EachWayTheSystemUsesANamespaceRefusesTheFormat) {
          "1", inUse, "/dev/nvme1" + exported},
         {"passthru disabled", 0, [&](Machine& m) { m.use.targetPassthru(nqn, "/dev/nvme0", false); }, "1",
          completed, ""},
-        {"passthru of another controller", 0, [&](Machine& m) { m.use.targetPassthru(nqn, "/dev/nvme7", true); },
+        {"passthru of another controller", 0,
+         [&](Machine& m) {
+             m.use.controllerNumber("nvme0");
+             m.use.controllerNumber("nvme1");
+             m.use.controllerNumber("nvme7", "/dev/char/240:2");
+             m.use.targetPassthru(nqn, "/dev/char/240:2", true);
+         },
          "1", completed, ""},
         {"target namespace disabled", 0, [&](Machine& m) { m.use.targetNamespace(nqn, 1, "/dev/nvme0n1", false); },
          "1", completed, ""},
@@ -286,6 +292,19 @@ TEST_F(FormatInUse, EachWayTheSystemUsesANamespaceRefusesTheFormat) {
              m.use.targetNamespace(nqn, 2, "/dev/nvme0n1", true);
          },
          "1", inUse, "/dev/nvme0n1" + exported},
+        // A passthru's path, too, was resolved where the export was set up.
+        {"passthru with a relative path", 0, [&](Machine& m) { m.use.targetPassthru(nqn, "nvme0", true); }, "1",
+         inUse, "the NVMe-oF target in subsystem " + nqn + " exports nvme0" + untold},
+        {"passthru through a node missing here", 0, [&](Machine& m) { m.use.targetPassthru(nqn, "/dev/nvme7", true); },
+         "1", inUse, "the NVMe-oF target in subsystem " + nqn + " exports /dev/nvme7" + untold},
+        {"passthru of a regular file", 0,
+         [&](Machine& m) {
+             m.rig.tree().file("/var/images/disk.img", "");
+             m.use.targetPassthru(nqn, "/var/images/disk.img", true);
+         },
+         "1", inUse, "the NVMe-oF target in subsystem " + nqn + " exports /var/images/disk.img" + untold},
+        {"passthru with a relative path disabled", 0, [&](Machine& m) { m.use.targetPassthru(nqn, "nvme0", false); },
+         "1", completed, ""},
         // Other programs.
         {"program holds the namespace open", 0, [](Machine& m) { m.use.process(4242, "fio", {"nvme0n1"}); }, "1",
          inUse, "/dev/nvme0n1 is held open by fio (pid 4242)"},

@@ -41,15 +41,20 @@ std::map<std::string, std::string> memberControllers(const BlockSet& set) {
 }
 
 // The controller that the path of a passthru export names: by its node's
-// name or its character device number. Empty for none.
-std::string controllerAt(const std::map<std::string, std::string>& controllers, const std::string& path) {
+// name or its character device number. Empty for none; `told` is false
+// when the path is not absolute or does not resolve here to a character
+// device, since the controller the target opened then cannot be told.
+std::string controllerAt(const std::map<std::string, std::string>& controllers, const std::string& path,
+                         bool& told) {
+    told = true;
     for (const auto& controller : controllers) {
         if (path == devices + controller.first) {
             return controller.first;
         }
     }
     struct stat st {};
-    if (platform::current().stat(path, st) != 0 || !S_ISCHR(st.st_mode)) {
+    if (path.empty() || path[0] != '/' || platform::current().stat(path, st) != 0 || !S_ISCHR(st.st_mode)) {
+        told = false;
         return std::string();
     }
     for (const auto& controller : controllers) {
@@ -60,6 +65,12 @@ std::string controllerAt(const std::map<std::string, std::string>& controllers, 
     return std::string();
 }
 
+// The line for an export whose path cannot be told from here.
+std::string untoldExport(const std::string& subsystem, const std::string& path) {
+    return "the NVMe-oF target in subsystem " + printable(subsystem) + " exports " + printable(path) +
+           ", which cannot be told from here, so whether the drive is in use is unknown";
+}
+
 }  // namespace
 
 // What the kernel's NVMe-oF target exports of the namespace: an enabled
@@ -67,9 +78,9 @@ std::string controllerAt(const std::map<std::string, std::string>& controllers, 
 // controller that reaches a member. The target resolved an export's path
 // when it was enabled, against the working directory and in the mount
 // namespace of whoever enabled it; a path that does not resolve here to a
-// block device or a file (relative, removed since, another container's)
-// may be the drive, which counts as a use, since nothing can be told. No
-// target, no export.
+// block device or a file (a controller's character device for a passthru:
+// relative, removed since, another container's) may be the drive, which
+// counts as a use, since nothing can be told. No target, no export.
 bool exported(const BlockSet& set, std::string& use) {
     platform::Platform& system = platform::current();
     std::vector<std::string> subsystems;
@@ -94,9 +105,7 @@ bool exported(const BlockSet& set, std::string& use) {
                 if (member.empty() && (path.empty() || path[0] != '/' || system.stat(path, st) != 0 ||
                                        (!S_ISBLK(st.st_mode) && !S_ISREG(st.st_mode)))) {
                     if (untold.empty()) {
-                        untold = "the NVMe-oF target in subsystem " + printable(subsystem) + " exports " +
-                                 printable(path) + ", which cannot be told from here, so whether the drive is in " +
-                                 "use is unknown";
+                        untold = untoldExport(subsystem, path);
                     }
                     continue;
                 }
@@ -119,7 +128,11 @@ bool exported(const BlockSet& set, std::string& use) {
         if (!controllers) {
             controllers = memberControllers(set);
         }
-        const std::string controller = controllerAt(*controllers, trimmed(path));
+        bool told = false;
+        const std::string controller = controllerAt(*controllers, trimmed(path), told);
+        if (!told && untold.empty()) {
+            untold = untoldExport(subsystem, trimmed(path));
+        }
         if (!controller.empty()) {
             use = devices + controller + " is exported by the NVMe-oF target in subsystem " + printable(subsystem);
             return true;
