@@ -122,6 +122,13 @@ protected:
     void SetUp() override { setenv("TERM", "dumb", 1); }
 };
 
+// A file backstore's info text, as the kernel's SCSI target shows it.
+std::string fileBackstoreInfo(const std::string& path) {
+    return "Status: ACTIVATED  Max Queue Depth: 128  SectorSize: 512  HwMaxSectors: 16384\n"
+           "        TCM FILEIO ID: 0        File: " +
+           path + "  Size: 1073741824  Mode: O_DSYNC Async: 1\n";
+}
+
 // What the tool tells on standard error before the result line.
 std::string noteLine(const std::string& text) { return std::string(program_invocation_short_name) + ": " + text + "\n"; }
 
@@ -147,6 +154,7 @@ TEST_F(FormatInUse, EachWayTheSystemUsesANamespaceRefusesTheFormat) {
     const std::string unknown = " cannot be read whole, so whether the drive is in use is unknown";
     const std::string unknownUse = ", so whether the drive is in use is unknown";
     const std::string untold = ", which cannot be told from here" + unknownUse;
+    const std::string backstore = " is a backstore of the kernel's SCSI target ";
     const int self = static_cast<int>(getpid());
     const size_t ringAll = static_cast<size_t>(-1);
     const bool byPath = true;
@@ -304,6 +312,65 @@ TEST_F(FormatInUse, EachWayTheSystemUsesANamespaceRefusesTheFormat) {
          },
          "1", inUse, "the NVMe-oF target in subsystem " + nqn + " exports /var/images/disk.img" + untold},
         {"passthru with a relative path disabled", 0, [&](Machine& m) { m.use.targetPassthru(nqn, "nvme0", false); },
+         "1", completed, ""},
+        // The kernel's SCSI target keeps a file backstore's node open
+        // without claiming it.
+        {"file backstore of the namespace", 0,
+         [&](Machine& m) { m.use.scsiBackstore("fileio_0", "d0", fileBackstoreInfo("/dev/nvme0n1"), "", true); },
+         "1", inUse, "/dev/nvme0n1" + backstore + "(fileio_0/d0)"},
+        {"block backstore of the sibling node under another name", 0,
+         [&](Machine& m) {
+             m.use.number("nvme1n1");
+             const std::string alias = "/dev/disk/by-id/nvme-VAXEL_VMU0256NMC3A1_2";
+             m.rig.tree().symlink(alias, "../../nvme1n1");
+             m.use.scsiBackstore("iblock_0", "x",
+                                 "Status: ACTIVATED  Max Queue Depth: 128  SectorSize: 512  HwMaxSectors: 255\n"
+                                 "        iBlock device: nvme1n1  UDEV PATH: " +
+                                     alias + "  readonly: 0\n        Major: 259 Minor: 1  CLAIMED: IBLOCK\n",
+                                 "", true);
+         },
+         "1", inUse, "/dev/nvme1n1" + backstore + "(iblock_0/x)"},
+        {"backstore named by its udev_path alone", 0,
+         [&](Machine& m) {
+             m.use.scsiBackstore("fileio_1", "d1", "Status: ACTIVATED  Max Queue Depth: 128\n", "/dev/nvme0n1", true);
+         },
+         "1", inUse, "/dev/nvme0n1" + backstore + "(fileio_1/d1)"},
+        {"backstore with a relative path", 0,
+         [&](Machine& m) { m.use.scsiBackstore("fileio_0", "d0", fileBackstoreInfo("nvme0n1"), "", true); }, "1",
+         inUse, "the kernel's SCSI target backstore fileio_0/d0 uses nvme0n1" + untold},
+        {"backstore through a node removed since", 0,
+         [&](Machine& m) {
+             m.use.scsiBackstore("fileio_0", "d0", fileBackstoreInfo("/dev/disk/by-id/nvme-gone"),
+                                 "/dev/disk/by-id/nvme-gone", true);
+         },
+         "1", inUse, "the kernel's SCSI target backstore fileio_0/d0 uses /dev/disk/by-id/nvme-gone" + untold},
+        {"backstore of the namespace beside an export that cannot be told", 0,
+         [&](Machine& m) {
+             m.use.targetNamespace(nqn, 1, "nvme1n3", true);
+             m.use.scsiBackstore("fileio_0", "d0", fileBackstoreInfo("/dev/nvme0n1"), "/dev/nvme0n1", true);
+         },
+         "1", inUse, "/dev/nvme0n1" + backstore + "(fileio_0/d0)"},
+        {"backstore disabled", 0,
+         [&](Machine& m) { m.use.scsiBackstore("fileio_0", "d0", fileBackstoreInfo("/dev/nvme0n1"), "", false); },
+         "1", completed, ""},
+        {"backstore of another namespace", 0,
+         [&](Machine& m) { m.use.scsiBackstore("fileio_0", "d0", fileBackstoreInfo("/dev/nvme1n3"), "", true); },
+         "1", completed, ""},
+        {"backstore of another drive", 0,
+         [&](Machine& m) {
+             m.rig.tree().node("/dev/sdb");
+             m.use.number("sdb");
+             m.use.scsiBackstore("iblock_0", "sdb",
+                                 "Status: ACTIVATED  Max Queue Depth: 128  SectorSize: 512  HwMaxSectors: 255\n"
+                                 "        iBlock device: sdb  UDEV PATH: /dev/sdb  readonly: 0\n",
+                                 "/dev/sdb", true);
+         },
+         "1", completed, ""},
+        {"backstore of an image file", 0,
+         [&](Machine& m) {
+             m.rig.tree().file("/var/images/disk.img", "");
+             m.use.scsiBackstore("fileio_0", "d0", fileBackstoreInfo("/var/images/disk.img"), "", true);
+         },
          "1", completed, ""},
         // Other programs.
         {"program holds the namespace open", 0, [](Machine& m) { m.use.process(4242, "fio", {"nvme0n1"}); }, "1",

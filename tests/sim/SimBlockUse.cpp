@@ -171,7 +171,45 @@ void SimBlockUse::controllerNumber(const std::string& controller, const std::str
     }
 }
 
+void SimBlockUse::loadModule(const std::string& name) { rig.tree().dir("/sys/module/" + name); }
+
+void SimBlockUse::nvmeTarget(int error) {
+    loadModule("nvmet");
+    const std::string configuration = "/sys/kernel/config/nvmet";
+    for (const char* directory : {"/subsystems", "/ports", "/hosts"}) {
+        rig.tree().dir(configuration + directory);
+    }
+    if (error != 0) {
+        rig.platform().refuseAccess(configuration + "/subsystems", error);
+    }
+}
+
+void SimBlockUse::scsiTarget() {
+    loadModule("target_core_mod");
+    const std::string configuration = "/sys/kernel/config/target";
+    rig.tree().file(configuration + "/version", "Target Engine Core ConfigFS Infrastructure v5.0 on Linux/x86_64\n");
+    rig.tree().file(configuration + "/dbroot", "/etc/target\n");
+    rig.tree().dir(configuration + "/core/alua/lu_gps/default_lu_gp");
+}
+
+void SimBlockUse::scsiBackstore(const std::string& hba, const std::string& name, const std::string& info,
+                                const std::string& udevPath, bool enabled) {
+    scsiTarget();
+    const std::string adapter = "/sys/kernel/config/target/core/" + hba;
+    rig.tree().file(adapter + "/hba_info", "HBA Index: 1 plugin: " + hba.substr(0, hba.find('_')) + "\n");
+    rig.tree().file(adapter + "/hba_mode", "0\n");
+    const std::string directory = adapter + "/" + name;
+    for (const char* group : {"/alua", "/attrib", "/pr", "/statistics", "/wwn"}) {
+        rig.tree().dir(directory + group);
+    }
+    rig.tree().file(directory + "/info", info);
+    rig.tree().file(directory + "/udev_path", udevPath.empty() ? "" : udevPath + "\n");
+    rig.tree().file(directory + "/alias", "");
+    rig.tree().file(directory + "/enable", enabled ? "1\n" : "0\n");
+}
+
 void SimBlockUse::targetPassthru(const std::string& nqn, const std::string& devicePath, bool enabled) {
+    nvmeTarget();
     const std::string directory = "/sys/kernel/config/nvmet/subsystems/" + nqn + "/passthru";
     rig.tree().file(directory + "/device_path", devicePath + "\n");
     rig.tree().file(directory + "/enable", enabled ? "1\n" : "0\n");
@@ -179,6 +217,7 @@ void SimBlockUse::targetPassthru(const std::string& nqn, const std::string& devi
 
 void SimBlockUse::targetNamespace(const std::string& nqn, unsigned nsid, const std::string& devicePath,
                                   bool enabled) {
+    nvmeTarget();
     const std::string directory =
         "/sys/kernel/config/nvmet/subsystems/" + nqn + "/namespaces/" + std::to_string(nsid);
     rig.tree().file(directory + "/device_path", devicePath + "\n");

@@ -2,9 +2,9 @@
 // numbers, partitions, mounts (/proc/self/mountinfo), swap areas
 // (/proc/swaps), holders in sysfs, block nodes that refuse an exclusive open,
 // the NVM subsystems (/sys/class/nvme-subsystem) that group controllers, loop
-// devices, the NVMe-oF target's namespaces (configfs) and other processes'
-// open descriptors (/proc/PID/fd). Works on the nodes and sysfs entries a Rig
-// has made.
+// devices, the NVMe-oF target's namespaces and the SCSI target's backstores
+// (configfs) and other processes' open descriptors (/proc/PID/fd). Works on
+// the nodes and sysfs entries a Rig has made.
 #pragma once
 
 #include <map>
@@ -66,6 +66,23 @@ public:
     // the order asked, written to /sys/class/nvme/<controller>/dev; its node
     // and `alias` (another path to it, when given) stat so from then on.
     void controllerNumber(const std::string& controller, const std::string& alias = std::string());
+    // The kernel module `name` ("nvmet", "target_core_mod") is loaded
+    // (/sys/module/<name>).
+    void loadModule(const std::string& name);
+    // The kernel's NVMe-oF target: its module loaded and its configuration
+    // in configfs (/sys/kernel/config/nvmet: subsystems, ports, hosts). With
+    // `error`, listing its subsystems fails with it.
+    void nvmeTarget(int error = 0);
+    // The kernel's SCSI target: its module loaded and its configuration in
+    // configfs (/sys/kernel/config/target, its backstores under core beside
+    // the ALUA groups).
+    void scsiTarget();
+    // Backstore <hba>/<name> of the SCSI target
+    // (/sys/kernel/config/target/core/<hba>/<name>, beside the HBA's own
+    // attributes): its info text, its udev_path (empty: not set) and whether
+    // it is enabled.
+    void scsiBackstore(const std::string& hba, const std::string& name, const std::string& info,
+                       const std::string& udevPath, bool enabled);
     // The passthru export of the NVMe-oF target's subsystem `nqn`
     // (/sys/kernel/config/nvmet/subsystems/<nqn>/passthru): the controller
     // node it exports (device_path) and whether it is enabled.

@@ -2,8 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "morv/core/platform/Platform.h"
 
@@ -14,7 +16,35 @@ namespace detail {
 
 namespace {
 
-const std::string targetSubsystems = "/sys/kernel/config/nvmet/subsystems";
+const std::string nvmeTarget = "/sys/kernel/config/nvmet";
+const std::string targetSubsystems = nvmeTarget + "/subsystems";
+const std::string scsiTarget = "/sys/kernel/config/target";
+// The SCSI target's backstores: core/<HBA>/<name>, beside the HBA's own
+// attributes and the ALUA groups' directory.
+const std::string scsiBackstores = scsiTarget + "/core";
+
+const std::string untoldUse = ", which cannot be told from here, so whether the drive is in use is unknown";
+
+// The member that the path of an export reaches: the node it names, or the
+// block device it resolves to here. Empty for anything else. `told` is
+// false when the path is not absolute or does not resolve here to a block
+// device or a regular file: the target resolved it when the export was set
+// up, against the working directory and in the mount namespace of whoever
+// did, and it may have been removed since.
+std::string memberExported(const BlockSet& set, const std::string& path, bool& told) {
+    told = true;
+    const std::string named = set.memberNamed(path);
+    if (!named.empty()) {
+        return named;
+    }
+    struct stat st {};
+    if (path.empty() || path[0] != '/' || platform::current().stat(path, st) != 0 ||
+        (!S_ISBLK(st.st_mode) && !S_ISREG(st.st_mode))) {
+        told = false;
+        return std::string();
+    }
+    return S_ISBLK(st.st_mode) ? set.memberNumbered(numberText(st.st_rdev)) : std::string();
+}
 
 // The controllers that reach a member namespace node: each one's own and
 // the other controllers of its NVM subsystem, with the device numbers of
@@ -67,8 +97,31 @@ std::string controllerAt(const std::map<std::string, std::string>& controllers, 
 
 // The line for an export whose path cannot be told from here.
 std::string untoldExport(const std::string& subsystem, const std::string& path) {
-    return "the NVMe-oF target in subsystem " + printable(subsystem) + " exports " + printable(path) +
-           ", which cannot be told from here, so whether the drive is in use is unknown";
+    return "the NVMe-oF target in subsystem " + printable(subsystem) + " exports " + printable(path) + untoldUse;
+}
+
+// The paths that a backstore's info text names: a file backstore's
+// "File: PATH" and a block backstore's "UDEV PATH: PATH", each up to the
+// next gap of two spaces, a tab or the line's end.
+std::vector<std::string> infoPaths(const std::string& info) {
+    std::vector<std::string> paths;
+    for (const std::string label : {"File: ", "UDEV PATH: "}) {
+        for (size_t at = info.find(label); at != std::string::npos; at = info.find(label, at + 1)) {
+            if (at > 0 && info[at - 1] != ' ' && info[at - 1] != '\t' && info[at - 1] != '\n') {
+                continue;
+            }
+            const size_t start = at + label.size();
+            size_t end = std::min(info.find("  ", start), info.find_first_of("\t\r\n", start));
+            if (end == std::string::npos) {
+                end = info.size();
+            }
+            const std::string path = trimmed(info.substr(start, end - start));
+            if (!path.empty()) {
+                paths.push_back(path);
+            }
+        }
+    }
+    return paths;
 }
 
 }  // namespace
@@ -81,14 +134,13 @@ std::string untoldExport(const std::string& subsystem, const std::string& path) 
 // block device or a file (a controller's character device for a passthru:
 // relative, removed since, another container's) may be the drive, which
 // counts as a use, since nothing can be told. No target, no export.
-bool exported(const BlockSet& set, std::string& use) {
+bool exported(const BlockSet& set, std::string& use, std::string& untold) {
     platform::Platform& system = platform::current();
     std::vector<std::string> subsystems;
     if (!system.listDirectory(targetSubsystems, subsystems)) {
         return false;
     }
     std::optional<std::map<std::string, std::string>> controllers;
-    std::string untold;
     for (const std::string& subsystem : subsystems) {
         const std::string directory = targetSubsystems + "/" + subsystem + "/namespaces";
         std::vector<std::string> namespaces;
@@ -100,17 +152,10 @@ bool exported(const BlockSet& set, std::string& use) {
                     continue;
                 }
                 const std::string path = trimmed(shown);
-                std::string member = set.memberNamed(path);
-                struct stat st {};
-                if (member.empty() && (path.empty() || path[0] != '/' || system.stat(path, st) != 0 ||
-                                       (!S_ISBLK(st.st_mode) && !S_ISREG(st.st_mode)))) {
-                    if (untold.empty()) {
-                        untold = untoldExport(subsystem, path);
-                    }
-                    continue;
-                }
-                if (member.empty() && S_ISBLK(st.st_mode)) {
-                    member = set.memberNumbered(numberText(st.st_rdev));
+                bool told = false;
+                const std::string member = memberExported(set, path, told);
+                if (!told && untold.empty()) {
+                    untold = untoldExport(subsystem, path);
                 }
                 if (!member.empty()) {
                     use = devices + member + " is exported by the NVMe-oF target in subsystem " +
@@ -138,8 +183,59 @@ bool exported(const BlockSet& set, std::string& use) {
             return true;
         }
     }
-    use = untold;
-    return !untold.empty();
+    return false;
+}
+
+// What the kernel's SCSI target serves of the set: an enabled backstore
+// whose file or device (the path its info text names, and its udev_path
+// where set) reaches a member. The target keeps a file backstore's node
+// open without claiming it, so nothing else on the system shows that use.
+// A path that does not resolve here to a block device or a file may be the
+// drive, as for the NVMe-oF target. No target, no backstore.
+bool scsiTargetBackstore(const BlockSet& set, std::string& use, std::string& untold) {
+    platform::Platform& system = platform::current();
+    std::vector<std::string> adapters;
+    if (!system.listDirectory(scsiBackstores, adapters)) {
+        return false;
+    }
+    for (const std::string& adapter : adapters) {
+        std::vector<std::string> entries;
+        if (!system.listDirectory(scsiBackstores + "/" + adapter, entries)) {
+            continue;
+        }
+        for (const std::string& entry : entries) {
+            const std::string directory = scsiBackstores + "/" + adapter + "/" + entry;
+            std::string enabled;
+            if (!system.readSmallFile(directory + "/enable", enabled) || trimmed(enabled) != "1") {
+                continue;
+            }
+            std::vector<std::string> paths;
+            std::string text;
+            if (system.readSmallFile(directory + "/udev_path", text) && !trimmed(text).empty()) {
+                paths.push_back(trimmed(text));
+            }
+            if (system.readSmallFile(directory + "/info", text)) {
+                for (const std::string& path : infoPaths(text)) {
+                    if (std::find(paths.begin(), paths.end(), path) == paths.end()) {
+                        paths.push_back(path);
+                    }
+                }
+            }
+            const std::string backstore = printable(adapter + "/" + entry);
+            for (const std::string& path : paths) {
+                bool told = false;
+                const std::string member = memberExported(set, path, told);
+                if (!member.empty()) {
+                    use = devices + member + " is a backstore of the kernel's SCSI target (" + backstore + ")";
+                    return true;
+                }
+                if (!told && untold.empty()) {
+                    untold = "the kernel's SCSI target backstore " + backstore + " uses " + printable(path) + untoldUse;
+                }
+            }
+        }
+    }
+    return false;
 }
 
 }  // namespace detail

@@ -51,16 +51,17 @@ public:
     // when it is mounted (/proc/self/mountinfo, by device number), is a swap
     // area (/proc/swaps), has a holder (an LVM, md or dm volume), backs a
     // loop device (attached is enough), is an enabled namespace of the
-    // kernel's NVMe-oF target (configfs), is held by another program (open
+    // kernel's NVMe-oF target (configfs) or what an enabled backstore of
+    // its SCSI target serves, is held by another program (open
     // in /proc/PID/fd or a thread's own /proc/PID/task/TID/fd, mapped as
     // /proc/PID/map_files shows, or registered with one of its io_uring
     // instances; the namespace's generic node "ngXnY" counts as the node),
     // or cannot be opened exclusively (EBUSY: claimed; any other failure:
-    // unknown). An enabled passthru export of the target on a controller of
-    // the namespace's NVM subsystem is a use too. A table that cannot be
-    // read whole, a loop whose backing can be told neither way, a target
-    // export whose path does not resolve here, a program whose files (or
-    // io_uring's registered files) cannot be read, or a /proc that hides
+    // unknown). An enabled passthru export of the NVMe-oF target on a
+    // controller of the namespace's NVM subsystem is a use too. A table that
+    // cannot be read whole, a loop whose backing can be told neither way, a
+    // target export whose path does not resolve here, a program whose files
+    // (or io_uring's registered files) cannot be read, or a /proc that hides
     // programs from this process, counts as a use, since nothing can be
     // told. Any path gets an answer.
     //

@@ -324,7 +324,15 @@ bool NamespaceUse::inUse(const std::vector<std::string>& nodes, NamespaceHold& h
         MORV_LOG(info) << use;
         return true;
     }
-    if (exported(set, use)) {
+    // A target's export found anywhere names the drive before one that
+    // leaves the use unknown.
+    std::string untoldExport;
+    if (exported(set, use, untoldExport) || scsiTargetBackstore(set, use, untoldExport)) {
+        MORV_LOG(info) << use;
+        return true;
+    }
+    if (!untoldExport.empty()) {
+        use = untoldExport;
         MORV_LOG(info) << use;
         return true;
     }
