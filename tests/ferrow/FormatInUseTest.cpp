@@ -154,6 +154,8 @@ TEST_F(FormatInUse, EachWayTheSystemUsesANamespaceRefusesTheFormat) {
     const std::string unknown = " cannot be read whole, so whether the drive is in use is unknown";
     const std::string unknownUse = ", so whether the drive is in use is unknown";
     const std::string untold = ", which cannot be told from here" + unknownUse;
+    const std::string unmounted = unknownUse + "; mount configfs on /sys/kernel/config here to let the format see "
+                                               "what it exports";
     const std::string backstore = " is a backstore of the kernel's SCSI target ";
     const int self = static_cast<int>(getpid());
     const size_t ringAll = static_cast<size_t>(-1);
@@ -312,6 +314,24 @@ TEST_F(FormatInUse, EachWayTheSystemUsesANamespaceRefusesTheFormat) {
          },
          "1", inUse, "the NVMe-oF target in subsystem " + nqn + " exports /var/images/disk.img" + untold},
         {"passthru with a relative path disabled", 0, [&](Machine& m) { m.use.targetPassthru(nqn, "nvme0", false); },
+         "1", completed, ""},
+        // A target whose module is loaded but whose configuration cannot be
+        // read here may export the drive.
+        {"NVMe-oF target loaded without configfs", 0, [](Machine& m) { m.use.loadModule("nvmet"); }, "1", inUse,
+         "the kernel's NVMe-oF target is loaded, but its configuration (/sys/kernel/config/nvmet) cannot be read "
+         "(No such file or directory)" + unmounted},
+        {"NVMe-oF target configuration unreadable", 0, [](Machine& m) { m.use.nvmeTarget(EACCES); }, "1", inUse,
+         "the kernel's NVMe-oF target is loaded, but its configuration (/sys/kernel/config/nvmet) cannot be read "
+         "(Permission denied)" + unmounted},
+        {"SCSI target loaded without configfs", 0, [](Machine& m) { m.use.loadModule("target_core_mod"); }, "1",
+         inUse,
+         "the kernel's SCSI target is loaded, but its configuration (/sys/kernel/config/target) cannot be read "
+         "(No such file or directory)" + unmounted},
+        {"both targets loaded, nothing exported", 0,
+         [](Machine& m) {
+             m.use.nvmeTarget();
+             m.use.scsiTarget();
+         },
          "1", completed, ""},
         // The kernel's SCSI target keeps a file backstore's node open
         // without claiming it.

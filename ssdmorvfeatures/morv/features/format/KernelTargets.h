@@ -16,7 +16,8 @@ namespace detail {
 // whose device is a member, or an enabled passthru of a whole controller that
 // reaches a member. `use` gets the line that names it. `untold` gets, unless
 // it holds a line already, one for the first export that leaves the use
-// unknown: a path that cannot be told from here.
+// unknown: a path that cannot be told from here, or a loaded target whose
+// configuration cannot be read.
 bool exported(const BlockSet& set, std::string& use, std::string& untold);
 
 // The same for the kernel's SCSI target: an enabled backstore whose file or

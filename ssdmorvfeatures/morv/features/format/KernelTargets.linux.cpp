@@ -3,10 +3,12 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <map>
 #include <optional>
 #include <vector>
 
+#include "morv/core/Globals.h"
 #include "morv/core/platform/Platform.h"
 
 namespace morv {
@@ -16,6 +18,7 @@ namespace detail {
 
 namespace {
 
+const std::string modules = "/sys/module/";
 const std::string nvmeTarget = "/sys/kernel/config/nvmet";
 const std::string targetSubsystems = nvmeTarget + "/subsystems";
 const std::string scsiTarget = "/sys/kernel/config/target";
@@ -24,6 +27,21 @@ const std::string scsiTarget = "/sys/kernel/config/target";
 const std::string scsiBackstores = scsiTarget + "/core";
 
 const std::string untoldUse = ", which cannot be told from here, so whether the drive is in use is unknown";
+
+// A target whose configuration cannot be listed (`error`): with its module
+// loaded it may be exporting the drive, which then cannot be told. configfs
+// is then not mounted here (not at all, or only in the mount namespace of
+// whoever set the target up). No module, no target.
+void unreadableConfiguration(const std::string& target, const std::string& module, const std::string& directory,
+                             int error, std::string& untold) {
+    struct stat st {};
+    if (untold.empty() && platform::current().stat(modules + module, st) == 0) {
+        untold = target + " is loaded, but its configuration (" + directory + ") cannot be read (" +
+                 core::errorText(error) +
+                 "), so whether the drive is in use is unknown; mount configfs on /sys/kernel/config here to let "
+                 "the format see what it exports";
+    }
+}
 
 // The member that the path of an export reaches: the node it names, or the
 // block device it resolves to here. Empty for anything else. `told` is
@@ -138,6 +156,8 @@ bool exported(const BlockSet& set, std::string& use, std::string& untold) {
     platform::Platform& system = platform::current();
     std::vector<std::string> subsystems;
     if (!system.listDirectory(targetSubsystems, subsystems)) {
+        const int error = errno;
+        unreadableConfiguration("the kernel's NVMe-oF target", "nvmet", nvmeTarget, error, untold);
         return false;
     }
     std::optional<std::map<std::string, std::string>> controllers;
@@ -196,6 +216,8 @@ bool scsiTargetBackstore(const BlockSet& set, std::string& use, std::string& unt
     platform::Platform& system = platform::current();
     std::vector<std::string> adapters;
     if (!system.listDirectory(scsiBackstores, adapters)) {
+        const int error = errno;
+        unreadableConfiguration("the kernel's SCSI target", "target_core_mod", scsiTarget, error, untold);
         return false;
     }
     for (const std::string& adapter : adapters) {

@@ -60,10 +60,11 @@ public:
     // unknown). An enabled passthru export of the NVMe-oF target on a
     // controller of the namespace's NVM subsystem is a use too. A table that
     // cannot be read whole, a loop whose backing can be told neither way, a
-    // target export whose path does not resolve here, a program whose files
-    // (or io_uring's registered files) cannot be read, or a /proc that hides
-    // programs from this process, counts as a use, since nothing can be
-    // told. Any path gets an answer.
+    // target export whose path does not resolve here, a loaded target whose
+    // configuration cannot be read, a program whose files (or io_uring's
+    // registered files) cannot be read, or a /proc that hides programs from
+    // this process, counts as a use, since nothing can be told. Any path
+    // gets an answer.
     //
     // `use` gets one line naming the first use found ("/dev/nvme1n1 is
     // mounted on /data"). When nothing uses them, exclusive descriptors on
