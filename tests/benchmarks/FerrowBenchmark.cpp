@@ -19,17 +19,28 @@
 //                   its bytes, so peak memory is the tool's.
 //   ToolUpdate      the whole update flow of the tool (scan, records, prompt,
 //                   update) for one drive with the bundled module's image.
+//   UpdateAll/N     the tool's update of every drive (scan, records, one
+//                   block per drive) over N Vaxel NVMe drives whose firmware
+//                   is current, each its own controller and NVM subsystem;
+//                   the figure is the tool's own CPU per drive, held at two
+//                   values of N.
 //   Calculation/N   one calculated field over N multi-valued fields of 16
 //                   values each, summing every one of them, with the log set
 //                   up as the tool has it (off); the per-field figure is the
 //                   slope between two values of N, to be held against the
 //                   whole cost per field at the smaller N.
-// The module is loaded before the List, Update and ToolUpdate cases start, so
-// they count no first load. The tool's console output goes to this process's
-// standard output and error, which scripts/benchmark points at a pipe. Each
-// counter is per iteration. Run from a Release build, one case per process so
-// that each peak memory figure is the case's own (scripts/benchmark does that
-// and prints the table).
+//   OrdinaryNames/N, CollidingNames/N
+//                   one sum over N scalar fields named by 12-character
+//                   identifiers: names as they come, and names that the
+//                   standard library's string hash puts in one bucket of a
+//                   table of that many entries (found before the case
+//                   starts); the two costs are held against each other.
+// The module is loaded before the List, Update, ToolUpdate and UpdateAll cases
+// start, so they count no first load. The tool's console output goes to this
+// process's standard output and error, which scripts/benchmark points at a
+// pipe. Each counter is per iteration. Run from a Release build, one case per
+// process so that each peak memory figure is the case's own (scripts/benchmark
+// does that and prints the table).
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -39,12 +50,14 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "ToolApplication.h"
@@ -57,12 +70,15 @@
 #include "morv/device_finders/linux/device_finder_nvme/DeviceFinder_NVME.h"
 #include "morv/device_finders/linux/device_finder_sg/DeviceFinder_SG.h"
 #include "morv/features/FeatureAttributes.h"
+#include "morv/features/FeatureStatus.h"
 #include "morv/core/GlobalLogging.h"
 #include "morv/features/firmware_update/FirmwareUpdate.h"
 #include "morv/features/telemetry/TelemetryRosettaStone.h"
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/ProductIdentifier_VaxelSSD.h"
 #include "sim/Rig.h"
+#include "sim/SimKernelSubsystem.h"
 #include "support/FakeCommands.h"
+#include "support/features/NamesInOneBucket.h"
 
 namespace {
 
@@ -462,6 +478,58 @@ void ToolUpdate(benchmark::State& state) {
 }
 BENCHMARK(ToolUpdate)->Unit(benchmark::kMillisecond);
 
+// `count` Vaxel NVMe drives on a revision the bundled module holds current,
+// each controller in an NVM subsystem of its own, as sysfs shows them.
+void addCurrentDrives(Rig& rig, unsigned count) {
+    for (unsigned n = 0; n < count; ++n) {
+        const std::string name = "nvme" + std::to_string(n);
+        morv::sim::SimNvmeController& controller = rig.addNvmeDrive(n);
+        describeNvme(controller, "VAXEL VFR0960ASD3A1", padded("VXC" + std::to_string(n), 20), newRevision);
+        controller.identity().subsystemNqn = "nqn.2026-01.example.sim:drive" + std::to_string(n);
+        morv::sim::writeKernelSubsystem(rig.tree(), n, controller.identity().subsystemNqn, {name});
+        morv::sim::writeControllerAttributes(rig.tree(), name, controller);
+    }
+}
+
+void UpdateAll(benchmark::State& state) {
+    const unsigned count = static_cast<unsigned>(state.range(0));
+    morv::test::FakeCommands programs;
+    pinOperatingSystem(programs);
+    loadModuleAhead(state);
+    Totals totals;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            Rig rig;
+            addCurrentDrives(rig, count);
+            state.ResumeTiming();
+            const CpuTime before = CpuTime::now();
+            int exitStatus = 0;
+            std::vector<DriveRecord> records;
+            {
+                ConsoleInput console("");
+                ToolApplication application;
+                exitStatus = application.run({});
+                records = application.getDriveList();
+            }
+            totals.add(before, CpuTime::now());
+            state.PauseTiming();
+            const bool everyOneCurrent =
+                records.size() == count &&
+                std::all_of(records.begin(), records.end(), [](const DriveRecord& record) {
+                    return record.getUpdateStatus() == morv::features::status::firmwareUpToDate();
+                });
+            if (exitStatus != 0 || !everyOneCurrent) {
+                state.SkipWithError("update-all did not find every drive current");
+            }
+        }
+        state.ResumeTiming();
+    }
+    totals.report(state, programs);
+    state.counters["drives"] = count;
+}
+BENCHMARK(UpdateAll)->Arg(16)->Arg(128)->Unit(benchmark::kMillisecond);
+
 // `count` fields of 16 values each, as the telemetry decoder hands them to a
 // calculation, and the expression that sums them all; `total` is its value.
 void calculationInput(unsigned count, morv::features::telemetry::rosetta_stone::VariableMap& fields,
@@ -511,6 +579,67 @@ void Calculation(benchmark::State& state) {
     state.counters["fields"] = count;
 }
 BENCHMARK(Calculation)->Arg(1000)->Arg(8000)->Unit(benchmark::kMillisecond);
+
+// One sum over scalar fields of these names, timed as Calculation is.
+void sumOverNames(benchmark::State& state, const std::vector<std::string>& names) {
+    morv::core::global_logging::initGlobalLogging();
+    morv::features::telemetry::rosetta_stone::VariableMap fields;
+    std::string expression = "sum(";
+    unsigned long long total = 0;
+    for (size_t field = 0; field < names.size(); ++field) {
+        const unsigned value = static_cast<unsigned>(field % 1000);
+        fields.emplace(names[field], std::to_string(value));
+        expression += (field == 0 ? "" : ",") + names[field];
+        total += value;
+    }
+    expression += ")";
+    const std::string expected = std::to_string(total);
+    double own = 0;
+    double children = 0;
+    for (auto _ : state) {
+        const CpuTime before = CpuTime::now();
+        const std::optional<std::string> value =
+            morv::features::telemetry::rosetta_stone::evaluateMath(fields, expression);
+        const CpuTime after = CpuTime::now();
+        own += after.own - before.own;
+        children += after.children - before.children;
+        if (value != expected) {
+            state.SkipWithError("the calculation gave a wrong value");
+            break;
+        }
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["own_ms"] = own * 1000.0 / iterations;
+    state.counters["children_ms"] = children * 1000.0 / iterations;
+    state.counters["fields"] = static_cast<double>(names.size());
+}
+
+void OrdinaryNames(benchmark::State& state) {
+    sumOverNames(state, morv::test::ordinaryNames(static_cast<size_t>(state.range(0))));
+}
+BENCHMARK(OrdinaryNames)->Arg(16000)->Unit(benchmark::kMillisecond);
+
+void CollidingNames(benchmark::State& state) {
+    const size_t count = static_cast<size_t>(state.range(0));
+    // The calculation's table holds the fields and three standard constants.
+    const size_t tableSize = count + 3;
+    const std::vector<std::string> names = morv::test::namesInOneBucket(count, tableSize);
+    // They do share one bucket of a standard table that holds them and the
+    // constants.
+    std::unordered_map<std::string, long double> table;
+    for (const char* constant : {"pi", "epsilon", "inf"}) {
+        table.emplace(constant, 0);
+    }
+    for (const std::string& name : names) {
+        table.emplace(name, 0);
+    }
+    if (table.bucket_size(table.bucket(names.front())) < count) {
+        state.SkipWithError("the names do not share one bucket");
+        return;
+    }
+    sumOverNames(state, names);
+}
+BENCHMARK(CollidingNames)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 // Runs the program with its output to a pipe this process drains, and
 // returns the CPU time the program (and whatever it waited for) used from
