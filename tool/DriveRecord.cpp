@@ -143,14 +143,17 @@ int32_t DriveRecord::getIndex() const {
         morv::features::readUnsignedInput(properties, device_attributes::Index().getKey(), sizeof(int32_t))));
 }
 
-FirmwareTarget DriveRecord::getFirmwareTarget() const {
+FirmwareTarget DriveRecord::getFirmwareTarget(std::optional<std::map<std::string, std::string>>& subsystems) const {
     FirmwareTarget target;
     target.controller = getDeviceText(device_attributes::AdminPath());
     const std::string controller = kernelControllerName(target.controller);
     if (!controller.empty()) {
+        if (!subsystems) {
+            subsystems = morv::device_finders::nvme::kernelSubsystems();
+        }
         const std::string node = kernelNodeName(getDeviceText(device_attributes::DevicePath()));
         target.identity = morv::device_finders::nvme::kernelIdentity(
-            controller, node == controller ? std::string() : node, morv::device_finders::nvme::kernelSubsystems());
+            controller, node == controller ? std::string() : node, *subsystems);
     }
     return target;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,8 +84,12 @@ public:
     // Where an update of the drive lands. A kernel controller's identity is
     // read from sysfs, with no command to the drive; a controller of the
     // user-space driver tells it only when asked (askDriverIdentity), so its
-    // identity is left incomplete here.
-    FirmwareTarget getFirmwareTarget() const;
+    // identity is left incomplete here. `subsystems` is which NVM subsystem
+    // entry each kernel controller belongs to: empty until one record of a
+    // kernel controller has needed it, read from sysfs by that one and taken
+    // as it is by the others, so that the entries are read once for all the
+    // drives of a run rather than once per drive.
+    FirmwareTarget getFirmwareTarget(std::optional<std::map<std::string, std::string>>& subsystems) const;
     // The identity of a drive reached through the user-space driver, as its
     // controller reports it: its Identify Controller data and, when that
     // holds no NQN, the namespace's Identify Namespace data, each asked a

@@ -302,11 +302,13 @@ int ToolApplication::updateAllDrives() {
     // the first update: while a controller activates new firmware, the
     // others of its subsystem may not answer. Each controller is asked its
     // Identify Controller data once, whatever number of its namespaces is
-    // listed.
+    // listed. The kernel's NVM subsystem entries are read once for all the
+    // drives.
     std::vector<FirmwareTarget> targets;
     std::set<std::string> driverControllers;
+    std::optional<std::map<std::string, std::string>> kernelSubsystems;
     for (const DriveRecord& record : driveList) {
-        targets.push_back(record.getFirmwareTarget());
+        targets.push_back(record.getFirmwareTarget(kernelSubsystems));
         if (targets.back().viaDriver()) {
             driverControllers.insert(targets.back().controller);
         }

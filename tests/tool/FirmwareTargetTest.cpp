@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -106,6 +108,12 @@ DriveRecord recordAt(const std::string& adminPath, const std::string& devicePath
     return DriveRecord(device);
 }
 
+// The record's target, its subsystem entries read afresh.
+FirmwareTarget freshTarget(const DriveRecord& record) {
+    std::optional<std::map<std::string, std::string>> subsystems;
+    return record.getFirmwareTarget(subsystems);
+}
+
 // A kernel controller's identity is what sysfs shows, as the listing reads
 // it: the serial and model numbers every byte as the kernel prints them
 // (not the drive's cleaned attributes), the NQN of its subsystem entry or,
@@ -139,7 +147,7 @@ TEST(FirmwareTarget, IdentityOfAKernelControllerIsWhatSysfsShows) {
             rig.tree().file("/sys/class/nvme/nvme0/subsysnqn", c.content);
             rig.tree().file("/sys/class/nvme/nvme0n1/subsysnqn", c.content);
         }
-        const FirmwareTarget target = recordAt(c.adminPath, "/dev/nvme0n1").getFirmwareTarget();
+        const FirmwareTarget target = freshTarget(recordAt(c.adminPath, "/dev/nvme0n1"));
         const bool kernel = c.adminPath == "/dev/nvme0";
         EXPECT_EQ(target.controller, c.adminPath) << c.name;
         EXPECT_EQ(target.identity.complete, kernel) << c.name;
@@ -149,7 +157,7 @@ TEST(FirmwareTarget, IdentityOfAKernelControllerIsWhatSysfsShows) {
         EXPECT_EQ(target.identity.route, kernel ? "nvme-subsys0" : "") << c.name;
         EXPECT_EQ(!target.identity.key().empty(), c.tells) << c.name;
     }
-    EXPECT_EQ(DriveRecord().getFirmwareTarget().controller, "");
+    EXPECT_EQ(freshTarget(DriveRecord()).controller, "");
 
     // The subsystem entry's NQN comes first; a controller in no entry has
     // no identity the listing would group it by.
@@ -161,8 +169,35 @@ TEST(FirmwareTarget, IdentityOfAKernelControllerIsWhatSysfsShows) {
         rig.tree().file(std::string("/sys/class/nvme/") + controller + "/model", "VAXEL VZZ0800\n");
         rig.tree().file(std::string("/sys/class/nvme/") + controller + "/subsysnqn", nqn + "\n");
     }
-    EXPECT_EQ(recordAt("/dev/nvme0", "/dev/nvme0n1").getFirmwareTarget().identity.subsystemNqn, nqn + ".entry");
-    EXPECT_FALSE(recordAt("/dev/nvme1", "/dev/nvme1n1").getFirmwareTarget().identity.complete);
+    EXPECT_EQ(freshTarget(recordAt("/dev/nvme0", "/dev/nvme0n1")).identity.subsystemNqn, nqn + ".entry");
+    EXPECT_FALSE(freshTarget(recordAt("/dev/nvme1", "/dev/nvme1n1")).identity.complete);
+}
+
+// The records of one run share what the subsystem entries tell: the first
+// record of a kernel controller reads it, the others take it as it stands;
+// a drive reached otherwise reads nothing.
+TEST(FirmwareTarget, TheRecordsOfARunReadTheSubsystemEntriesOnce) {
+    morv::sim::Rig rig;
+    for (const char* controller : {"nvme0", "nvme1"}) {
+        rig.tree().file(std::string("/sys/class/nvme/") + controller + "/serial", "VXZ01\n");
+        rig.tree().file(std::string("/sys/class/nvme/") + controller + "/model", "VAXEL VZZ0800\n");
+    }
+    rig.tree().symlink("/sys/class/nvme-subsystem/nvme-subsys0/nvme0", "../../nvme/nvme0");
+    rig.tree().symlink("/sys/class/nvme-subsystem/nvme-subsys4/nvme1", "../../nvme/nvme1");
+    std::optional<std::map<std::string, std::string>> subsystems;
+    EXPECT_FALSE(recordAt("/var/tmp/qrel/dev/nvme0", "/var/tmp/qrel/dev/nvme0n1")
+                     .getFirmwareTarget(subsystems)
+                     .identity.complete);
+    EXPECT_EQ(DriveRecord().getFirmwareTarget(subsystems).controller, "");
+    EXPECT_FALSE(subsystems.has_value());
+
+    EXPECT_EQ(recordAt("/dev/nvme0", "/dev/nvme0n1").getFirmwareTarget(subsystems).identity.route, "nvme-subsys0");
+    const std::map<std::string, std::string> read{{"nvme0", "nvme-subsys0"}, {"nvme1", "nvme-subsys4"}};
+    EXPECT_EQ(subsystems, read);
+    // What a later record finds is what the first one read, not sysfs now.
+    subsystems = std::map<std::string, std::string>{{"nvme1", "nvme-subsys9"}};
+    EXPECT_EQ(recordAt("/dev/nvme1", "/dev/nvme1n1").getFirmwareTarget(subsystems).identity.route, "nvme-subsys9");
+    EXPECT_FALSE(recordAt("/dev/nvme0", "/dev/nvme0n1").getFirmwareTarget(subsystems).identity.complete);
 }
 
 }  // namespace firmware_target_test
