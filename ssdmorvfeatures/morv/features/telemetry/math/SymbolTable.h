@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "morv/features/telemetry/math/NameHash.h"
+
 namespace morv {
 namespace features {
 namespace telemetry {
@@ -48,10 +50,11 @@ private:
     Addition admit(const std::string& name) const;
 
     // Keyed by the name in lower case; hashed, so that a table of many names
-    // is built and searched in time that grows only with them.
-    std::unordered_map<std::string, std::string> spellings;
-    std::unordered_map<std::string, long double> constants;
-    std::unordered_map<std::string, std::vector<long double>> vectors;
+    // is built and searched in time that grows only with them; the hash is
+    // keyed per process, so that names cannot be chosen to share a bucket.
+    std::unordered_map<std::string, std::string, NameHash> spellings;
+    std::unordered_map<std::string, long double, NameHash> constants;
+    std::unordered_map<std::string, std::vector<long double>, NameHash> vectors;
 };
 
 }  // namespace math

@@ -5,6 +5,7 @@
 
 #include "morv/features/telemetry/TelemetryRosettaStone.h"
 #include "support/core/StringLogCapture.h"
+#include "support/features/NamesInOneBucket.h"
 
 namespace morv {
 namespace features {
@@ -525,6 +526,34 @@ TEST(EvaluateMathTest, ValuesThatAreNoNumbersGiveNoValue) {
         EXPECT_EQ("Value of a is not ", errors[0].substr(0, 18));
         EXPECT_NE(std::string::npos, errors[0].find(variables.begin()->second));
     }
+}
+
+// Names chosen to share one bucket of a table keyed by the standard string
+// hash are told apart as any others: each value is found by its own name, and
+// a name that differs from one of them only in letter case is refused.
+TEST(EvaluateMathTest, NamesInOneBucketOfTheStandardHashAreToldApart) {
+    const std::vector<std::string> names = test::namesInOneBucket(300, 303);
+    VariableMap variables{{names[0], "100,200"}};
+    std::string everyOne = "sum(" + names[0];
+    for (std::size_t i = 1; i < names.size(); ++i) {
+        variables.emplace(names[i], std::to_string(i));
+        everyOne += "," + names[i];
+    }
+    everyOne += ")";
+    // Upper case comes first in the map's order: this one is taken, the
+    // field it shadows is not.
+    std::string shadowing = names[5];
+    shadowing[0] = static_cast<char>(shadowing[0] - 'a' + 'A');
+    variables.emplace(shadowing, "1000");
+
+    StringLogCapture log;
+    expectValues({
+        {variables, everyOne, std::to_string(300 + 299 * 300 / 2 - 5 + 1000)},
+        {variables, names[0] + "[1] + " + names[299] + " * " + names[5], "299200"},
+    });
+    const std::string refused =
+        "Value of " + names[5] + " not added: its name differs only in letter case from " + shadowing;
+    EXPECT_EQ((Messages{refused, refused}), log.messages("warning", "evaluateMath"));
 }
 
 TEST(EvaluateMathTest, LongFlatExpressionsNeedNoDeepRecursion) {
