@@ -102,6 +102,9 @@ public:
         return found == byNumber.end() ? std::string() : found->second;
     }
 
+    // The NVMe layout the members were found in, read once for the set.
+    NvmeTopology& topology() const { return layout; }
+
     // Every member in the order found.
     const std::vector<std::string>& members() const { return names; }
     // The whole device a member is a partition of; empty for a whole device.
@@ -127,6 +130,7 @@ private:
     std::map<std::string, std::string> byNumber;
     std::set<std::string> genericNames;
     std::map<std::string, std::string> genericByNumber;
+    mutable NvmeTopology layout;
 };
 
 }  // namespace detail

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -42,23 +43,51 @@ std::string numberText(dev_t number);
 // it cannot be read.
 std::string deviceNumber(const std::string& name);
 
-// The namespace id of a namespace node: its sysfs "nsid" attribute, or
-// NVME_IOCTL_ID on the node; 0 when neither tells.
-uint32_t namespaceIdOf(const std::string& name);
-// The controllers of the NVM subsystem that holds `controller`, as
-// /sys/class/nvme-subsystem lists them; the controller alone when no
-// subsystem does. `subsystemEntries` gets the subsystem's namespace entries.
-std::vector<std::string> subsystemControllers(const std::string& controller,
-                                              std::vector<std::string>* subsystemEntries = nullptr);
-// The namespace node names a controller's sysfs directory lists.
-std::vector<std::string> controllerNamespaces(const std::string& controller);
-// The controller whose sysfs directory lists the namespace node `name`;
-// empty when none does.
-std::string controllerOf(const std::string& name);
-// The other nodes of the namespace at `name`: the nodes under the controllers
-// of its NVM subsystem with the same namespace id. A node whose id cannot be
-// told counts as one of them, as do all when the namespace's own cannot.
-std::vector<std::string> siblingNodes(const std::string& name);
+// The NVMe controllers, NVM subsystems and namespace nodes as sysfs shows
+// them, each directory and attribute read once however often it is asked
+// for, so that a look at many namespaces costs in step with their number.
+// What one object has read stays as read: make one per look.
+class NvmeTopology {
+public:
+    // The namespace id of a namespace node: its sysfs "nsid" attribute, or
+    // NVME_IOCTL_ID on the node; 0 when neither tells.
+    uint32_t namespaceId(const std::string& name);
+    // The controllers of the NVM subsystem that holds `controller`, as
+    // /sys/class/nvme-subsystem lists them; the controller alone when no
+    // subsystem does.
+    const std::vector<std::string>& subsystemControllers(const std::string& controller);
+    // The namespace entries of that subsystem's directory, as node names.
+    const std::vector<std::string>& subsystemEntries(const std::string& controller);
+    // The namespace node names a controller's sysfs directory lists.
+    const std::vector<std::string>& controllerNamespaces(const std::string& controller);
+    // The first controller (in /sys/class/nvme order) whose sysfs directory
+    // lists the namespace node `name`; empty when none does.
+    std::string controllerOf(const std::string& name);
+    // The other nodes of the namespace at `name`: the nodes under the
+    // controllers of its NVM subsystem with the same namespace id. A node
+    // whose id cannot be told counts as one of them, as do all when the
+    // namespace's own cannot.
+    std::vector<std::string> siblingNodes(const std::string& name);
+
+private:
+    struct Subsystem {
+        std::vector<std::string> controllers;
+        std::vector<std::string> entries;
+    };
+    // Where a controller's nodes stand in its listing, by namespace id;
+    // those whose id cannot be told under 0.
+    using NodesById = std::map<uint32_t, std::vector<size_t>>;
+
+    const Subsystem& subsystemOf(const std::string& controller);
+    const NodesById& nodesById(const std::string& controller);
+
+    std::map<std::string, uint32_t> ids;
+    std::map<std::string, std::vector<std::string>> namespaces;
+    std::map<std::string, Subsystem> subsystems;
+    std::map<std::string, NodesById> byId;
+    bool ownersRead = false;
+    std::map<std::string, std::string> owners;
+};
 
 }  // namespace detail
 }  // namespace format

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 
 #include "morv/core/platform/Platform.h"
 #include "morv/device_finders/linux/NamespaceIdAttribute.h"
@@ -110,15 +111,17 @@ std::string deviceNumber(const std::string& name) {
     return content;
 }
 
-// The namespace id of a namespace node: its sysfs "nsid" attribute, or
-// NVME_IOCTL_ID on the node; 0 when neither tells.
-uint32_t namespaceIdOf(const std::string& name) {
+uint32_t NvmeTopology::namespaceId(const std::string& name) {
+    const auto known = ids.find(name);
+    if (known != ids.end()) {
+        return known->second;
+    }
     platform::Platform& system = platform::current();
     std::string content;
     if (system.readSmallFile(blockClass + name + "/nsid", content)) {
         const std::optional<uint32_t> value = device_finders::parseNamespaceIdAttribute(trimmed(content));
         if (value && *value != 0 && *value != 0xFFFFFFFFu) {
-            return *value;
+            return ids[name] = *value;
         }
     }
     // The node's own answer (NVME_IOCTL_ID). The node is opened read-only:
@@ -126,44 +129,64 @@ uint32_t namespaceIdOf(const std::string& name) {
     // probe would be taken for a program using the namespace.
     const int fd = system.open(devices + name, O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        return unknownNamespaceId;
+        return ids[name] = unknownNamespaceId;
     }
     const int answer = system.ioctl(fd, NVME_IOCTL_ID, nullptr);
     system.close(fd);
-    return answer > 0 ? static_cast<uint32_t>(answer) : unknownNamespaceId;
+    return ids[name] = answer > 0 ? static_cast<uint32_t>(answer) : unknownNamespaceId;
 }
 
-// The controllers of the NVM subsystem that holds `controller`, as
-// /sys/class/nvme-subsystem lists them; the controller alone when no
-// subsystem does. `subsystemEntries` gets the subsystem's namespace entries.
-std::vector<std::string> subsystemControllers(const std::string& controller,
-                                              std::vector<std::string>* subsystemEntries) {
+const NvmeTopology::Subsystem& NvmeTopology::subsystemOf(const std::string& controller) {
+    const auto known = subsystems.find(controller);
+    if (known != subsystems.end()) {
+        return known->second;
+    }
     platform::Platform& system = platform::current();
-    std::vector<std::string> controllers{controller};
-    std::vector<std::string> subsystems;
-    if (isControllerName(controller) && system.listDirectory(subsystemClass, subsystems)) {
-        for (const std::string& subsystem : subsystems) {
+    Subsystem found;
+    found.controllers.push_back(controller);
+    std::vector<std::string> listed;
+    if (isControllerName(controller) && system.listDirectory(subsystemClass, listed)) {
+        for (const std::string& subsystem : listed) {
             std::vector<std::string> entries;
             if (!system.listDirectory(subsystemClass + "/" + subsystem, entries) ||
                 std::find(entries.begin(), entries.end(), controller) == entries.end()) {
                 continue;
             }
-            controllers.clear();
+            found.controllers.clear();
             for (const std::string& entry : entries) {
                 if (isControllerName(entry)) {
-                    controllers.push_back(entry);
-                } else if (subsystemEntries != nullptr && !namespaceNodeName(entry).empty()) {
-                    subsystemEntries->push_back(namespaceNodeName(entry));
+                    found.controllers.push_back(entry);
+                } else if (!namespaceNodeName(entry).empty()) {
+                    found.entries.push_back(namespaceNodeName(entry));
                 }
             }
             break;
         }
     }
-    return controllers;
+    // Every controller of the subsystem has the same answer.
+    if (found.controllers.size() > 1) {
+        for (const std::string& each : found.controllers) {
+            if (each != controller) {
+                subsystems.emplace(each, found);
+            }
+        }
+    }
+    return subsystems[controller] = std::move(found);
 }
 
-// The namespace node names a controller's sysfs directory lists.
-std::vector<std::string> controllerNamespaces(const std::string& controller) {
+const std::vector<std::string>& NvmeTopology::subsystemControllers(const std::string& controller) {
+    return subsystemOf(controller).controllers;
+}
+
+const std::vector<std::string>& NvmeTopology::subsystemEntries(const std::string& controller) {
+    return subsystemOf(controller).entries;
+}
+
+const std::vector<std::string>& NvmeTopology::controllerNamespaces(const std::string& controller) {
+    const auto known = namespaces.find(controller);
+    if (known != namespaces.end()) {
+        return known->second;
+    }
     std::vector<std::string> nodes;
     std::vector<std::string> entries;
     if (isControllerName(controller) && platform::current().listDirectory(controllerClass + controller, entries)) {
@@ -173,45 +196,79 @@ std::vector<std::string> controllerNamespaces(const std::string& controller) {
             }
         }
     }
-    return nodes;
+    return namespaces[controller] = std::move(nodes);
 }
 
-// The controller whose sysfs directory lists the namespace node `name`;
-// empty when none does.
-std::string controllerOf(const std::string& name) {
-    std::vector<std::string> controllers;
-    if (platform::current().listDirectory(controllerClass, controllers)) {
-        for (const std::string& controller : controllers) {
-            const std::vector<std::string> nodes = controllerNamespaces(controller);
-            if (std::find(nodes.begin(), nodes.end(), name) != nodes.end()) {
-                return controller;
+std::string NvmeTopology::controllerOf(const std::string& name) {
+    if (!ownersRead) {
+        ownersRead = true;
+        std::vector<std::string> controllers;
+        if (platform::current().listDirectory(controllerClass, controllers)) {
+            for (const std::string& controller : controllers) {
+                for (const std::string& node : controllerNamespaces(controller)) {
+                    owners.emplace(node, controller);
+                }
             }
         }
     }
-    return std::string();
+    const auto found = owners.find(name);
+    return found == owners.end() ? std::string() : found->second;
 }
 
-// The other nodes of the namespace at `name`: the nodes under the controllers
-// of its NVM subsystem with the same namespace id. A node whose id cannot be
-// told counts as one of them, as do all when the namespace's own cannot.
-std::vector<std::string> siblingNodes(const std::string& name) {
+const NvmeTopology::NodesById& NvmeTopology::nodesById(const std::string& controller) {
+    const auto known = byId.find(controller);
+    if (known != byId.end()) {
+        return known->second;
+    }
+    NodesById nodes;
+    const std::vector<std::string>& listed = controllerNamespaces(controller);
+    for (size_t at = 0; at < listed.size(); ++at) {
+        nodes[namespaceId(listed[at])].push_back(at);
+    }
+    return byId[controller] = std::move(nodes);
+}
+
+std::vector<std::string> NvmeTopology::siblingNodes(const std::string& name) {
     const std::string controller = controllerOf(name);
     std::vector<std::string> siblings;
     if (controller.empty()) {
         return siblings;
     }
-    const uint32_t own = namespaceIdOf(name);
+    const uint32_t own = namespaceId(name);
+    std::set<std::string> found{name};
+    const auto add = [&](const std::vector<std::string>& nodes) {
+        for (const std::string& node : nodes) {
+            if (found.insert(node).second) {
+                siblings.push_back(node);
+            }
+        }
+    };
     for (const std::string& each : subsystemControllers(controller)) {
         if (each == controller) {
             continue;
         }
-        for (const std::string& node : controllerNamespaces(each)) {
-            if (node == name || std::find(siblings.begin(), siblings.end(), node) != siblings.end()) {
-                continue;
+        if (own == unknownNamespaceId) {
+            // Without the namespace's own id every node may be it; the
+            // others' ids need not be read.
+            add(controllerNamespaces(each));
+            continue;
+        }
+        // Those with the namespace's id and those whose id cannot be told,
+        // in the order the controller's directory lists them.
+        const NodesById& nodes = nodesById(each);
+        const auto same = nodes.find(own);
+        const auto untold = nodes.find(unknownNamespaceId);
+        std::vector<size_t> positions;
+        for (const auto& group : {same, untold}) {
+            if (group != nodes.end()) {
+                positions.insert(positions.end(), group->second.begin(), group->second.end());
             }
-            const uint32_t id = own == unknownNamespaceId ? unknownNamespaceId : namespaceIdOf(node);
-            if (id == unknownNamespaceId || id == own) {
-                siblings.push_back(node);
+        }
+        std::sort(positions.begin(), positions.end());
+        const std::vector<std::string>& listed = controllerNamespaces(each);
+        for (const size_t at : positions) {
+            if (found.insert(listed[at]).second) {
+                siblings.push_back(listed[at]);
             }
         }
     }

@@ -73,11 +73,11 @@ std::map<std::string, std::string> memberControllers(const BlockSet& set) {
         if (!set.wholeOf(member).empty() || namespaceNodeName(member) != member) {
             continue;
         }
-        const std::string own = controllerOf(member);
+        const std::string own = set.topology().controllerOf(member);
         if (own.empty()) {
             continue;
         }
-        for (const std::string& controller : subsystemControllers(own)) {
+        for (const std::string& controller : set.topology().subsystemControllers(own)) {
             if (controllers.count(controller) == 0) {
                 std::string number;
                 platform::current().readSmallFile(controllerClass + controller + "/dev", number);

@@ -110,8 +110,10 @@ std::string confirmationDifference(const std::vector<std::string>& named, const 
                    " as one that may belong to the drive, but its controller tells that it is the drive's now";
         }
     }
+    std::vector<std::string> erasedSorted(erased);
+    std::sort(erasedSorted.begin(), erasedSorted.end());
     for (const std::string& node : named) {
-        if (std::find(erased.begin(), erased.end(), node) == erased.end()) {
+        if (!contains(erasedSorted, node)) {
             return "the confirmation named " + node + ", but the format would not erase it now";
         }
     }
@@ -464,17 +466,15 @@ core::Status NVMeFormat::checkErasedNamespaces(bool force) {
     if (!force) {
         // A partition table written through another node of a namespace
         // shows only under that node until the others read theirs again.
-        for (const std::string& each : erased) {
-            for (const std::string& other : NamespaceUse::namespaceNodes(each)) {
-                // The user-space driver's sockets have no kernel node to look at.
-                if (other == node || !NamespaceUse::isKernelNode(other)) {
-                    continue;
-                }
-                connections::path::Connection otherNode(other);
-                if (otherNode.checkForPartitions() == core::status::deviceHasPartitions()) {
-                    MORV_LOG(info) << "The format erases " << other << ", which has partitions";
-                    return status::driveContainsPartition();
-                }
+        for (const std::string& other : NamespaceUse::namespaceNodes(erased)) {
+            // The user-space driver's sockets have no kernel node to look at.
+            if (other == node || !NamespaceUse::isKernelNode(other)) {
+                continue;
+            }
+            connections::path::Connection otherNode(other);
+            if (otherNode.checkForPartitions() == core::status::deviceHasPartitions()) {
+                MORV_LOG(info) << "The format erases " << other << ", which has partitions";
+                return status::driveContainsPartition();
             }
         }
     }

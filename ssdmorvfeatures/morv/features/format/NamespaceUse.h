@@ -80,6 +80,9 @@ public:
     // The node of a namespace and, for a kernel node, every other node of
     // the same namespace (native multipath off), as inUse finds them.
     static std::vector<std::string> namespaceNodes(const std::string& node);
+    // The same for each of these nodes in turn, each node once, with one
+    // look at sysfs for all of them.
+    static std::vector<std::string> namespaceNodes(const std::vector<std::string>& nodes);
 
     // The namespace nodes of every controller of the NVM subsystem that holds
     // the controller `controller` ("nvme0"), as /sys/class/nvme-subsystem and

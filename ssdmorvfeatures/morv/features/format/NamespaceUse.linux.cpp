@@ -282,10 +282,24 @@ bool NamespaceUse::inUse(const std::string& node, NamespaceHold& hold, std::stri
 }
 
 std::vector<std::string> NamespaceUse::namespaceNodes(const std::string& node) {
-    std::vector<std::string> nodes{node};
-    if (isKernelNode(node)) {
-        for (const std::string& sibling : siblingNodes(node.substr(devices.size()))) {
-            nodes.push_back(devices + sibling);
+    return namespaceNodes(std::vector<std::string>{node});
+}
+
+std::vector<std::string> NamespaceUse::namespaceNodes(const std::vector<std::string>& namespaceNodes) {
+    NvmeTopology topology;
+    std::vector<std::string> nodes;
+    std::set<std::string> seen;
+    const auto add = [&nodes, &seen](const std::string& node) {
+        if (seen.insert(node).second) {
+            nodes.push_back(node);
+        }
+    };
+    for (const std::string& node : namespaceNodes) {
+        add(node);
+        if (isKernelNode(node)) {
+            for (const std::string& sibling : topology.siblingNodes(node.substr(devices.size()))) {
+                add(devices + sibling);
+            }
         }
     }
     return nodes;
@@ -300,7 +314,7 @@ bool NamespaceUse::inUse(const std::vector<std::string>& nodes, NamespaceHold& h
         }
         const std::string name = node.substr(devices.size());
         set.addNamespace(name);
-        for (const std::string& sibling : siblingNodes(name)) {
+        for (const std::string& sibling : set.topology().siblingNodes(name)) {
             set.addNamespace(sibling);
         }
     }
@@ -394,14 +408,13 @@ bool NamespaceUse::inUse(const std::vector<std::string>& nodes, NamespaceHold& h
 }
 
 std::vector<std::string> NamespaceUse::subsystemNamespaces(const std::string& controller) {
-    std::vector<std::string> entries;
-    const std::vector<std::string> controllers = subsystemControllers(controller, &entries);
+    NvmeTopology topology;
     std::set<std::string> nodes;
-    for (const std::string& entry : entries) {
+    for (const std::string& entry : topology.subsystemEntries(controller)) {
         nodes.insert(devices + entry);
     }
-    for (const std::string& each : controllers) {
-        for (const std::string& entry : controllerNamespaces(each)) {
+    for (const std::string& each : topology.subsystemControllers(controller)) {
+        for (const std::string& entry : topology.controllerNamespaces(each)) {
             nodes.insert(devices + entry);
         }
     }
