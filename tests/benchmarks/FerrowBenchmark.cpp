@@ -550,14 +550,10 @@ void calculationInput(unsigned count, morv::features::telemetry::rosetta_stone::
     expression += ")";
 }
 
-void Calculation(benchmark::State& state) {
-    const unsigned count = static_cast<unsigned>(state.range(0));
-    morv::core::global_logging::initGlobalLogging();
-    morv::features::telemetry::rosetta_stone::VariableMap fields;
-    std::string expression;
-    unsigned long long total = 0;
-    calculationInput(count, fields, expression, total);
-    const std::string expected = std::to_string(total);
+// Evaluates the expression once per iteration, its CPU time (own and
+// children's) per evaluation in the counters; a wrong value ends the case.
+void timeEvaluation(benchmark::State& state, const morv::features::telemetry::rosetta_stone::VariableMap& fields,
+                    const std::string& expression, const std::string& expected) {
     double own = 0;
     double children = 0;
     for (auto _ : state) {
@@ -575,6 +571,17 @@ void Calculation(benchmark::State& state) {
     const double iterations = static_cast<double>(state.iterations());
     state.counters["own_ms"] = own * 1000.0 / iterations;
     state.counters["children_ms"] = children * 1000.0 / iterations;
+}
+
+void Calculation(benchmark::State& state) {
+    const unsigned count = static_cast<unsigned>(state.range(0));
+    morv::core::global_logging::initGlobalLogging();
+    morv::features::telemetry::rosetta_stone::VariableMap fields;
+    std::string expression;
+    unsigned long long total = 0;
+    calculationInput(count, fields, expression, total);
+    const std::string expected = std::to_string(total);
+    timeEvaluation(state, fields, expression, expected);
     state.counters["peak_MB"] = peakMegabytes();
     state.counters["fields"] = count;
 }
@@ -594,23 +601,7 @@ void sumOverNames(benchmark::State& state, const std::vector<std::string>& names
     }
     expression += ")";
     const std::string expected = std::to_string(total);
-    double own = 0;
-    double children = 0;
-    for (auto _ : state) {
-        const CpuTime before = CpuTime::now();
-        const std::optional<std::string> value =
-            morv::features::telemetry::rosetta_stone::evaluateMath(fields, expression);
-        const CpuTime after = CpuTime::now();
-        own += after.own - before.own;
-        children += after.children - before.children;
-        if (value != expected) {
-            state.SkipWithError("the calculation gave a wrong value");
-            break;
-        }
-    }
-    const double iterations = static_cast<double>(state.iterations());
-    state.counters["own_ms"] = own * 1000.0 / iterations;
-    state.counters["children_ms"] = children * 1000.0 / iterations;
+    timeEvaluation(state, fields, expression, expected);
     state.counters["fields"] = static_cast<double>(names.size());
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -83,7 +84,10 @@ private:
 
     std::map<std::string, uint32_t> ids;
     std::map<std::string, std::vector<std::string>> namespaces;
-    std::map<std::string, Subsystem> subsystems;
+    bool subsystemsRead = false;
+    // std::deque keeps what a caller holds in place as more are added.
+    std::deque<Subsystem> subsystems;
+    std::map<std::string, size_t> subsystemIndex;
     std::map<std::string, NodesById> byId;
     bool ownersRead = false;
     std::map<std::string, std::string> owners;

@@ -137,41 +137,42 @@ uint32_t NvmeTopology::namespaceId(const std::string& name) {
 }
 
 const NvmeTopology::Subsystem& NvmeTopology::subsystemOf(const std::string& controller) {
-    const auto known = subsystems.find(controller);
-    if (known != subsystems.end()) {
-        return known->second;
-    }
-    platform::Platform& system = platform::current();
-    Subsystem found;
-    found.controllers.push_back(controller);
-    std::vector<std::string> listed;
-    if (isControllerName(controller) && system.listDirectory(subsystemClass, listed)) {
-        for (const std::string& subsystem : listed) {
-            std::vector<std::string> entries;
-            if (!system.listDirectory(subsystemClass + "/" + subsystem, entries) ||
-                std::find(entries.begin(), entries.end(), controller) == entries.end()) {
-                continue;
-            }
-            found.controllers.clear();
-            for (const std::string& entry : entries) {
-                if (isControllerName(entry)) {
-                    found.controllers.push_back(entry);
-                } else if (!namespaceNodeName(entry).empty()) {
-                    found.entries.push_back(namespaceNodeName(entry));
+    if (!subsystemsRead) {
+        // Every subsystem's directory once, whatever number of controllers
+        // is asked about; a controller listed by two keeps the first.
+        subsystemsRead = true;
+        platform::Platform& system = platform::current();
+        std::vector<std::string> listed;
+        if (system.listDirectory(subsystemClass, listed)) {
+            for (const std::string& subsystem : listed) {
+                std::vector<std::string> entries;
+                if (!system.listDirectory(subsystemClass + "/" + subsystem, entries)) {
+                    continue;
                 }
+                Subsystem found;
+                for (const std::string& entry : entries) {
+                    if (isControllerName(entry)) {
+                        found.controllers.push_back(entry);
+                    } else if (!namespaceNodeName(entry).empty()) {
+                        found.entries.push_back(namespaceNodeName(entry));
+                    }
+                }
+                for (const std::string& each : found.controllers) {
+                    subsystemIndex.emplace(each, subsystems.size());
+                }
+                subsystems.push_back(std::move(found));
             }
-            break;
         }
     }
-    // Every controller of the subsystem has the same answer.
-    if (found.controllers.size() > 1) {
-        for (const std::string& each : found.controllers) {
-            if (each != controller) {
-                subsystems.emplace(each, found);
-            }
-        }
+    auto known = subsystemIndex.find(controller);
+    if (known == subsystemIndex.end()) {
+        // No subsystem lists it: the controller alone.
+        Subsystem alone;
+        alone.controllers.push_back(controller);
+        known = subsystemIndex.emplace(controller, subsystems.size()).first;
+        subsystems.push_back(std::move(alone));
     }
-    return subsystems[controller] = std::move(found);
+    return subsystems[known->second];
 }
 
 const std::vector<std::string>& NvmeTopology::subsystemControllers(const std::string& controller) {

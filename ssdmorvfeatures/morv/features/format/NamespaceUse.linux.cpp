@@ -166,11 +166,10 @@ bool mounted(const BlockSet& set, std::string& use) {
     TableLines table(mountTable);
     std::string line;
     while (table.next(line)) {
-        std::istringstream fields(line);
-        std::string id, parent, number, root, mountPoint;
-        if (fields >> id >> parent >> number >> root >> mountPoint && !set.memberNumbered(number).empty()) {
-            use = devices + set.memberNumbered(number) + " is mounted on " +
-                  printable(device_finders::unescapeTableField(mountPoint));
+        MountLine mount;
+        if (readMountLine(line, mount) && !set.memberNumbered(mount.number).empty()) {
+            use = devices + set.memberNumbered(mount.number) + " is mounted on " +
+                  printable(device_finders::unescapeTableField(mount.mountPoint));
             return true;
         }
     }

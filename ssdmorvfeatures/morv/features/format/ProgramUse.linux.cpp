@@ -3,10 +3,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
-#include <algorithm>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -238,11 +238,10 @@ private:
         MountTable& read = mountTables[task];
         TableLines mounts(task + "/mountinfo");
         std::string line;
+        MountLine mount;
         while (mounts.next(line)) {
-            std::istringstream fields(line);
-            std::string id, parent, number, root, mountPoint, options;
-            if (fields >> id >> parent >> number >> root >> mountPoint >> options) {
-                read.nodev[id] = ("," + options + ",").find(",nodev,") != std::string::npos;
+            if (readMountLine(line, mount)) {
+                read.nodev[mount.id] = ("," + mount.options + ",").find(",nodev,") != std::string::npos;
             }
         }
         read.error = mounts.failure();
@@ -346,21 +345,15 @@ std::optional<ProcHiding> procHiding(std::string& unreadable) {
     TableLines table("/proc/self/mountinfo");
     std::string line;
     std::optional<ProcHiding> hiding;
-    bool found = false;
+    MountLine mount;
     while (table.next(line)) {
-        const size_t separator = line.find(" - ");
-        std::istringstream fields(line.substr(0, separator == std::string::npos ? 0 : separator));
-        std::istringstream tail(separator == std::string::npos ? std::string() : line.substr(separator + 3));
-        std::string id, parent, number, root, mountPoint, type, source, options;
-        if (!(fields >> id >> parent >> number >> root >> mountPoint) || mountPoint != processes ||
-            !(tail >> type >> source >> options) || type != "proc") {
+        if (!readMountLine(line, mount) || mount.mountPoint != processes || mount.type != "proc") {
             continue;
         }
         // The last mount on /proc covers those before it.
-        found = true;
         hiding.reset();
         std::string gid;
-        std::istringstream each(options);
+        std::istringstream each(mount.superOptions);
         std::string option;
         while (std::getline(each, option, ',')) {
             if (option == "hidepid=2" || option == "hidepid=invisible") {
@@ -378,7 +371,7 @@ std::optional<ProcHiding> procHiding(std::string& unreadable) {
     if (!table.whole()) {
         unreadable = unreadableTable("/proc/self/mountinfo");
     }
-    return found ? hiding : std::nullopt;
+    return hiding;
 }
 
 // Whether this process sees every program despite the hiding: it has

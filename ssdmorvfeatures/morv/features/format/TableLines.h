@@ -50,6 +50,24 @@ private:
 // "PATH cannot be read whole, so whether the drive is in use is unknown".
 std::string unreadableTable(const std::string& path);
 
+// One line of a mount table (/proc/PID/mountinfo), its fields as written
+// (blanks and backslashes escaped as \ooo): the mount's id, the device
+// number, the mount point and per-mount options, and after the " - "
+// separator the file system type, source and its own options (empty when
+// the line has no separator).
+struct MountLine {
+    std::string id;
+    std::string number;
+    std::string mountPoint;
+    std::string options;
+    std::string type;
+    std::string source;
+    std::string superOptions;
+};
+
+// False for a line without the six leading fields.
+bool readMountLine(const std::string& line, MountLine& mount);
+
 }  // namespace detail
 }  // namespace format
 }  // namespace features

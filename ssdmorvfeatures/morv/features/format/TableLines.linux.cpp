@@ -3,6 +3,7 @@
 #include <fcntl.h>
 
 #include <cerrno>
+#include <sstream>
 
 #include "morv/core/GlobalLogging.h"
 #include "morv/core/Globals.h"
@@ -68,6 +69,23 @@ bool TableLines::next(std::string& line) {
 
 std::string unreadableTable(const std::string& path) {
     return path + " cannot be read whole, so whether the drive is in use is unknown";
+}
+
+bool readMountLine(const std::string& line, MountLine& mount) {
+    const size_t separator = line.find(" - ");
+    std::istringstream fields(line.substr(0, separator));
+    std::string parent, root;
+    if (!(fields >> mount.id >> parent >> mount.number >> root >> mount.mountPoint >> mount.options)) {
+        return false;
+    }
+    mount.type.clear();
+    mount.source.clear();
+    mount.superOptions.clear();
+    if (separator != std::string::npos) {
+        std::istringstream tail(line.substr(separator + 3));
+        tail >> mount.type >> mount.source >> mount.superOptions;
+    }
+    return true;
 }
 
 }  // namespace detail
