@@ -213,6 +213,7 @@ public:
     int getDescriptorFlags(int fd) override { return inner.getDescriptorFlags(fd); }
     ssize_t read(int fd, void* buffer, size_t count) override { return inner.read(fd, buffer, count); }
     ssize_t write(int fd, const void* buffer, size_t count) override { return inner.write(fd, buffer, count); }
+    int fsync(int fd) override { return inner.fsync(fd); }
     int stat(const std::string& path, struct stat& result) override { return inner.stat(path, result); }
     int lstat(const std::string& path, struct stat& result) override { return inner.lstat(path, result); }
     int fstat(int fd, struct stat& result) override { return inner.fstat(fd, result); }

@@ -157,6 +157,10 @@ TEST_F(FormatInUse, EachWayTheSystemUsesANamespaceRefusesTheFormat) {
     const std::string unmounted = unknownUse + "; mount configfs on /sys/kernel/config here to let the format see "
                                                "what it exports";
     const std::string backstore = " is a backstore of the kernel's SCSI target ";
+    const std::string subsystems = "/sys/kernel/config/nvmet/subsystems/";
+    const std::string nvmeTargetEntry = "the kernel's NVMe-oF target is loaded, but its configuration (" + subsystems;
+    const std::string scsiTargetEntry =
+        "the kernel's SCSI target is loaded, but its configuration (/sys/kernel/config/target/core/";
     const int self = static_cast<int>(getpid());
     const size_t ringAll = static_cast<size_t>(-1);
     const bool byPath = true;
@@ -171,6 +175,23 @@ TEST_F(FormatInUse, EachWayTheSystemUsesANamespaceRefusesTheFormat) {
         {"mount point with a space and a control byte", 0,
          [](Machine& m) { m.use.mount("nvme0n1", "/my\\040data\033[2J"); }, "1", inUse,
          "/dev/nvme0n1 is mounted on /my data\\033[2J"},
+        // A file system of several devices shows a device number no block
+        // device has; its source names one of them. The kernel refuses an
+        // exclusive open of each.
+        {"btrfs on the namespace", 0,
+         [](Machine& m) {
+             m.use.multiDeviceMount("/dev/nvme0n1", "/pool");
+             m.use.claim("nvme0n1");
+         },
+         "1", inUse, "/dev/nvme0n1 is mounted on /pool"},
+        {"btrfs on the sibling node through another name", 0,
+         [](Machine& m) {
+             m.use.number("nvme1n1");
+             m.rig.tree().symlink("/dev/disk/by-id/nvme-VAXEL pool", "../../nvme1n1");
+             m.use.multiDeviceMount("/dev/disk/by-id/nvme-VAXEL\\040pool", "/pool");
+             m.use.claim("nvme1n1");
+         },
+         "1", inUse, "/dev/nvme1n1 is mounted on /pool"},
         {"mounted partition", 0, [](Machine& m) { m.use.mount(m.use.partition("nvme0n1", 1), "/data"); }, "1",
          partitioned, ""},
         {"swap", 0, [](Machine& m) { m.use.swap("nvme0n1"); }, "1", inUse, "/dev/nvme0n1 is a swap area"},
@@ -392,6 +413,123 @@ TEST_F(FormatInUse, EachWayTheSystemUsesANamespaceRefusesTheFormat) {
              m.use.scsiBackstore("fileio_0", "d0", fileBackstoreInfo("/var/images/disk.img"), "", true);
          },
          "1", completed, ""},
+        // A path is everything the kernel prints of it, blanks too; the
+        // shorter path names another file.
+        {"file backstore whose path holds a double blank", 0,
+         [&](Machine& m) {
+             m.use.number("nvme0n1");
+             m.rig.tree().file("/srv/lun", "");
+             m.rig.tree().symlink("/srv/lun  0", "/dev/nvme0n1");
+             m.use.scsiBackstore("fileio_0", "d0", fileBackstoreInfo("/srv/lun  0"), "", true);
+         },
+         "1", inUse, "/dev/nvme0n1" + backstore + "(fileio_0/d0)"},
+        {"file backstore whose path holds the size label", 0,
+         [&](Machine& m) {
+             m.use.number("nvme1n1");
+             m.rig.tree().file("/srv/lun", "");
+             m.rig.tree().symlink("/srv/lun  Size: 1", "/dev/nvme1n1");
+             m.use.scsiBackstore("fileio_0", "d0", fileBackstoreInfo("/srv/lun  Size: 1"), "", true);
+         },
+         "1", inUse, "/dev/nvme1n1" + backstore + "(fileio_0/d0)"},
+        {"block backstore whose path holds a double blank", 0,
+         [&](Machine& m) {
+             m.use.number("nvme0n1");
+             m.rig.tree().file("/srv/blk", "");
+             m.rig.tree().symlink("/srv/blk  0", "/dev/nvme0n1");
+             m.use.scsiBackstore("iblock_0", "x",
+                                 "Status: ACTIVATED  Max Queue Depth: 128  SectorSize: 512  HwMaxSectors: 255\n"
+                                 "        iBlock device: nvme0n1  UDEV PATH: /srv/blk  0  readonly: 0\n"
+                                 "        Major: 259 Minor: 0  CLAIMED: IBLOCK\n",
+                                 "", true);
+         },
+         "1", inUse, "/dev/nvme0n1" + backstore + "(iblock_0/x)"},
+        {"backstore whose udev_path ends in a blank", 0,
+         [&](Machine& m) {
+             m.use.number("nvme0n1");
+             m.rig.tree().file("/srv/blk", "");
+             m.rig.tree().symlink("/srv/blk ", "/dev/nvme0n1");
+             m.use.scsiBackstore("fileio_1", "d1", "Status: ACTIVATED  Max Queue Depth: 128\n", "/srv/blk ", true);
+         },
+         "1", inUse, "/dev/nvme0n1" + backstore + "(fileio_1/d1)"},
+        {"export whose path ends in a blank", 0,
+         [&](Machine& m) {
+             m.use.number("nvme0n1");
+             m.rig.tree().file("/srv/ns", "");
+             m.rig.tree().symlink("/srv/ns ", "/dev/nvme0n1");
+             m.use.targetNamespace(nqn, 1, "/srv/ns ", true);
+         },
+         "1", inUse, "/dev/nvme0n1" + exported},
+        {"passthru whose path ends in a blank", 0,
+         [&](Machine& m) {
+             m.use.controllerNumber("nvme0");
+             m.use.controllerNumber("nvme1", "/srv/ctrl ");
+             m.use.controllerNumber("nvme7", "/srv/ctrl");
+             m.use.targetPassthru(nqn, "/srv/ctrl ", true);
+         },
+         "1", inUse, "/dev/nvme1" + exported},
+        // An entry of a target's configuration that cannot be read may
+        // export the drive.
+        {"target subsystem's namespaces unreadable", 0,
+         [&](Machine& m) {
+             m.use.targetNamespace(nqn, 1, "/dev/nvme1n3", true);
+             m.rig.platform().refuseAccess(subsystems + nqn + "/namespaces", EACCES);
+         },
+         "1", inUse, nvmeTargetEntry + nqn + "/namespaces) cannot be read (Permission denied)" + unknownUse},
+        {"target namespace's enable unreadable", 0,
+         [&](Machine& m) {
+             m.use.targetNamespace(nqn, 1, "/dev/nvme1n3", true);
+             m.rig.platform().refuseAccess(subsystems + nqn + "/namespaces/1/enable", EIO);
+         },
+         "1", inUse, nvmeTargetEntry + nqn + "/namespaces/1/enable) cannot be read (Input/output error)" + unknownUse},
+        {"enabled target namespace's device_path unreadable", 0,
+         [&](Machine& m) {
+             m.use.targetNamespace(nqn, 1, "/dev/nvme1n3", true);
+             m.rig.platform().refuseAccess(subsystems + nqn + "/namespaces/1/device_path", EIO);
+         },
+         "1", inUse,
+         nvmeTargetEntry + nqn + "/namespaces/1/device_path) cannot be read (Input/output error)" + unknownUse},
+        {"disabled target namespace's device_path unreadable", 0,
+         [&](Machine& m) {
+             m.use.targetNamespace(nqn, 1, "/dev/nvme0n1", false);
+             m.rig.platform().refuseAccess(subsystems + nqn + "/namespaces/1/device_path", EIO);
+         },
+         "1", completed, ""},
+        {"passthru's enable unreadable", 0,
+         [&](Machine& m) {
+             m.use.targetPassthru(nqn, "/dev/nvme7", false);
+             m.rig.platform().refuseAccess(subsystems + nqn + "/passthru/enable", EACCES);
+         },
+         "1", inUse, nvmeTargetEntry + nqn + "/passthru/enable) cannot be read (Permission denied)" + unknownUse},
+        {"enabled passthru's device_path unreadable", 0,
+         [&](Machine& m) {
+             m.use.targetPassthru(nqn, "/dev/nvme7", true);
+             m.rig.platform().refuseAccess(subsystems + nqn + "/passthru/device_path", EACCES);
+         },
+         "1", inUse, nvmeTargetEntry + nqn + "/passthru/device_path) cannot be read (Permission denied)" + unknownUse},
+        {"SCSI target HBA directory unreadable", 0,
+         [&](Machine& m) {
+             m.use.scsiBackstore("fileio_0", "d0", fileBackstoreInfo("/dev/nvme1n3"), "", true);
+             m.rig.platform().refuseAccess("/sys/kernel/config/target/core/fileio_0", EACCES);
+         },
+         "1", inUse, scsiTargetEntry + "fileio_0) cannot be read (Permission denied)" + unknownUse},
+        {"backstore's enable unreadable", 0,
+         [&](Machine& m) {
+             m.use.scsiBackstore("fileio_0", "d0", fileBackstoreInfo("/dev/nvme1n3"), "", true);
+             m.rig.platform().refuseAccess("/sys/kernel/config/target/core/fileio_0/d0/enable", EIO);
+         },
+         "1", inUse, scsiTargetEntry + "fileio_0/d0/enable) cannot be read (Input/output error)" + unknownUse},
+        {"enabled backstore's info unreadable", 0,
+         [&](Machine& m) {
+             m.use.scsiBackstore("fileio_0", "d0", fileBackstoreInfo("/dev/nvme1n3"), "", true);
+             m.rig.platform().refuseAccess("/sys/kernel/config/target/core/fileio_0/d0/info", EIO);
+         },
+         "1", inUse, scsiTargetEntry + "fileio_0/d0/info) cannot be read (Input/output error)" + unknownUse},
+        {"enabled backstore's udev_path unreadable", 0,
+         [&](Machine& m) {
+             m.use.scsiBackstore("fileio_0", "d0", fileBackstoreInfo("/dev/nvme1n3"), "/dev/nvme1n3", true);
+             m.rig.platform().refuseAccess("/sys/kernel/config/target/core/fileio_0/d0/udev_path", EIO);
+         },
+         "1", inUse, scsiTargetEntry + "fileio_0/d0/udev_path) cannot be read (Input/output error)" + unknownUse},
         // Other programs.
         {"program holds the namespace open", 0, [](Machine& m) { m.use.process(4242, "fio", {"nvme0n1"}); }, "1",
          inUse, "/dev/nvme0n1 is held open by fio (pid 4242)"},
@@ -626,6 +764,82 @@ TEST_F(FormatInUse, TheReachedNamespacesAreHeldExclusivelyUntilTheFormatHasCompl
     expectOutcome(run, completed, 1, machine);
     EXPECT_EQ((std::vector<std::string>{"/dev/nvme0n1", "/dev/nvme0n2", "/dev/nvme1n3"}), heldDuringFormat);
     EXPECT_TRUE(heldExclusively(machine).empty());
+}
+
+TEST_F(FormatInUse, EveryHeldNodeIsFlushedBeforeTheFormatAndItsCacheDroppedAfter) {
+    Machine machine;
+    machine.kernelDrives(true);
+    machine.n->identity().formatNvmAttributes = formatsAll;
+    std::vector<std::string> beforeFormat;
+    std::vector<std::string> heldDuringFormat;
+    machine.n->onceAfter(true, 0x80, [&](morv::sim::SimNvmeController&) {
+        beforeFormat = machine.rig.platform().cacheCalls();
+        heldDuringFormat = heldExclusively(machine);
+    });
+
+    const ConsoleRun run = runFerrowWith({"-drive_index", "0", "-format", "1"}, "y\n");
+
+    expectOutcome(run, completed, 1, machine);
+    EXPECT_EQ((std::vector<std::string>{"/dev/nvme0n1", "/dev/nvme0n2", "/dev/nvme1n1", "/dev/nvme1n3"}),
+              heldDuringFormat);
+    // Written back and dropped once the answer is in, node by node in the
+    // order held; dropped again once the format has completed.
+    const std::vector<std::string> order{"/dev/nvme0n1", "/dev/nvme1n1", "/dev/nvme0n2", "/dev/nvme1n3"};
+    std::vector<std::string> expected;
+    for (const std::string& node : order) {
+        expected.push_back("fsync " + node);
+        expected.push_back("BLKFLSBUF " + node);
+    }
+    EXPECT_EQ(expected, beforeFormat);
+    for (const std::string& node : order) {
+        expected.push_back("BLKFLSBUF " + node);
+    }
+    EXPECT_EQ(expected, machine.rig.platform().cacheCalls());
+    EXPECT_TRUE(heldExclusively(machine).empty());
+}
+
+TEST_F(FormatInUse, ANodeWhoseCacheCannotBeWrittenBackGetsNoFormat) {
+    struct Row {
+        const char* name;
+        std::string node;
+        std::string call;
+        std::vector<int> errors;
+        std::string result;
+        std::string note;
+        std::vector<std::string> calls;
+    };
+    const std::string notFlushed =
+        "Data cached for the drive could not be written to it before the format; it was not formatted.";
+    const std::string dropped = "'s cache cannot be dropped after the format (Input/output error); reads through it "
+                                "may show blocks from before the format until no program has it open";
+    const Row rows[] = {
+        {"write-back of the namespace fails", "/dev/nvme0n1", "fsync", {EIO}, notFlushed,
+         "/dev/nvme0n1 cannot be flushed before the format (Input/output error)", {"fsync /dev/nvme0n1 EIO"}},
+        {"the sibling node's cache cannot be dropped", "/dev/nvme1n1", "BLKFLSBUF", {EACCES}, notFlushed,
+         "/dev/nvme1n1 cannot be flushed before the format (Permission denied)",
+         {"fsync /dev/nvme0n1", "BLKFLSBUF /dev/nvme0n1", "fsync /dev/nvme1n1", "BLKFLSBUF /dev/nvme1n1 EACCES"}},
+        // The format has been done: it stands, and the line says what may
+        // still be seen.
+        {"cache cannot be dropped after the format", "/dev/nvme0n1", "BLKFLSBUF", {0, EIO}, completed,
+         "/dev/nvme0n1" + dropped,
+         {"fsync /dev/nvme0n1", "BLKFLSBUF /dev/nvme0n1", "fsync /dev/nvme1n1", "BLKFLSBUF /dev/nvme1n1",
+          "BLKFLSBUF /dev/nvme0n1 EIO", "BLKFLSBUF /dev/nvme1n1"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Machine machine;
+        machine.kernelDrives(true);
+        machine.rig.platform().queueCacheErrors(row.node, row.call, row.errors);
+
+        const ConsoleRun run = runFerrowWith({"-drive_index", "0", "-format", "1"}, "y\n");
+
+        expectOutcome(run, row.result, row.result == completed ? 1 : 0, machine);
+        EXPECT_EQ(warning + "Namespace to format: /dev/nvme0n1 (namespace id 1)\n" + question + noteLine(row.note),
+                  run.err);
+        EXPECT_EQ(row.result == completed, run.out.find("Formatting...") != std::string::npos) << run.out;
+        EXPECT_EQ(row.calls, machine.rig.platform().cacheCalls());
+        EXPECT_TRUE(heldExclusively(machine).empty());
+    }
 }
 
 TEST_F(FormatInUse, OneLookAtTheProgramsCoversEveryNamespaceTheFormatReaches) {

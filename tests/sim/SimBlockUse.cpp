@@ -94,6 +94,13 @@ void SimBlockUse::mount(const std::string& name, const std::string& mountPoint) 
     writeTables();
 }
 
+void SimBlockUse::multiDeviceMount(const std::string& source, const std::string& mountPoint) {
+    mountLines.push_back(std::to_string(100 + mountLines.size()) + " 1 0:" + std::to_string(40 + mountLines.size()) +
+                         " / " + mountPoint + " rw,relatime shared:1 - btrfs " + source +
+                         " rw,ssd,space_cache=v2,subvolid=5,subvol=/");
+    writeTables();
+}
+
 void SimBlockUse::swap(const std::string& name) {
     number(name);
     swapLines.push_back("/dev/" + name + "                          partition\t8388604\t\t0\t\t-2");

@@ -31,6 +31,11 @@ public:
     std::string partition(const std::string& namespaceName, unsigned index);
     // A file system of the block device mounted on `mountPoint`.
     void mount(const std::string& name, const std::string& mountPoint);
+    // A file system of several devices (btrfs) mounted on `mountPoint`:
+    // mountinfo shows a device number of its own that no block device has
+    // (0:<n>), and `source` (a node's path as mount was given it, escaped as
+    // the kernel writes it) as its source.
+    void multiDeviceMount(const std::string& source, const std::string& mountPoint);
     // A swap area on the block device, named by its node.
     void swap(const std::string& name);
     // A volume (e.g. "dm-0") built on the block device.

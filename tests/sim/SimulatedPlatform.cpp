@@ -1,6 +1,7 @@
 #include "sim/SimulatedPlatform.h"
 
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -305,6 +306,7 @@ int SimulatedPlatform::open(const std::string& path, int flags, mode_t mode) {
     openCalls.push_back({path, flags, fd});
     events.push_back("open " + path + " " + hex(static_cast<unsigned long>(flags)));
     if (fd >= 0) {
+        pathsByDescriptor[fd] = path;
         std::shared_ptr<SimDevice> device = deviceFor(path, fd);
         if (device) {
             devicesByDescriptor[fd] = device;
@@ -323,13 +325,59 @@ int SimulatedPlatform::close(int fd) {
         events.push_back("close " + std::to_string(fd));
         devicesByDescriptor.erase(fd);
         exclusiveHolds.erase(fd);
+        pathsByDescriptor.erase(fd);
     }
     return SystemPlatform::close(fd);
+}
+
+void SimulatedPlatform::queueCacheErrors(const std::string& path, const std::string& call,
+                                         const std::vector<int>& errors) {
+    std::lock_guard<std::mutex> lock(mutex);
+    std::vector<int>& queued = cacheErrors[{path, call}];
+    queued.insert(queued.end(), errors.begin(), errors.end());
+}
+
+std::vector<std::string> SimulatedPlatform::cacheCalls() const {
+    std::lock_guard<std::mutex> lock(mutex);
+    return cacheCallList;
+}
+
+int SimulatedPlatform::cacheCall(int fd, const std::string& call) {
+    const auto opened = pathsByDescriptor.find(fd);
+    const std::string path = opened == pathsByDescriptor.end() ? "?" : opened->second;
+    int error = 0;
+    const auto queued = cacheErrors.find({path, call});
+    if (queued != cacheErrors.end() && !queued->second.empty()) {
+        error = queued->second.front();
+        queued->second.erase(queued->second.begin());
+    }
+    cacheCallList.push_back(call + " " + path + (error != 0 ? std::string(" ") + strerrorname_np(error) : ""));
+    return error;
+}
+
+int SimulatedPlatform::fsync(int fd) {
+    int error;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        events.push_back("fsync " + std::to_string(fd));
+        error = cacheCall(fd, "fsync");
+    }
+    if (error != 0) {
+        errno = error;
+        return -1;
+    }
+    return SystemPlatform::fsync(fd);
 }
 
 int SimulatedPlatform::ioctl(int fd, unsigned long request, void* argument) {
     std::unique_lock<std::mutex> lock(mutex);
     events.push_back("ioctl " + std::to_string(fd) + " " + hex(request));
+    if (request == BLKFLSBUF) {
+        // The fixture's nodes are files; the kernel answers for its block devices.
+        const int error = cacheCall(fd, "BLKFLSBUF");
+        errno = error;
+        return error != 0 ? -1 : 0;
+    }
     auto found = devicesByDescriptor.find(fd);
     if (found == devicesByDescriptor.end()) {
         lock.unlock();

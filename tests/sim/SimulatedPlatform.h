@@ -105,6 +105,17 @@ public:
     // real peer.
     void presentPeersAsAnotherUser(bool another);
 
+    // The next calls of `call` ("fsync", or "BLKFLSBUF": the ioctl that
+    // writes back and drops a block device's page cache) on descriptors
+    // opened by `path` fail with these errno values in turn (0: the call
+    // succeeds), then succeed again. Both reach every fixture file, which
+    // answers BLKFLSBUF as a block device does.
+    void queueCacheErrors(const std::string& path, const std::string& call, const std::vector<int>& errors);
+    // Every fsync and BLKFLSBUF in order, with the path the descriptor was
+    // opened by and, for one that failed, its errno: "fsync /dev/nvme0n1",
+    // "BLKFLSBUF /dev/nvme1n1 EIO".
+    std::vector<std::string> cacheCalls() const;
+
     std::vector<OpenCall> opens() const;
     std::vector<int> closes() const;
     std::vector<std::vector<std::string>> runs() const;
@@ -125,6 +136,7 @@ public:
     int lstat(const std::string& path, struct stat& result) override;
     int fstat(int fd, struct stat& result) override;
     int ioctl(int fd, unsigned long request, void* argument) override;
+    int fsync(int fd) override;
     bool run(const std::vector<std::string>& argv, std::vector<std::string>& lines, int& exitStatus,
              bool mergeStderr) override;
     int aioRead(struct aiocb* request) override;
@@ -195,6 +207,12 @@ private:
     int fileTableError = 0;
     // The errno an access to `path` is refused with; 0 when it is not.
     int refusal(const std::string& path) const;
+    // The path each open descriptor was opened by.
+    std::map<int, std::string> pathsByDescriptor;
+    std::map<std::pair<std::string, std::string>, std::vector<int>> cacheErrors;
+    std::vector<std::string> cacheCallList;
+    // Records a cache call on `fd` and gives the errno it fails with (0: none).
+    int cacheCall(int fd, const std::string& call);
 };
 
 }  // namespace sim

@@ -230,5 +230,6 @@
     X(225, deviceNeverSanitized, "Device has never been sanitized.") \
     X(226, sanitizeInProgress, "Sanitize operation in progress.") \
     X(227, driveInUse, "Selected drive is in use (mounted, swap, or part of a volume); it was not formatted.") \
-    X(228, driveChangedWhileConfirming, "The drive changed while the format was being confirmed; it was not formatted.")
+    X(228, driveChangedWhileConfirming, "The drive changed while the format was being confirmed; it was not formatted.") \
+    X(229, cacheNotFlushedBeforeFormat, "Data cached for the drive could not be written to it before the format; it was not formatted.")
 // clang-format on

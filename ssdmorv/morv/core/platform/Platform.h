@@ -32,6 +32,8 @@ public:
     virtual int ioctl(int fd, unsigned long request, void* argument) = 0;
     virtual ssize_t read(int fd, void* buffer, size_t count) = 0;
     virtual ssize_t write(int fd, const void* buffer, size_t count) = 0;
+    // Writes what the system caches of the file to its device, as fsync(2).
+    virtual int fsync(int fd) = 0;
 
     // Files and directories. stat and lstat give the attributes the kernel
     // holds, without asking the server of a network or FUSE file system

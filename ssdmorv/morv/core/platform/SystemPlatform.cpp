@@ -110,6 +110,10 @@ ssize_t SystemPlatform::write(int fd, const void* buffer, size_t count) {
     return ::write(fd, buffer, count);
 }
 
+int SystemPlatform::fsync(int fd) {
+    return ::fsync(fd);
+}
+
 int SystemPlatform::stat(const std::string& path, struct stat& result) {
     return statCached(systemPath(path).c_str(), 0, result);
 }

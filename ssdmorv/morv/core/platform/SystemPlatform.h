@@ -19,6 +19,7 @@ public:
     int ioctl(int fd, unsigned long request, void* argument) override;
     ssize_t read(int fd, void* buffer, size_t count) override;
     ssize_t write(int fd, const void* buffer, size_t count) override;
+    int fsync(int fd) override;
 
     int stat(const std::string& path, struct stat& result) override;
     int lstat(const std::string& path, struct stat& result) override;

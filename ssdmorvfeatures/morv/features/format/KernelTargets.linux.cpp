@@ -26,7 +26,11 @@ const std::string scsiTarget = "/sys/kernel/config/target";
 // attributes and the ALUA groups' directory.
 const std::string scsiBackstores = scsiTarget + "/core";
 
-const std::string untoldUse = ", which cannot be told from here, so whether the drive is in use is unknown";
+const std::string nvmeTargetName = "the kernel's NVMe-oF target";
+const std::string scsiTargetName = "the kernel's SCSI target";
+
+const std::string unknownUse = ", so whether the drive is in use is unknown";
+const std::string untoldUse = ", which cannot be told from here" + unknownUse;
 
 // A target whose configuration cannot be listed (`error`): with its module
 // loaded it may be exporting the drive, which then cannot be told. configfs
@@ -37,10 +41,48 @@ void unreadableConfiguration(const std::string& target, const std::string& modul
     struct stat st {};
     if (untold.empty() && platform::current().stat(modules + module, st) == 0) {
         untold = target + " is loaded, but its configuration (" + directory + ") cannot be read (" +
-                 core::errorText(error) +
-                 "), so whether the drive is in use is unknown; mount configfs on /sys/kernel/config here to let "
-                 "the format see what it exports";
+                 core::errorText(error) + ")" + unknownUse +
+                 "; mount configfs on /sys/kernel/config here to let the format see what it exports";
     }
+}
+
+// An attribute of an export or backstore, or a directory that lists them,
+// read through `read`. False when it cannot be read: an entry that is not
+// there (gone since its directory was listed: ENOENT; not a directory:
+// ENOTDIR) holds no export, while any other failure leaves what it holds
+// unknown, which `untold` gets unless it holds a line already.
+template <typename Read>
+bool readEntry(const std::string& target, const std::string& entry, Read read, std::string& untold) {
+    if (read()) {
+        return true;
+    }
+    const int error = errno;
+    if (error != ENOENT && error != ENOTDIR && untold.empty()) {
+        untold = target + " is loaded, but its configuration (" + printable(entry) + ") cannot be read (" +
+                 core::errorText(error) + ")" + unknownUse;
+    }
+    return false;
+}
+
+bool readAttribute(const std::string& target, const std::string& path, std::string& content, std::string& untold) {
+    return readEntry(
+        target, path, [&] { return platform::current().readSmallFile(path, content); }, untold);
+}
+
+bool listEntries(const std::string& target, const std::string& path, std::vector<std::string>& names,
+                 std::string& untold) {
+    names.clear();
+    return readEntry(
+        target, path, [&] { return platform::current().listDirectory(path, names); }, untold);
+}
+
+// A path as an attribute shows it: everything before the line break the
+// kernel ends it with, blanks too, as the target took it.
+std::string attributePath(std::string text) {
+    if (!text.empty() && text.back() == '\n') {
+        text.pop_back();
+    }
+    return text;
 }
 
 // The member that the path of an export reaches: the node it names, or the
@@ -119,24 +161,37 @@ std::string untoldExport(const std::string& subsystem, const std::string& path) 
 }
 
 // The paths that a backstore's info text names: a file backstore's
-// "File: PATH" and a block backstore's "UDEV PATH: PATH", each up to the
-// next gap of two spaces, a tab or the line's end.
+// "File: PATH  Size: N" and a block backstore's "UDEV PATH: PATH  readonly:
+// N". The kernel prints the path as it is, blanks and all: it ends where the
+// last label that follows it begins (the path may hold that label's text
+// too). Without that label the path ends at the next gap of two spaces, a
+// tab or the line's end.
 std::vector<std::string> infoPaths(const std::string& info) {
     std::vector<std::string> paths;
-    for (const std::string label : {"File: ", "UDEV PATH: "}) {
-        for (size_t at = info.find(label); at != std::string::npos; at = info.find(label, at + 1)) {
-            if (at > 0 && info[at - 1] != ' ' && info[at - 1] != '\t' && info[at - 1] != '\n') {
-                continue;
-            }
-            const size_t start = at + label.size();
+    const std::pair<std::string, std::string> labels[] = {{"File: ", "  Size: "}, {"UDEV PATH: ", "  readonly: "}};
+    for (const auto& label : labels) {
+        size_t at = info.find(label.first);
+        while (at != std::string::npos && at > 0 && info[at - 1] != ' ' && info[at - 1] != '\t' &&
+               info[at - 1] != '\n') {
+            at = info.find(label.first, at + 1);
+        }
+        if (at == std::string::npos) {
+            continue;
+        }
+        const size_t start = at + label.first.size();
+        const size_t next = info.rfind(label.second);
+        std::string path;
+        if (next != std::string::npos && next >= start) {
+            path = info.substr(start, next - start);
+        } else {
             size_t end = std::min(info.find("  ", start), info.find_first_of("\t\r\n", start));
             if (end == std::string::npos) {
                 end = info.size();
             }
-            const std::string path = trimmed(info.substr(start, end - start));
-            if (!path.empty()) {
-                paths.push_back(path);
-            }
+            path = trimmed(info.substr(start, end - start));
+        }
+        if (!path.empty()) {
+            paths.push_back(path);
         }
     }
     return paths;
@@ -157,21 +212,22 @@ bool exported(const BlockSet& set, std::string& use, std::string& untold) {
     std::vector<std::string> subsystems;
     if (!system.listDirectory(targetSubsystems, subsystems)) {
         const int error = errno;
-        unreadableConfiguration("the kernel's NVMe-oF target", "nvmet", nvmeTarget, error, untold);
+        unreadableConfiguration(nvmeTargetName, "nvmet", nvmeTarget, error, untold);
         return false;
     }
     std::optional<std::map<std::string, std::string>> controllers;
     for (const std::string& subsystem : subsystems) {
         const std::string directory = targetSubsystems + "/" + subsystem + "/namespaces";
         std::vector<std::string> namespaces;
-        if (system.listDirectory(directory, namespaces)) {
+        if (listEntries(nvmeTargetName, directory, namespaces, untold)) {
             for (const std::string& each : namespaces) {
                 std::string enabled, shown;
-                if (!system.readSmallFile(directory + "/" + each + "/enable", enabled) || trimmed(enabled) != "1" ||
-                    !system.readSmallFile(directory + "/" + each + "/device_path", shown)) {
+                if (!readAttribute(nvmeTargetName, directory + "/" + each + "/enable", enabled, untold) ||
+                    trimmed(enabled) != "1" ||
+                    !readAttribute(nvmeTargetName, directory + "/" + each + "/device_path", shown, untold)) {
                     continue;
                 }
-                const std::string path = trimmed(shown);
+                const std::string path = attributePath(shown);
                 bool told = false;
                 const std::string member = memberExported(set, path, told);
                 if (!told && untold.empty()) {
@@ -184,19 +240,21 @@ bool exported(const BlockSet& set, std::string& use, std::string& untold) {
                 }
             }
         }
+        // A kernel without passthru exports has no such directory.
         const std::string passthru = targetSubsystems + "/" + subsystem + "/passthru";
-        std::string enabled, path;
-        if (!system.readSmallFile(passthru + "/enable", enabled) || trimmed(enabled) != "1" ||
-            !system.readSmallFile(passthru + "/device_path", path)) {
+        std::string enabled, shown;
+        if (!readAttribute(nvmeTargetName, passthru + "/enable", enabled, untold) || trimmed(enabled) != "1" ||
+            !readAttribute(nvmeTargetName, passthru + "/device_path", shown, untold)) {
             continue;
         }
         if (!controllers) {
             controllers = memberControllers(set);
         }
+        const std::string path = attributePath(shown);
         bool told = false;
-        const std::string controller = controllerAt(*controllers, trimmed(path), told);
+        const std::string controller = controllerAt(*controllers, path, told);
         if (!told && untold.empty()) {
-            untold = untoldExport(subsystem, trimmed(path));
+            untold = untoldExport(subsystem, path);
         }
         if (!controller.empty()) {
             use = devices + controller + " is exported by the NVMe-oF target in subsystem " + printable(subsystem);
@@ -217,26 +275,29 @@ bool scsiTargetBackstore(const BlockSet& set, std::string& use, std::string& unt
     std::vector<std::string> adapters;
     if (!system.listDirectory(scsiBackstores, adapters)) {
         const int error = errno;
-        unreadableConfiguration("the kernel's SCSI target", "target_core_mod", scsiTarget, error, untold);
+        unreadableConfiguration(scsiTargetName, "target_core_mod", scsiTarget, error, untold);
         return false;
     }
     for (const std::string& adapter : adapters) {
         std::vector<std::string> entries;
-        if (!system.listDirectory(scsiBackstores + "/" + adapter, entries)) {
+        if (!listEntries(scsiTargetName, scsiBackstores + "/" + adapter, entries, untold)) {
             continue;
         }
+        // Beside the backstores, an HBA's directory holds its own attributes
+        // (files, without an "enable" below them).
         for (const std::string& entry : entries) {
             const std::string directory = scsiBackstores + "/" + adapter + "/" + entry;
             std::string enabled;
-            if (!system.readSmallFile(directory + "/enable", enabled) || trimmed(enabled) != "1") {
+            if (!readAttribute(scsiTargetName, directory + "/enable", enabled, untold) || trimmed(enabled) != "1") {
                 continue;
             }
             std::vector<std::string> paths;
             std::string text;
-            if (system.readSmallFile(directory + "/udev_path", text) && !trimmed(text).empty()) {
-                paths.push_back(trimmed(text));
+            if (readAttribute(scsiTargetName, directory + "/udev_path", text, untold) &&
+                !attributePath(text).empty()) {
+                paths.push_back(attributePath(text));
             }
-            if (system.readSmallFile(directory + "/info", text)) {
+            if (readAttribute(scsiTargetName, directory + "/info", text, untold)) {
                 for (const std::string& path : infoPaths(text)) {
                     if (std::find(paths.begin(), paths.end(), path) == paths.end()) {
                         paths.push_back(path);
@@ -252,7 +313,7 @@ bool scsiTargetBackstore(const BlockSet& set, std::string& use, std::string& unt
                     return true;
                 }
                 if (!told && untold.empty()) {
-                    untold = "the kernel's SCSI target backstore " + backstore + " uses " + printable(path) + untoldUse;
+                    untold = scsiTargetName + " backstore " + backstore + " uses " + printable(path) + untoldUse;
                 }
             }
         }

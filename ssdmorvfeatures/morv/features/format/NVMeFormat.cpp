@@ -532,6 +532,11 @@ core::Status NVMeFormat::format() {
     keepHold = true;
     core::Status result = canRun();
     keepHold = false;
+    // What a program wrote through the page cache before the checks goes to
+    // the drive now, not over the format when the kernel writes it back.
+    if (isOk(result) && !hold.flush(refusalNote)) {
+        result = status::cacheNotFlushedBeforeFormat();
+    }
     reportProgress(10);
     if (isOk(result) && startingNotice) {
         startingNotice();
@@ -570,6 +575,11 @@ core::Status NVMeFormat::format() {
             result = getQuickFormatStatus();
         }
         device->setTimeout(static_cast<int32_t>(savedTimeout));
+        // No reader may see the blocks from before the format in the cache.
+        std::string cacheKept;
+        if (!hold.dropCaches(cacheKept) && refusalNote.empty()) {
+            refusalNote = cacheKept;
+        }
         reportProgress(100);
     }
     hold.release();

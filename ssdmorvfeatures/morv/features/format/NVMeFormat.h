@@ -30,7 +30,10 @@ namespace format {
 // A namespace behind a kernel block node is refused while the system uses it
 // or any namespace the format reaches (see erasedNamespaces), through any
 // block device that reaches their blocks (see NamespaceUse::inUse); the
-// format holds their nodes exclusively until the command has completed. A
+// format holds their nodes exclusively until the command has completed,
+// flushes their page cache right before the first command that changes the
+// drive (a node that cannot be flushed refuses the format) and drops it
+// again once the command has completed. A
 // namespace reached through the user-space driver's socket has no such node
 // and is not checked.
 class NVMeFormat : public Format {
@@ -90,8 +93,10 @@ public:
 
     // One line on the last refusal that says more than its status: the use
     // that kept the drive from being formatted ("/dev/nvme1n1 is mounted on
-    // /data"), or how the drive differs from what the confirmation named.
-    // Empty when there is none.
+    // /data"), how the drive differs from what the confirmation named, or
+    // the node whose cache could not be flushed; after a format that was
+    // sent, a node whose cache could not be dropped. Empty when there is
+    // none.
     const std::string& getRefusalNote() const;
 
     // Set Features E3h with 80h; any refusal is "Failed to format drive.".

@@ -6,6 +6,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace morv {
@@ -30,8 +31,20 @@ public:
     // Whether a kept descriptor holds the block device `name`.
     bool holds(const std::string& name) const;
 
+    // Writes what the page cache holds of each held node to the drive
+    // (fsync) and drops it (BLKFLSBUF), in the order kept, so that nothing
+    // written before a format reaches the drive after it. False at the
+    // first node that fails, `failure` then getting a line that names it and
+    // the error; the nodes after it are left as they are.
+    bool flush(std::string& failure);
+    // Drops the page cache of every held node again (BLKFLSBUF), so that no
+    // reader sees blocks from before a format. False when one fails,
+    // `failure` then getting a line that names the first.
+    bool dropCaches(std::string& failure);
+
 private:
-    std::vector<int> descriptors;
+    // The descriptors with the block device each holds, in the order kept.
+    std::vector<std::pair<int, std::string>> descriptors;
     std::set<std::string> names;
 };
 

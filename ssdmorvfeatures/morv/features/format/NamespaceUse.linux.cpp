@@ -1,6 +1,7 @@
 #include "morv/features/format/NamespaceUse.h"
 
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <linux/loop.h>
 #include <linux/nvme_ioctl.h>
 #include <sys/ioctl.h>
@@ -161,14 +162,39 @@ std::vector<std::pair<std::string, std::string>> addLoops(BlockSet& set, std::st
     return found;
 }
 
-// A mount of a member's device number: mountinfo's third field.
+// A mount of a member: by its device number (mountinfo's third field), or
+// by its source when that is a node under /dev, named as a member or with a
+// member's device number, as the swap check finds one. A file system of
+// several devices (btrfs) shows a device number of its own that no block
+// device has, and one of its devices as the source. Nodes elsewhere are not
+// looked up: a source may name anything, on a file system whose server
+// does not answer.
 bool mounted(const BlockSet& set, std::string& use) {
     TableLines table(mountTable);
+    std::map<std::string, std::string> sources;
+    const auto memberAtSource = [&set, &sources](const std::string& field) {
+        const std::string source = device_finders::unescapeTableField(field);
+        if (source.compare(0, devices.size(), devices) != 0) {
+            return std::string();
+        }
+        auto known = sources.find(source);
+        if (known == sources.end()) {
+            known = sources.emplace(source, set.memberAt(source)).first;
+        }
+        return known->second;
+    };
     std::string line;
     while (table.next(line)) {
         MountLine mount;
-        if (readMountLine(line, mount) && !set.memberNumbered(mount.number).empty()) {
-            use = devices + set.memberNumbered(mount.number) + " is mounted on " +
+        if (!readMountLine(line, mount)) {
+            continue;
+        }
+        std::string member = set.memberNumbered(mount.number);
+        if (member.empty()) {
+            member = memberAtSource(mount.source);
+        }
+        if (!member.empty()) {
+            use = devices + member + " is mounted on " +
                   printable(device_finders::unescapeTableField(mount.mountPoint));
             return true;
         }
@@ -247,13 +273,13 @@ NamespaceHold::NamespaceHold() = default;
 NamespaceHold::~NamespaceHold() { release(); }
 
 void NamespaceHold::keep(int descriptor, const std::string& name) {
-    descriptors.push_back(descriptor);
+    descriptors.emplace_back(descriptor, name);
     names.insert(name);
 }
 
 void NamespaceHold::release() {
-    for (int descriptor : descriptors) {
-        platform::current().close(descriptor);
+    for (const auto& each : descriptors) {
+        platform::current().close(each.first);
     }
     descriptors.clear();
     names.clear();
@@ -262,6 +288,48 @@ void NamespaceHold::release() {
 bool NamespaceHold::empty() const { return descriptors.empty(); }
 
 bool NamespaceHold::holds(const std::string& name) const { return names.count(name) != 0; }
+
+bool NamespaceHold::flush(std::string& failure) {
+    platform::Platform& system = platform::current();
+    for (const auto& each : descriptors) {
+        // BLKFLSBUF writes back before it drops, but keeps to itself a
+        // write-back that failed; fsync reports one.
+        int answer;
+        do {
+            answer = system.fsync(each.first);
+        } while (answer < 0 && errno == EINTR);
+        if (answer == 0) {
+            do {
+                answer = system.ioctl(each.first, BLKFLSBUF, nullptr);
+            } while (answer < 0 && errno == EINTR);
+        }
+        if (answer < 0) {
+            failure = devices + each.second + " cannot be flushed before the format (" + core::errorText(errno) + ")";
+            MORV_LOG(error) << failure;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool NamespaceHold::dropCaches(std::string& failure) {
+    platform::Platform& system = platform::current();
+    bool dropped = true;
+    for (const auto& each : descriptors) {
+        int answer;
+        do {
+            answer = system.ioctl(each.first, BLKFLSBUF, nullptr);
+        } while (answer < 0 && errno == EINTR);
+        if (answer < 0 && dropped) {
+            failure = devices + each.second + "'s cache cannot be dropped after the format (" +
+                      core::errorText(errno) +
+                      "); reads through it may show blocks from before the format until no program has it open";
+            MORV_LOG(error) << failure;
+            dropped = false;
+        }
+    }
+    return dropped;
+}
 
 bool NamespaceUse::isKernelNode(const std::string& path) {
     if (path.compare(0, devices.size(), devices) != 0) {

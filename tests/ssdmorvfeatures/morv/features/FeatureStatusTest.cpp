@@ -23,13 +23,13 @@ const std::vector<Row> featureRows = {
 #undef MORV_ROW
 };
 
-TEST(FeatureStatusTable, CodesAreOneToTwoHundredTwentyEightOnce) {
+TEST(FeatureStatusTable, CodesAreOneToTwoHundredTwentyNineOnce) {
     std::set<int> codes;
     for (const Row& row : featureRows) codes.insert(row.code);
     EXPECT_EQ(codes.size(), featureRows.size());
-    EXPECT_EQ(codes.size(), 228u);
+    EXPECT_EQ(codes.size(), 229u);
     EXPECT_EQ(*codes.begin(), 1);
-    EXPECT_EQ(*codes.rbegin(), 228);
+    EXPECT_EQ(*codes.rbegin(), 229);
 }
 
 TEST(FeatureStatusTable, EveryConstructorBuildsItsRow) {
