@@ -279,6 +279,45 @@ TEST_F(NVMeFormatTest, TheStartingNoticeComesBetweenTheChecksAndTheFirstChange) 
     EXPECT_EQ(3u, formatCommands().size());
 }
 
+TEST_F(NVMeFormatTest, TheHeldNodeIsFlushedBeforeTheFirstChangeAndANodeThatCannotBeGetsNothing) {
+    needHandshake();
+    controller.setCompletionResult(true, opGetFeatures, 0);
+    std::vector<std::string> flushedAtNotice;
+    size_t sentAtNotice = 0;
+    auto format = feature();
+    format->onStarting([&] {
+        flushedAtNotice = rig.platform().cacheCalls();
+        sentAtNotice = formatCommands().size();
+    });
+
+    EXPECT_EQ(core::status::completedSuccessfully(), format->format());
+
+    EXPECT_EQ((std::vector<std::string>{"fsync /dev/nvme7n1", "BLKFLSBUF /dev/nvme7n1"}), flushedAtNotice);
+    EXPECT_EQ(0u, sentAtNotice);
+    EXPECT_EQ(3u, formatCommands().size());
+    EXPECT_EQ((std::vector<std::string>{"fsync /dev/nvme7n1", "BLKFLSBUF /dev/nvme7n1", "BLKFLSBUF /dev/nvme7n1"}),
+              rig.platform().cacheCalls());
+    EXPECT_TRUE(format->getRefusalNote().empty());
+
+    // Neither the handshake nor the format goes out, and nothing is dropped.
+    rig.platform().queueCacheErrors("/dev/nvme7n1", "fsync", {EIO});
+    flushedAtNotice.clear();
+    recorder.progress.clear();
+    recorder.statuses.clear();
+
+    EXPECT_EQ(status::cacheNotFlushedBeforeFormat(), format->format());
+
+    EXPECT_TRUE(flushedAtNotice.empty());
+    EXPECT_EQ(3u, formatCommands().size());
+    EXPECT_EQ("/dev/nvme7n1 cannot be flushed before the format (Input/output error)", format->getRefusalNote());
+    EXPECT_EQ("fsync /dev/nvme7n1 EIO", rig.platform().cacheCalls().back());
+    EXPECT_EQ(4u, rig.platform().cacheCalls().size());
+    EXPECT_EQ(std::vector<uint8_t>{10}, recorder.progress);
+    EXPECT_EQ((std::vector<core::Status>{core::status::completedSuccessfully(), status::cacheNotFlushedBeforeFormat()}),
+              recorder.statuses);
+    EXPECT_EQ(5, device->getTimeout());
+}
+
 TEST_F(NVMeFormatTest, OnlyTheChecksRightBeforeTheFormatNeedTheControllersAnswers) {
     controller.failIdentify(1, invalidField);
     auto format = feature();
