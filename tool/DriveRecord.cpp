@@ -4,6 +4,7 @@
 
 #include "ToolConsole.h"
 #include "morv/command_paths/linux/nvme/command_path_nvme/CommandPath_NVME.h"
+#include "morv/commands/nvme/Command.h"
 #include "morv/core/AttributeHelpers.h"
 #include "morv/core/DateTime.h"
 #include "morv/core/Device.h"
@@ -74,6 +75,41 @@ std::string kernelNodeName(const std::string& devicePath) {
     return devicePath.substr(sizeof("/dev/") - 1);
 }
 
+// A reported text as the console shows it: printable ASCII, without the
+// spaces around it; "(none)" when nothing is left.
+std::string shown(const std::string& text) {
+    const std::string clean = morv::core::strings::cleanAscii(text);
+    return clean.empty() ? std::string("(none)") : clean;
+}
+
+// Both identities report the same values. Where the kernel shows a
+// controller (its subsystem entry) is left out: a drive the kernel finds
+// again may get another entry, and is the same drive.
+bool sameValues(const morv::device_finders::nvme::DriveIdentity& one,
+                const morv::device_finders::nvme::DriveIdentity& other) {
+    return one.complete == other.complete && one.serial == other.serial && one.model == other.model &&
+           one.subsystemNqn == other.subsystemNqn && one.guid == other.guid && one.eui == other.eui;
+}
+
+// What tells the identity `now` from the one the listing read, for a line
+// that begins with the drive's path.
+std::string identityDifference(const morv::device_finders::nvme::DriveIdentity& listed,
+                               const morv::device_finders::nvme::DriveIdentity& now) {
+    if (!now.complete) {
+        return " no longer tells which drive it belongs to, as it did when it was listed";
+    }
+    if (now.serial != listed.serial || now.model != listed.model) {
+        return " now answers as serial " + shown(now.serial) + " model " + shown(now.model) +
+               ", not the drive that was listed (serial " + shown(listed.serial) + " model " + shown(listed.model) +
+               ")";
+    }
+    if (now.subsystemNqn != listed.subsystemNqn) {
+        return " now reports subsystem NQN " + shown(now.subsystemNqn) + ", not " + shown(listed.subsystemNqn) +
+               " as listed";
+    }
+    return " now reports other namespace identifiers (NGUID and EUI64) than it did when it was listed";
+}
+
 }  // namespace
 
 bool FirmwareTarget::viaDriver() const {
@@ -110,6 +146,8 @@ std::string DriveRecord::getDeviceText(const morv::core::Property& definition) c
 std::string DriveRecord::getModelNumber() const { return getDeviceText(device_attributes::ModelNumber()); }
 
 std::string DriveRecord::getSerialNumber() const { return getDeviceText(device_attributes::SerialNumber()); }
+
+std::string DriveRecord::getDevicePath() const { return getDeviceText(device_attributes::DevicePath()); }
 
 std::string DriveRecord::getFirmware() const { return getDeviceText(device_attributes::Firmware()); }
 
@@ -183,6 +221,67 @@ morv::device_finders::nvme::DriveIdentity DriveRecord::askDriverIdentity(
                                                     *adminPath, static_cast<uint32_t>(namespaceId), identity);
     }
     return identity;
+}
+
+FirmwareTargetCheck DriveRecord::checkFirmwareTarget(const FirmwareTarget& listed) const {
+    namespace nvme_finder = morv::device_finders::nvme;
+    FirmwareTargetCheck check;
+    check.target = listed;
+    if (!device || listed.controller.empty()) {
+        return check;
+    }
+    // The path the firmware commands take: a namespace's own node or socket,
+    // or the controller's.
+    const morv::core::Device::CommandSetMap& sets = device->getCommandSets();
+    const auto bound = sets.find(morv::commands::nvme::commandSetName);
+    const std::shared_ptr<morv::core::CommandPath> route =
+        bound == sets.end() ? nullptr : device->getCommandPath(bound->second);
+    if (!route) {
+        return check;
+    }
+    const std::string path = getDevicePath();
+    check.target.identity = nvme_finder::DriveIdentity();
+
+    nvme_finder::DriveIdentity reported;
+    std::string revision;
+    if (!nvme_finder::readControllerIdentity(*route, reported, revision)) {
+        check.difference = path + " did not answer when its identity was read again";
+        return check;
+    }
+    const std::string controller = kernelControllerName(listed.controller);
+    if (!controller.empty()) {
+        const std::string node = kernelNodeName(path);
+        check.target.identity =
+            nvme_finder::kernelIdentity(controller, node == controller ? std::string() : node,
+                                        nvme_finder::kernelSubsystems());
+    } else {
+        check.target.identity = reported;
+        check.target.identity.complete = true;
+        if (reported.subsystemNqn.empty()) {
+            const uint64_t namespaceId =
+                morv::core::hasProperty(device->getProperties(), device_attributes::NamespaceId())
+                    ? morv::features::readUnsignedInput(device->getProperties(),
+                                                        device_attributes::NamespaceId().getKey(), sizeof(uint32_t))
+                    : 0;
+            check.target.identity.complete =
+                namespaceId != 0 && nvme_finder::readNamespaceIdentifiers(*route, static_cast<uint32_t>(namespaceId),
+                                                                          check.target.identity);
+        }
+    }
+
+    const std::string serial = morv::core::strings::cleanAscii(reported.serial);
+    const std::string model = morv::core::strings::cleanAscii(reported.model);
+    if (serial != getSerialNumber() || model != getModelNumber()) {
+        check.difference = path + " now answers as serial " + shown(serial) + " model " + shown(model) +
+                           ", not the drive that was listed (serial " + shown(getSerialNumber()) + " model " +
+                           shown(getModelNumber()) + ")";
+    } else if (morv::core::strings::cleanAscii(revision) != getFirmware()) {
+        check.difference = path + " now reports firmware revision " + shown(revision) + ", not " +
+                           shown(getFirmware()) + " as listed";
+    } else if (listed.identity.complete && !sameValues(listed.identity, check.target.identity)) {
+        check.difference = path + identityDifference(listed.identity, check.target.identity);
+    }
+    return check;
 }
 
 morv::core::Status DriveRecord::getUpdateStatus() const {

@@ -45,6 +45,16 @@ struct FirmwareTarget {
     bool viaDriver() const;
 };
 
+// A drive read again right before its update: where the update would land
+// now (the listed controller, with the identity it reports now) and what
+// tells it from the drive the listing showed.
+struct FirmwareTargetCheck {
+    FirmwareTarget target;
+    // The line that names the difference; empty when the drive answers as
+    // listed.
+    std::string difference;
+};
+
 // What a format's confirmation names: its lines (see
 // DriveRecord::formatConfirmation), and the namespace nodes the format
 // erases with those of them that may not be of the drive. The format
@@ -69,6 +79,8 @@ public:
 
     std::string getModelNumber() const;
     std::string getSerialNumber() const;
+    // The node or socket the drive was listed by.
+    std::string getDevicePath() const;
     // The current firmware revision.
     std::string getFirmware() const;
     // The drive's series.
@@ -101,6 +113,19 @@ public:
     // the others, so each controller is asked it once.
     morv::device_finders::nvme::DriveIdentity askDriverIdentity(
         std::optional<morv::device_finders::nvme::DriveIdentity>& controller) const;
+
+    // Reads a drive reached through an NVMe controller again, right before
+    // its update, through the route its firmware commands take: the serial
+    // and model numbers and firmware revision of its Identify Controller
+    // data, compared with what the listing showed, and the identity that
+    // tells it from other drives (from sysfs for a kernel controller, from
+    // the Identify data for a socket of the user-space driver, with the
+    // namespace's Identify Namespace data when the controller reports no
+    // NQN), compared with `listed`'s when that is complete. Each read is
+    // asked a second time when its reply is lost, garbled, cut or late; a
+    // drive that answers neither is a difference too. Other drives are not
+    // read: `listed` comes back as it is, with no difference.
+    FirmwareTargetCheck checkFirmwareTarget(const FirmwareTarget& listed) const;
 
     // The feature's update status; "firmware up to date" for an empty record,
     // "Device does not support this command set." for a drive without a

@@ -349,12 +349,36 @@ int ToolApplication::updateAllDrives() {
 
             cli::framework::ConfirmPrompt prompt(updateMessage, "Proceed with the Firmware Update?", 1);
             std::unique_ptr<cli::framework::ResultBase> refusal(prompt.ask());
+            // The drive may have changed while the question waited (a
+            // driver process that ended and another drive under the same
+            // names, a node the kernel gave to another drive): it is read
+            // again right before its update.
+            const FirmwareTargetCheck check = refusal ? FirmwareTargetCheck() : record.checkFirmwareTarget(target);
+            const auto sameDrive = std::find_if(updated.begin(), updated.end(),
+                                                [&check](const std::pair<FirmwareTarget, int32_t>& earlier) {
+                                                    return earlier.first.sharesFirmwareWith(check.target);
+                                                });
             if (refusal) {
                 outcome = morv::features::status::canceled();
+            } else if (sameDrive != updated.end()) {
+                // Another path of a drive this run has updated.
+                const int32_t carriedBy = sameDrive->second;
+                updated.emplace_back(check.target, carriedBy);
+                printNote(record.getDevicePath() + " now answers as the drive updated through index " +
+                          morv::core::strings::toString(carriedBy) + "; nothing was sent to it");
+                printLine("");
+                printLine("--> Firmware update carried out through index " +
+                          morv::core::strings::toString(carriedBy) + " (same drive).");
+                std::cout << "\n\n" << std::flush;
+                continue;
+            } else if (!check.difference.empty()) {
+                printNote(check.difference + "; nothing was sent to it");
+                outcome = morv::features::status::firmwareUpdateFailed();
+                anyUpdateFailed = true;
             } else {
                 printLine("The firmware update process can take 30 seconds to 2 minutes to complete.\n"
                           "Updating firmware...");
-                updated.emplace_back(target, record.getIndex());
+                updated.emplace_back(check.target, record.getIndex());
                 outcome = record.updateFirmware();
                 if (outcome != morv::core::status::completedSuccessfully()) {
                     anyUpdateFailed = true;

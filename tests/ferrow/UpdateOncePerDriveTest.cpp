@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -331,8 +333,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, UpdateOncePerDrive, ::testing::ValuesIn(rows),
 // Two controllers of one NVM subsystem (namespace 1 on one, 2 on the other):
 // when update-all's Identify Controller to the second fails once, the second
 // asking tells, and the drive is updated once; when it fails twice, nothing
-// tells that the second reaches the first one's drive, and it is updated on
-// its own. Two controllers of one namespace whose drive reports no NQN: when
+// tells that the second reaches the first one's drive, and it is offered its
+// update on its own, but its identity, read again right before the update,
+// tells: it is sent nothing. Two controllers of one namespace whose drive reports no NQN: when
 // the listing's read of the second fails twice, the second is listed apart,
 // and update-all's own question (Identify Namespace: one NGUID and EUI64)
 // finds it is the same drive.
@@ -345,7 +348,8 @@ struct FaultRow {
     int64_t value;
     // Consecutive exchanges that get the fault.
     unsigned times;
-    bool sameDrive;
+    // Whether the second is offered its update; it is never sent it.
+    bool asked;
 };
 
 void PrintTo(const FaultRow& row, std::ostream* out) { *out << row.name; }
@@ -397,34 +401,286 @@ TEST_P(UpdateOncePerDriveFaults, EachReadIsAskedTwiceAtMost) {
 
     const ConsoleRun run = runFerrowWith({}, "y\ny\n");
 
-    EXPECT_EQ(run.out, bannerText() + offered + succeeded + (row.sameDrive ? carriedByIndex0 : offered + succeeded));
-    EXPECT_EQ(occurrences(run.err, question), row.sameDrive ? 1u : 2u);
+    const std::string askedThenCarried =
+        lines({rule, "Series:\t\t\t" + series, "Model:\t\t\t" + model, "Current Firmware:\t" + firmware, rule,
+               "New Firmware:\t\t" + target, "", ""}) +
+        "--> Firmware update carried out through index 0 (same drive).\n\n\n";
+    EXPECT_EQ(run.out, bannerText() + offered + succeeded + (row.asked ? askedThenCarried : carriedByIndex0));
+    EXPECT_EQ(occurrences(run.err, question), row.asked ? 2u : 1u);
     EXPECT_EQ(run.exitStatus, 0);
-    const unsigned second = row.sameDrive ? 0 : 1;
     EXPECT_EQ(machine.downloads(0), chunks);
-    EXPECT_EQ(machine.downloads(1), second * chunks);
+    EXPECT_EQ(machine.downloads(1), 0u);
     EXPECT_EQ(machine.controllers[0]->firmwareCommits().size(), 1u);
-    EXPECT_EQ(machine.controllers[1]->firmwareCommits().size(), second);
+    EXPECT_EQ(machine.controllers[1]->firmwareCommits().size(), 0u);
     EXPECT_EQ(machine.resets(0), 1u);
-    EXPECT_EQ(machine.resets(1), second);
+    EXPECT_EQ(machine.resets(1), 0u);
 }
 
 const FaultRow faultRows[] = {
-    {"QuestionRefusedOnce", Layout::driverControllers, Kind::negativeResult, -EIO, 1, true},
-    {"QuestionLostOnce", Layout::driverControllers, Kind::closeMidRequest, 0, 1, true},
-    {"QuestionGarbledOnce", Layout::driverControllers, Kind::wrongEcho, 0x1234, 1, true},
-    {"QuestionCutOnce", Layout::driverControllers, Kind::closeAfterHeader, 0, 1, true},
-    {"QuestionLateOnce", Layout::driverControllers, Kind::silent, 0, 1, true},
-    {"QuestionRefusedTwice", Layout::driverControllers, Kind::negativeResult, -EIO, 2, false},
-    {"QuestionLostTwice", Layout::driverControllers, Kind::closeMidRequest, 0, 2, false},
-    {"QuestionGarbledTwice", Layout::driverControllers, Kind::wrongEcho, 0x1234, 2, false},
-    {"QuestionCutTwice", Layout::driverControllers, Kind::closeAfterHeader, 0, 2, false},
-    {"QuestionLateTwice", Layout::driverControllers, Kind::silent, 0, 2, false},
-    {"NoNqnListingReadCutTwice", Layout::driverSharedNamespace, Kind::closeAfterHeader, 0, 2, true},
-    {"NoNqnListingReadLateTwice", Layout::driverSharedNamespace, Kind::silent, 0, 2, true},
+    {"QuestionRefusedOnce", Layout::driverControllers, Kind::negativeResult, -EIO, 1, false},
+    {"QuestionLostOnce", Layout::driverControllers, Kind::closeMidRequest, 0, 1, false},
+    {"QuestionGarbledOnce", Layout::driverControllers, Kind::wrongEcho, 0x1234, 1, false},
+    {"QuestionCutOnce", Layout::driverControllers, Kind::closeAfterHeader, 0, 1, false},
+    {"QuestionLateOnce", Layout::driverControllers, Kind::silent, 0, 1, false},
+    {"QuestionRefusedTwice", Layout::driverControllers, Kind::negativeResult, -EIO, 2, true},
+    {"QuestionLostTwice", Layout::driverControllers, Kind::closeMidRequest, 0, 2, true},
+    {"QuestionGarbledTwice", Layout::driverControllers, Kind::wrongEcho, 0x1234, 2, true},
+    {"QuestionCutTwice", Layout::driverControllers, Kind::closeAfterHeader, 0, 2, true},
+    {"QuestionLateTwice", Layout::driverControllers, Kind::silent, 0, 2, true},
+    {"NoNqnListingReadCutTwice", Layout::driverSharedNamespace, Kind::closeAfterHeader, 0, 2, false},
+    {"NoNqnListingReadLateTwice", Layout::driverSharedNamespace, Kind::silent, 0, 2, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, UpdateOncePerDriveFaults, ::testing::ValuesIn(faultRows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Two drives, A (nvme0, namespace 1) and B (nvme1, namespace 2), each offered
+// its update. While A's question waits, what answers under B's names
+// changes: the driver ends and starts again with another drive under them,
+// or a second path of A, or B itself; the kernel gives B's controller name
+// to another drive. Right before B's first firmware command, its
+// controller's identity and firmware revision are read again: another drive
+// is sent nothing and B's block fails; a second path of A is sent nothing
+// and B's block names the update that carried it; B itself is updated.
+namespace after_answer {
+
+namespace wire = ferrow_test::nvme_wire;
+
+const std::string otherModel = "VAXEL VLA0480ASE3A1";
+const std::string otherModelSerial = "VXL0000000000000000B";
+const std::string otherModelFirmware = "QXLA0110";
+const std::string otherNqn = nqn + ".other";
+const std::string driverSocket = "/var/tmp/qrel/dev/";
+
+enum class Outcome { updated, refused, carried };
+
+struct ChangeRow {
+    const char* name;
+    Layout layout;
+    // What happens to B's names while A's question waits.
+    std::function<void(OncePerDriveMachine&)> change;
+    Outcome outcome;
+    // The line on standard error (without "<program>: "); empty: none.
+    std::string note;
+    // B's subsystem NQN; without one, the namespace's NGUID and EUI64 tell
+    // the drive (none here).
+    std::string nqnOfB = otherNqn;
+};
+
+void PrintTo(const ChangeRow& row, std::ostream* out) { *out << row.name; }
+
+Row twoDrives(const ChangeRow& row) {
+    return Row{"", row.layout, {nqn, row.nqnOfB}, {serial, otherSerial}, false, false};
+}
+
+// A new controller of the driver under B's names, with namespace 2.
+morv::sim::SimNvmeController& restartB(OncePerDriveMachine& m, const std::string& model, const std::string& serialNumber,
+                                       const std::string& revision, const std::string& subsystemNqn) {
+    morv::sim::SimNvmeController& now = m.rig.addNvmeController({OncePerDriveMachine::namespaceWith(2)});
+    now.identity().modelNumber = model;
+    now.identity().serialNumber = serialNumber;
+    now.identity().firmwareRevision = revision;
+    now.identity().subsystemNqn = subsystemNqn;
+    now.identity().controllerId = 3;
+    now.setRevisionAfterCommit(target);
+    m.controllers.push_back(&now);
+    m.server->replaceController("nvme1", now);
+    return now;
+}
+
+// The kernel's nvme1 now shows another drive: its Identify data and sysfs.
+void renameKernelB(OncePerDriveMachine& m, const std::string& model, const std::string& serialNumber,
+                   const std::string& revision) {
+    m.controllers[1]->identity().modelNumber = model;
+    m.controllers[1]->identity().serialNumber = serialNumber;
+    m.controllers[1]->identity().firmwareRevision = revision;
+    morv::sim::writeControllerAttributes(m.rig.tree(), "nvme1", *m.controllers[1]);
+}
+
+std::string noteLine(const std::string& text) {
+    return std::string(program_invocation_short_name) + ": " + text + "\n";
+}
+
+const std::string bAsked =
+    lines({rule, "Series:\t\t\t" + series, "Model:\t\t\t" + model, "Current Firmware:\t" + firmware, rule,
+           "New Firmware:\t\t" + target, ""});
+const std::string listedB = "serial " + otherSerial + " model " + model;
+
+const ChangeRow changeRows[] = {
+    {"DriverAnotherModel", Layout::driverControllers,
+     [](OncePerDriveMachine& m) { restartB(m, otherModel, otherModelSerial, otherModelFirmware, otherNqn); },
+     Outcome::refused,
+     driverSocket + "nvme1n2 now answers as serial " + otherModelSerial + " model " + otherModel +
+         ", not the drive that was listed (" + listedB + "); nothing was sent to it"},
+    {"DriverSecondPathOfA", Layout::driverControllers,
+     [](OncePerDriveMachine& m) { restartB(m, model, serial, firmware, nqn); }, Outcome::carried,
+     driverSocket + "nvme1n2 now answers as the drive updated through index 0; nothing was sent to it"},
+    {"DriverSameDriveRestarted", Layout::driverControllers,
+     [](OncePerDriveMachine& m) { restartB(m, model, otherSerial, firmware, otherNqn); }, Outcome::updated, ""},
+    {"DriverOtherRevision", Layout::driverControllers,
+     [](OncePerDriveMachine& m) { restartB(m, model, otherSerial, target, otherNqn); }, Outcome::refused,
+     driverSocket + "nvme1n2 now reports firmware revision " + target + ", not " + firmware +
+         " as listed; nothing was sent to it"},
+    {"DriverOtherNqn", Layout::driverControllers,
+     [](OncePerDriveMachine& m) { restartB(m, model, otherSerial, firmware, nqn + ".third"); }, Outcome::refused,
+     driverSocket + "nvme1n2 now reports subsystem NQN " + nqn + ".third, not " + otherNqn +
+         " as listed; nothing was sent to it"},
+    {"DriverOtherNamespaceIdentifiers", Layout::driverControllers,
+     [](OncePerDriveMachine& m) {
+         restartB(m, model, otherSerial, firmware, "").setNamespaces({[] {
+             morv::sim::SimNvmeNamespace space = OncePerDriveMachine::namespaceWith(2);
+             space.namespaceGuid = {0x5A, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27,
+                                    0x28, 0x29, 0x2A, 0x2B, 0x2C, 0x2D, 0x2E, 0x02};
+             return space;
+         }()});
+     },
+     Outcome::refused,
+     driverSocket +
+         "nvme1n2 now reports other namespace identifiers (NGUID and EUI64) than it did when it was listed; nothing "
+         "was sent to it",
+     ""},
+    {"DriverSocketsGone",
+     Layout::driverControllers,
+     [](OncePerDriveMachine& m) {
+         for (const char* name : {"nvme1", "nvme1n2"}) {
+             ASSERT_EQ(std::remove(m.rig.tree().real(driverSocket + name).c_str()), 0);
+         }
+     },
+     Outcome::refused,
+     driverSocket + "nvme1n2 did not answer when its identity was read again; nothing was sent to it"},
+    {"KernelAnotherModel", Layout::kernelControllers,
+     [](OncePerDriveMachine& m) { renameKernelB(m, otherModel, otherModelSerial, otherModelFirmware); },
+     Outcome::refused,
+     "/dev/nvme1n2 now answers as serial " + otherModelSerial + " model " + otherModel +
+         ", not the drive that was listed (" + listedB + "); nothing was sent to it"},
+    {"KernelSecondPathOfA", Layout::kernelControllers,
+     [](OncePerDriveMachine& m) {
+         renameKernelB(m, model, serial, firmware);
+         ASSERT_EQ(std::remove(m.rig.tree().real("/sys/class/nvme-subsystem/nvme-subsys1/nvme1").c_str()), 0);
+         morv::sim::writeKernelSubsystem(m.rig.tree(), 0, nqn, {"nvme1"});
+         m.rig.tree().file("/sys/class/nvme/nvme1/subsysnqn", nqn + "\n");
+     },
+     Outcome::carried, "/dev/nvme1n2 now answers as the drive updated through index 0; nothing was sent to it"},
+    // B found again by the kernel, in a subsystem entry of another number.
+    {"KernelSameDriveAgain", Layout::kernelControllers,
+     [](OncePerDriveMachine& m) {
+         ASSERT_EQ(std::remove(m.rig.tree().real("/sys/class/nvme-subsystem/nvme-subsys1/nvme1").c_str()), 0);
+         morv::sim::writeKernelSubsystem(m.rig.tree(), 2, otherNqn, {"nvme1"});
+     },
+     Outcome::updated, ""},
+    {"KernelOtherNqn", Layout::kernelControllers,
+     [](OncePerDriveMachine& m) {
+         m.rig.tree().file("/sys/class/nvme-subsystem/nvme-subsys1/subsysnqn", nqn + ".third\n");
+     },
+     Outcome::refused,
+     "/dev/nvme1n2 now reports subsystem NQN " + nqn + ".third, not " + otherNqn +
+         " as listed; nothing was sent to it"},
+};
+
+// The read again goes wrong `times` times in a row: on B's namespace socket
+// of the driver, or through the kernel's node.
+std::function<void(OncePerDriveMachine&)> spoilRead(Kind kind, int64_t value, unsigned times) {
+    return [=](OncePerDriveMachine& m) {
+        for (unsigned time = 0; time < times; ++time) {
+            m.server->scriptFault(wire::adminRequest, {kind, value, wire::identify, 0, driverSocket + "nvme1n2"});
+        }
+        // A silent driver costs a moment, not the full wait.
+        m.server->onSilence([&m](bool silent) { m.rig.platform().limitPollWaits(silent ? 300 : 0); });
+    };
+}
+
+std::function<void(OncePerDriveMachine&)> failKernelRead(std::vector<int> errors) {
+    return [=](OncePerDriveMachine& m) { m.controllers[1]->queueErrors(true, wire::identify, errors); };
+}
+
+const std::string unanswered =
+    driverSocket + "nvme1n2 did not answer when its identity was read again; nothing was sent to it";
+
+const ChangeRow readRows[] = {
+    {"DriverReadRefusedOnce", Layout::driverControllers, spoilRead(Kind::negativeResult, -EIO, 1), Outcome::updated,
+     ""},
+    {"DriverReadLostOnce", Layout::driverControllers, spoilRead(Kind::closeMidRequest, 0, 1), Outcome::updated, ""},
+    {"DriverReadGarbledOnce", Layout::driverControllers, spoilRead(Kind::wrongEcho, 0x1234, 1), Outcome::updated,
+     ""},
+    {"DriverReadCutOnce", Layout::driverControllers, spoilRead(Kind::closeAfterHeader, 0, 1), Outcome::updated, ""},
+    {"DriverReadLateOnce", Layout::driverControllers, spoilRead(Kind::silent, 0, 1), Outcome::updated, ""},
+    {"DriverReadRefusedTwice", Layout::driverControllers, spoilRead(Kind::negativeResult, -EIO, 2),
+     Outcome::refused, unanswered},
+    {"DriverReadLostTwice", Layout::driverControllers, spoilRead(Kind::closeMidRequest, 0, 2), Outcome::refused,
+     unanswered},
+    {"DriverReadGarbledTwice", Layout::driverControllers, spoilRead(Kind::wrongEcho, 0x1234, 2), Outcome::refused,
+     unanswered},
+    {"DriverReadLateTwice", Layout::driverControllers, spoilRead(Kind::silent, 0, 2), Outcome::refused, unanswered},
+    // Without an NQN, the namespace's identifiers are read as well.
+    {"DriverNamespaceReadLostTwice", Layout::driverControllers,
+     [](OncePerDriveMachine& m) {
+         for (unsigned time = 0; time < 2; ++time) {
+             m.server->scriptFault(wire::adminRequest,
+                                   {Kind::closeMidRequest, 0, wire::identify, 1, driverSocket + "nvme1n2"});
+         }
+     },
+     Outcome::refused,
+     driverSocket +
+         "nvme1n2 no longer tells which drive it belongs to, as it did when it was listed; nothing was sent to it",
+     ""},
+    {"DriverNamespaceReadLostOnce", Layout::driverControllers,
+     [](OncePerDriveMachine& m) {
+         m.server->scriptFault(wire::adminRequest,
+                               {Kind::closeMidRequest, 0, wire::identify, 1, driverSocket + "nvme1n2"});
+     },
+     Outcome::updated, "", ""},
+    {"KernelReadFailsOnce", Layout::kernelControllers, failKernelRead({EIO}), Outcome::updated, ""},
+    {"KernelReadFailsTwice", Layout::kernelControllers, failKernelRead({EIO, EIO}), Outcome::refused,
+     "/dev/nvme1n2 did not answer when its identity was read again; nothing was sent to it"},
+};
+
+class UpdateAfterAnswer : public ::testing::TestWithParam<ChangeRow>, protected OncePerDriveMachine {
+protected:
+    UpdateAfterAnswer() : OncePerDriveMachine(twoDrives(GetParam())) {}
+};
+
+TEST_P(UpdateAfterAnswer, TheDriveUpdatedIsTheOneListed) {
+    const ChangeRow& row = GetParam();
+    const size_t chunks = (bundledImage(target).size() + chunkDwords * dword - 1) / (chunkDwords * dword);
+
+    const ConsoleRun run = runFerrowWith({}, "y\ny\n", [this, &row] { row.change(*this); });
+
+    std::string second = offered + succeeded;
+    if (row.outcome == Outcome::refused) {
+        second = bAsked + "\n" + failed;
+    } else if (row.outcome == Outcome::carried) {
+        second = bAsked + "\n--> Firmware update carried out through index 0 (same drive).\n\n\n";
+    }
+    EXPECT_EQ(run.out, bannerText() + offered + succeeded + second);
+    EXPECT_EQ(occurrences(run.err, question), 2u);
+    if (row.note.empty()) {
+        EXPECT_EQ(run.err.find("nothing was sent"), std::string::npos) << run.err;
+    } else {
+        EXPECT_NE(run.err.find(noteLine(row.note)), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(run.exitStatus, row.outcome == Outcome::refused ? 1 : 0);
+
+    // A is updated either way; B's names get firmware only when B answers.
+    EXPECT_EQ(downloads(0), chunks);
+    EXPECT_EQ(controllers[0]->firmwareCommits().size(), 1u);
+    EXPECT_EQ(resets(0), 1u);
+    const unsigned toB = row.outcome == Outcome::updated ? 1 : 0;
+    EXPECT_EQ(downloads(1), toB * chunks);
+    size_t commitsToB = 0;
+    for (size_t i = 1; i < controllers.size(); ++i) {
+        commitsToB += controllers[i]->firmwareCommits().size();
+    }
+    EXPECT_EQ(commitsToB, toB);
+    if (server == nullptr) {
+        EXPECT_EQ(resets(1), toB);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, UpdateAfterAnswer, ::testing::ValuesIn(changeRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(ReadAgain, UpdateAfterAnswer, ::testing::ValuesIn(readRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace after_answer
 
 }  // namespace update_once_per_drive_test

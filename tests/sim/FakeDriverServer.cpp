@@ -157,6 +157,20 @@ std::string FakeDriverServer::addController(const std::string& name, SimNvmeCont
     return path;
 }
 
+void FakeDriverServer::replaceController(const std::string& name, SimNvmeController& controller) {
+    const std::string path = socketDirectory + "/" + name;
+    std::lock_guard<std::mutex> lock(mutex);
+    for (auto& endpoint : endpoints) {
+        const bool ofName = endpoint->path == path || (endpoint->path.size() > path.size() + 1 &&
+                                                       endpoint->path.compare(0, path.size() + 1, path + "n") == 0 &&
+                                                       endpoint->path.find_first_not_of(
+                                                           "0123456789", path.size() + 1) == std::string::npos);
+        if (ofName) {
+            endpoint->controller = &controller;
+        }
+    }
+}
+
 void FakeDriverServer::listen(const std::string& path, SimNvmeController& controller, uint32_t nsid) {
     auto endpoint = std::make_unique<Endpoint>();
     endpoint->path = path;

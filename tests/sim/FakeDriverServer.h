@@ -70,6 +70,12 @@ public:
     // namespace of the controller; returns the controller socket's path.
     std::string addController(const std::string& name, SimNvmeController& controller);
 
+    // Points the sockets addController made for `name` at `controller`, as
+    // a driver that restarts and finds another drive (or the same one)
+    // under the same names: each later request is answered by it. Only
+    // while no request of those sockets is being served.
+    void replaceController(const std::string& name, SimNvmeController& controller);
+
     // Called with true when the server starts keeping a request unanswered
     // (a silent fault) and with false once the client has given up on it.
     void onSilence(std::function<void(bool)> listener);

@@ -23,9 +23,10 @@ namespace {
 const std::string subsystemClass = "/sys/class/nvme-subsystem";
 constexpr uint8_t identifyNamespaceCns = 0;
 constexpr uint8_t identifyControllerCns = 1;
-// Identify Controller: SN, MN, SUBNQN. Identify Namespace: NGUID, EUI64.
+// Identify Controller: SN, MN, FR, SUBNQN. Identify Namespace: NGUID, EUI64.
 constexpr size_t serialOffset = 4, serialLength = 20;
 constexpr size_t modelOffset = 24, modelLength = 40;
+constexpr size_t firmwareRevisionOffset = 64, firmwareRevisionLength = 8;
 constexpr size_t subsystemNqnOffset = 768, subsystemNqnLength = 256;
 constexpr size_t namespaceGuidOffset = 104, extendedUniqueIdOffset = 120;
 constexpr size_t identifyLength = 4096;
@@ -146,10 +147,16 @@ bool DriveIdentity::mayBeSameDriveUntold(const DriveIdentity& other) const {
 }
 
 bool readControllerIdentity(core::CommandPath& adminPath, DriveIdentity& identity) {
+    std::string firmwareRevision;
+    return readControllerIdentity(adminPath, identity, firmwareRevision);
+}
+
+bool readControllerIdentity(core::CommandPath& adminPath, DriveIdentity& identity, std::string& firmwareRevision) {
     const core::Payload controller = identifyData(adminPath, identifyControllerCns, 0);
     if (controller.getData() == nullptr) {
         return false;
     }
+    firmwareRevision = reportedText(controller.getData() + firmwareRevisionOffset, firmwareRevisionLength);
     identity.serial = reportedText(controller.getData() + serialOffset, serialLength);
     identity.model = reportedText(controller.getData() + modelOffset, modelLength);
     const uint8_t* nqn = controller.getData() + subsystemNqnOffset;

@@ -58,6 +58,9 @@ struct DriveIdentity {
 // when the first answer is lost, garbled, cut or late. False (the identity
 // left as it was) when neither answer is usable.
 bool readControllerIdentity(core::CommandPath& adminPath, DriveIdentity& identity);
+// The same read, which also gives the firmware revision (FR) the same answer
+// reports, without the spaces that pad it.
+bool readControllerIdentity(core::CommandPath& adminPath, DriveIdentity& identity, std::string& firmwareRevision);
 // The NGUID and EUI64 of namespace `nsid` from its Identify Namespace data,
 // asked the same way.
 bool readNamespaceIdentifiers(core::CommandPath& adminPath, uint32_t nsid, DriveIdentity& identity);
