@@ -318,6 +318,7 @@ morv::core::Status runFormat(const std::shared_ptr<morv::core::Device>& device, 
     formatter.onStarting(starting);
     if (confirmed != nullptr && !confirmed->erased.empty()) {
         formatter.expectErased(confirmed->erased, confirmed->unsure);
+        formatter.expectIdentity(confirmed->identity);
     }
     formatter.setSecureEraseSetting(secureEraseSetting);
     formatter.setProtectionInformation(protectionInformation);
@@ -358,6 +359,8 @@ FormatConfirmation DriveRecord::formatConfirmation(uint8_t secureEraseSetting) c
     morv::features::format::NVMeFormat formatter(device);
     formatter.setSecureEraseSetting(secureEraseSetting);
     confirmation.erased = formatter.erasedNamespaces(confirmation.unsure);
+    morv::core::Status unread;
+    confirmation.identity = formatter.driveIdentity(unread);
     if (confirmation.erased.size() > 1) {
         confirmation.lines.push_back("This format erases every namespace of the drive:");
         for (const std::string& node : confirmation.erased) {

@@ -57,12 +57,14 @@ struct FirmwareTargetCheck {
 
 // What a format's confirmation names: its lines (see
 // DriveRecord::formatConfirmation), and the namespace nodes the format
-// erases with those of them that may not be of the drive. The format
-// compares them with what it would erase once the answer is in.
+// erases with those of them that may not be of the drive, and the identity
+// the drive's controller told then. The format compares them with what it
+// would erase and whom it would reach once the answer is in.
 struct FormatConfirmation {
     std::vector<std::string> lines;
     std::vector<std::string> erased;
     std::vector<std::string> unsure;
+    morv::device_finders::nvme::DriveIdentity identity;
 };
 
 // The tool's handle on one discovered drive: the drive and the firmware update
@@ -154,8 +156,9 @@ public:
     // formats every namespace of its subsystem at once, a heading and each
     // of their nodes, one a line; a socket of a driver controller that may
     // not be of the drive is followed by " (may belong to the drive: its
-    // controller cannot be told apart from the drive's)". No lines and no
-    // nodes for a drive without a namespace.
+    // controller cannot be told apart from the drive's)". With them the
+    // identity the drive's controller tells (see NVMeFormat::driveIdentity).
+    // No lines, no nodes and no identity for a drive without a namespace.
     FormatConfirmation formatConfirmation(uint8_t secureEraseSetting) const;
     // Reads the drive's telemetry afresh. "Background process is running." or
     // "... not running." with the message replaced by the date and time and

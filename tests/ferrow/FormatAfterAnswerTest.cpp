@@ -19,6 +19,7 @@
 #include "ferrow/ConsoleRun.h"
 #include "ferrow/FerrowMachine.h"
 #include "sim/Rig.h"
+#include "sim/SimKernelSubsystem.h"
 #include "sim/SimBlockUse.h"
 #include "support/FakeCommands.h"
 
@@ -49,25 +50,50 @@ constexpr uint8_t formatsAll = 0x1;
 
 enum class Reach { kernel, driver };
 
+const std::string model = "VAXEL VMU0256NMC3A1";
+const std::string serial = "VXN0000000000000000C";
+
 struct Machine {
-    explicit Machine(Reach reach) {
+    // `fna`: by default the format reaches both namespaces, and the
+    // confirmation asks the controller before the question too.
+    explicit Machine(Reach reach, uint8_t fna = formatsAll) {
         programs.add("lsb_release", "Distributor ID:\tLinux\n");
         programs.add("uname", "6.1.0\n");
-        morv::sim::SimNvmeNamespace first, second;
-        second.nsid = 2;
         if (reach == Reach::kernel) {
-            n = &rig.addNvmeDrive(0, {first, second});
+            n = &rig.addNvmeDrive(0, namespaces());
             use.subsystem(0, {"nvme0"});
         } else {
             server = &rig.addDriverServer();
-            n = &rig.addNvmeController({first, second});
+            n = &rig.addNvmeController(namespaces());
             server->addController("nvme0", *n);
         }
-        n->identity().modelNumber = "VAXEL VMU0256NMC3A1";
-        n->identity().serialNumber = "VXN0000000000000000C";
-        // The format reaches both namespaces: the confirmation asks the
-        // controller before the question too.
-        n->identity().formatNvmAttributes = formatsAll;
+        n->identity().modelNumber = model;
+        n->identity().serialNumber = serial;
+        n->identity().formatNvmAttributes = fna;
+        if (reach == Reach::kernel) {
+            morv::sim::writeControllerAttributes(rig.tree(), "nvme0", *n);
+        }
+    }
+
+    static std::vector<morv::sim::SimNvmeNamespace> namespaces() {
+        morv::sim::SimNvmeNamespace first, second;
+        second.nsid = 2;
+        return {first, second};
+    }
+
+    // Another controller with the drive's namespace ids and FNA, and this
+    // serial and model number, takes the driver's sockets of the drive; its
+    // first namespace reports an NGUID of `guidByte` bytes (0: none).
+    morv::sim::SimNvmeController& restartAs(const std::string& newSerial, const std::string& newModel,
+                                            uint8_t guidByte = 0) {
+        std::vector<morv::sim::SimNvmeNamespace> spaces = namespaces();
+        spaces[0].namespaceGuid.fill(guidByte);
+        morv::sim::SimNvmeController& other = rig.addNvmeController(spaces);
+        other.identity() = n->identity();
+        other.identity().serialNumber = newSerial;
+        other.identity().modelNumber = newModel;
+        server->replaceController("nvme0", other);
+        return other;
     }
 
     // Whether a Format NVM reached the controller, or the driver took one in.
@@ -112,12 +138,14 @@ std::string blockOfDrive() {
     return shown.out.substr(bannerText().size());
 }
 
-// The confirmation as standard error shows it up to the question.
-std::string confirmation(Reach reach) {
+// The confirmation as standard error shows it up to the question; the
+// second namespace is named when the format reaches it.
+std::string confirmation(Reach reach, uint8_t fna = formatsAll) {
     const std::string dev = reach == Reach::kernel ? "/dev/" : "/var/tmp/qrel/dev/";
+    const std::string every =
+        "This format erases every namespace of the drive:\n" + dev + "nvme0n1\n" + dev + "nvme0n2\n";
     return "WARNING! You have selected to format the drive!\nNamespace to format: " + dev +
-           "nvme0n1 (namespace id 1)\nThis format erases every namespace of the drive:\n" + dev + "nvme0n1\n" +
-           dev + "nvme0n2\n" + question;
+           "nvme0n1 (namespace id 1)\n" + (fna == 0 ? std::string() : every) + question;
 }
 
 std::string noteLine(const std::string& text) {
@@ -152,11 +180,36 @@ TEST_F(FormatAfterAnswer, AControllerThatStopsAnsweringWhileAskedGetsNoFormat) {
          [](Machine& m) { m.n->failIdentify(cnsNamespace, invalidField); }, notRead},
         {"kernel: the node does not tell its namespace id", Reach::kernel,
          [](Machine& m) { m.n->failRequest(namespaceIdRequest, ENODEV); }, notRead},
+        {"kernel: sysfs no longer shows the controller's serial number", Reach::kernel,
+         [](Machine& m) { std::remove(m.rig.tree().real("/sys/class/nvme/nvme0/serial").c_str()); }, notRead},
         {"driver: nothing changes", Reach::driver, [](Machine&) {}, completed},
         {"driver: silent on Identify Controller", Reach::driver,
          [](Machine& m) { scriptDriverFault(m, adminRequest, Kind::silent, opIdentify); }, timedOut},
         {"driver: silent on Identify Namespace", Reach::driver,
          [](Machine& m) { scriptDriverFault(m, adminRequest, Kind::silent, opIdentify, 1); }, timedOut},
+        // After Identify Controller and Identify Namespace the controller is
+        // asked its identity: Identify Controller, then, as it reports no
+        // NQN, Identify Namespace, each asked again when the reply is lost.
+        {"driver: silent on the identity's Identify Controller twice", Reach::driver,
+         [](Machine& m) {
+             scriptDriverFault(m, adminRequest, Kind::silent, opIdentify, 2);
+             scriptDriverFault(m, adminRequest, Kind::silent, opIdentify, 2);
+         },
+         timedOut},
+        {"driver: silent on the identity's Identify Namespace twice", Reach::driver,
+         [](Machine& m) {
+             scriptDriverFault(m, adminRequest, Kind::silent, opIdentify, 3);
+             scriptDriverFault(m, adminRequest, Kind::silent, opIdentify, 3);
+         },
+         timedOut},
+        {"driver: closes the socket on the identity's Identify Controller twice", Reach::driver,
+         [](Machine& m) {
+             scriptDriverFault(m, adminRequest, Kind::closeAfterHeader, opIdentify, 2);
+             scriptDriverFault(m, adminRequest, Kind::closeAfterHeader, opIdentify, 2);
+         },
+         notRead},
+        {"driver: silent once on the identity's Identify Controller", Reach::driver,
+         [](Machine& m) { scriptDriverFault(m, adminRequest, Kind::silent, opIdentify, 2); }, completed},
         {"driver: silent on the namespace id", Reach::driver,
          [](Machine& m) { scriptDriverFault(m, namespaceIdRequest, Kind::silent, -1); }, timedOut},
         {"driver: the controller's Identify times out", Reach::driver,
@@ -315,6 +368,132 @@ TEST_F(FormatAfterAnswer, ASubsystemThatChangesWhileAskedIsNotFormatted) {
         EXPECT_FALSE(machine.formatSent());
         EXPECT_FALSE(machine.holdsAnything());
     }
+}
+
+// Another drive may take the drive's names while the question waits: the
+// user-space driver restarts and serves another drive under the same
+// sockets, or the kernel gives the controller's name to a drive added after
+// the drive was removed. The controller's identity is read again once the
+// answer is in; when it is not the one the confirmation read, nothing is
+// sent and a line names both. The same drive under the same names formats.
+TEST_F(FormatAfterAnswer, AnotherDriveUnderTheDrivesNamesIsNotFormatted) {
+    using Change = std::function<void(Machine&)>;
+    const std::string otherSerial = "VXN0000000000000000D";
+    const std::string otherModel = "VAXEL VMU0512NMC3A1";
+    const std::string driverNode = "/var/tmp/qrel/dev/nvme0n1";
+    const std::string confirmedAs = ", not the drive that was confirmed (serial " + serial + " model " + model + ")";
+    const std::vector<std::string> byIndex{"-drive_index", "0", "-format", "1"};
+    const std::vector<std::string> bySerial{"-drive_serial", serial, "-format", "1"};
+    struct Row {
+        const char* name;
+        Reach reach;
+        uint8_t fna;
+        std::vector<std::string> arguments;
+        Change change;
+        // The line on standard error; none: the format goes ahead.
+        std::string note;
+    };
+    const Row rows[] = {
+        {"driver, FNA 1: another serial number", Reach::driver, formatsAll, byIndex,
+         [=](Machine& m) { m.restartAs(otherSerial, model); },
+         driverNode + " now answers as serial " + otherSerial + " model " + model + confirmedAs},
+        {"driver, FNA 1: another model", Reach::driver, formatsAll, byIndex,
+         [=](Machine& m) { m.restartAs(serial, otherModel); },
+         driverNode + " now answers as serial " + serial + " model " + otherModel + confirmedAs},
+        {"driver, FNA 0: another serial number", Reach::driver, 0, byIndex,
+         [=](Machine& m) { m.restartAs(otherSerial, model); },
+         driverNode + " now answers as serial " + otherSerial + " model " + model + confirmedAs},
+        {"driver, FNA 1, chosen by serial: another serial number", Reach::driver, formatsAll, bySerial,
+         [=](Machine& m) { m.restartAs(otherSerial, model); },
+         driverNode + " now answers as serial " + otherSerial + " model " + model + confirmedAs},
+        {"driver, FNA 0, chosen by serial: another model", Reach::driver, 0, bySerial,
+         [=](Machine& m) { m.restartAs(serial, otherModel); },
+         driverNode + " now answers as serial " + serial + " model " + otherModel + confirmedAs},
+        {"driver: another NQN", Reach::driver, formatsAll, byIndex,
+         [=](Machine& m) { m.restartAs(serial, model).identity().subsystemNqn = "nqn.2026-01.test.vaxel:other"; },
+         driverNode + " now answers with NQN nqn.2026-01.test.vaxel:other, not the drive that was confirmed (NQN "
+                      "(none))"},
+        {"driver, no NQN: another NGUID", Reach::driver, 0, byIndex,
+         [=](Machine& m) { m.restartAs(serial, model, 0x5A); },
+         driverNode + " now answers with NGUID 5a5a5a5a5a5a5a5a5a5a5a5a5a5a5a5a EUI64 0000000000000000, not the drive "
+                      "that was confirmed (NGUID 00000000000000000000000000000000 EUI64 0000000000000000)"},
+        {"driver, FNA 1: the same drive restarted", Reach::driver, formatsAll, byIndex,
+         [=](Machine& m) { m.restartAs(serial, model); }, ""},
+        {"driver, FNA 0, chosen by serial: the same drive restarted", Reach::driver, 0, bySerial,
+         [=](Machine& m) { m.restartAs(serial, model); }, ""},
+        {"kernel, FNA 1: another drive takes nvme0", Reach::kernel, formatsAll, byIndex,
+         [=](Machine& m) {
+             m.n->identity().serialNumber = otherSerial;
+             m.n->identity().modelNumber = otherModel;
+             morv::sim::writeControllerAttributes(m.rig.tree(), "nvme0", *m.n);
+         },
+         "/dev/nvme0n1 now answers as serial " + otherSerial + " model " + otherModel + confirmedAs},
+        {"kernel, FNA 0, chosen by serial: another drive takes nvme0", Reach::kernel, 0, bySerial,
+         [=](Machine& m) {
+             m.n->identity().serialNumber = otherSerial;
+             morv::sim::writeControllerAttributes(m.rig.tree(), "nvme0", *m.n);
+         },
+         "/dev/nvme0n1 now answers as serial " + otherSerial + " model " + model + confirmedAs},
+        {"kernel: the subsystem's NQN changes", Reach::kernel, formatsAll, byIndex,
+         [](Machine& m) {
+             m.rig.tree().file("/sys/class/nvme-subsystem/nvme-subsys0/subsysnqn", "nqn.2026-01.test.vaxel:other\n");
+         },
+         "/dev/nvme0n1 now answers with NQN nqn.2026-01.test.vaxel:other, not the drive that was confirmed (NQN "
+         "nqn.2026-01.example.sim:subsystem0)"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Machine machine(row.reach, row.fna);
+        const std::string block = blockOfDrive();
+
+        const ConsoleRun run = runFerrowWith(row.arguments, "y\n", [&] { row.change(machine); });
+
+        if (row.note.empty()) {
+            EXPECT_EQ(bannerText() + block + formatting + "\nResult: " + completed + "\n", run.out);
+            EXPECT_EQ(confirmation(row.reach, row.fna), run.err);
+            EXPECT_EQ(0, run.exitStatus);
+            EXPECT_TRUE(machine.formatSent());
+        } else {
+            EXPECT_EQ(bannerText() + block + "\nResult: " + changed + "\n", run.out);
+            EXPECT_EQ(confirmation(row.reach, row.fna) + noteLine(row.note), run.err);
+            EXPECT_EQ(1, run.exitStatus);
+            EXPECT_FALSE(machine.formatSent());
+        }
+        EXPECT_FALSE(machine.holdsAnything());
+    }
+}
+
+// A socket of the driver that told no identity at the confirmation cannot be
+// shown to be the drive that was confirmed: the answer formats nothing.
+TEST_F(FormatAfterAnswer, ADriverSocketThatToldNoIdentityAtTheConfirmationIsNotFormatted) {
+    // How many Identify commands the driver takes up to the question; the
+    // confirmation's identity read (Identify Controller, then Identify
+    // Namespace, as the drive reports no NQN) is the last.
+    size_t asked = 0;
+    {
+        Machine machine(Reach::driver);
+        runFerrowWith({"-drive_index", "0", "-format", "1"}, "n\n");
+        for (const auto& message : machine.server->messages()) {
+            asked += message.request == adminRequest && message.opcode == opIdentify;
+        }
+        ASSERT_GT(asked, 2u);
+    }
+    Machine machine(Reach::driver);
+    const std::string block = blockOfDrive();
+    for (int each = 0; each < 2; ++each) {
+        scriptDriverFault(machine, adminRequest, Kind::closeAfterHeader, opIdentify, static_cast<unsigned>(asked - 2));
+    }
+
+    const ConsoleRun run = runFerrowWith({"-drive_index", "0", "-format", "1"}, "y\n");
+
+    EXPECT_EQ(bannerText() + block + "\nResult: " + changed + "\n", run.out);
+    EXPECT_EQ(confirmation(Reach::driver) +
+                  noteLine("/var/tmp/qrel/dev/nvme0n1 did not tell its identity when the format was confirmed, so it "
+                           "cannot be told to be the drive that was confirmed"),
+              run.err);
+    EXPECT_EQ(1, run.exitStatus);
+    EXPECT_FALSE(machine.formatSent());
+    EXPECT_FALSE(machine.holdsAnything());
 }
 
 }  // namespace format_after_answer_test

@@ -295,6 +295,91 @@ TEST(FormatDriverSubsystemFaults, AnotherControllersIdentityIsAskedOnceMoreBefor
     }
 }
 
+// The test of another controller's path (its first Identify Controller of
+// each look, at the confirmation and once the answer is in) is asked again
+// when its reply is lost or garbled, as the identity read is: one spoilt
+// reply changes nothing and the drive formats; two in a row leave the
+// controller untold, which the comparison after the answer refuses.
+TEST(FormatDriverSubsystemFaults, AnotherControllersPathTestIsAskedOnceMoreBeforeItCountsAsUntold) {
+    using Kind = morv::sim::FakeDriverServer::FaultKind;
+    const std::string changed = "The drive changed while the format was being confirmed; it was not formatted.";
+    struct Fault {
+        const char* name;
+        Kind kind;
+        int64_t value;
+    };
+    const Fault faults[] = {
+        {"lost (closed after the reply's header)", Kind::closeAfterHeader, 0},
+        {"garbled (wrong echo)", Kind::wrongEcho, 0x1234},
+    };
+    const Row layout{"FnaBit0", {{{1}, serial}, {{2}, serial}, {{1}, otherSerial}}, formatsAll, "0",
+                     {"/var/tmp/qrel/dev/nvme0n1", "/var/tmp/qrel/dev/nvme1n2"}};
+    const std::string plain = "/var/tmp/qrel/dev/nvme1n2";
+
+    // How many Identify commands reach the second controller's socket up to
+    // the confirmation, when nothing goes wrong; the confirmation's path
+    // test and identity read are the last two.
+    size_t asked = 0;
+    {
+        Machine machine(layout);
+        const ConsoleRun run = runFerrowWith({"-drive_index", "0", "-format", "0"}, "n\n");
+        asked = machine.identifiesAt(1);
+        ASSERT_GT(asked, 1u);
+    }
+    for (const bool afterAnswer : {false, true}) {
+        for (const Fault& fault : faults) {
+            for (const unsigned times : {1u, 2u}) {
+                SCOPED_TRACE(std::string(afterAnswer ? "after the answer: " : "at the confirmation: ") + fault.name +
+                             " x" + std::to_string(times));
+                Row row = layout;
+                if (!afterAnswer && times == 2) {
+                    row.erased = {"/var/tmp/qrel/dev/nvme0n1", plain + possibly};
+                }
+                Machine machine(row);
+                const auto spoil = [&] {
+                    for (unsigned each = 0; each < times; ++each) {
+                        morv::sim::FakeDriverServer::Fault spoilt{fault.kind, fault.value};
+                        spoilt.opcode = nvme_wire::identify;
+                        spoilt.skip = afterAnswer ? 0 : static_cast<unsigned>(asked - 2);
+                        spoilt.socket = machine.controllerSockets[1];
+                        machine.server->scriptFault(nvme_wire::adminRequest, spoilt);
+                    }
+                };
+                if (!afterAnswer) {
+                    spoil();
+                }
+
+                const ConsoleRun run =
+                    runFerrowWith({"-drive_index", "0", "-format", "0"}, "y\n", [&] {
+                        if (afterAnswer) {
+                            spoil();
+                        }
+                    });
+
+                if (times == 1) {
+                    EXPECT_EQ(machine.confirmation(), run.err);
+                    expectResult(run, "Completed successfully.");
+                    EXPECT_EQ((std::vector<size_t>{1, 0, 0}), machine.formats());
+                } else {
+                    const std::string note =
+                        afterAnswer ? "the confirmation named " + plain +
+                                          " as the drive's, but its controller cannot be told apart from the drive's now"
+                                    : "the confirmation named " + plain +
+                                          " as one that may belong to the drive, but its controller tells that it is "
+                                          "the drive's now";
+                    EXPECT_EQ(machine.confirmation() + std::string(program_invocation_short_name) + ": " + note + "\n",
+                              run.err);
+                    const std::string last = "\nResult: " + changed + "\n";
+                    ASSERT_GE(run.out.size(), last.size()) << run.out;
+                    EXPECT_EQ(last, run.out.substr(run.out.size() - last.size())) << run.out;
+                    EXPECT_EQ(1, run.exitStatus);
+                    EXPECT_EQ((std::vector<size_t>{0, 0, 0}), machine.formats());
+                }
+            }
+        }
+    }
+}
+
 }  // namespace format_driver_subsystem_test
 
 namespace format_driver_subsystem_test {
@@ -362,6 +447,16 @@ TEST(FormatDriverSubsystemChanges, AFormatThatWouldEraseOtherThanWasConfirmedIsR
          [](Machine& m) { m.controllers[1]->setReturnValue(true, nvme_wire::identify, 0); },
          "the confirmation named " + socket +
              "nvme1n2 as one that may belong to the drive, but its controller tells that it is the drive's now"},
+        {"another drive takes the formatted controller's sockets", drive,
+         [](Machine& m) {
+             morv::sim::SimNvmeNamespace first;
+             morv::sim::SimNvmeController& other = m.rig.addNvmeController({first});
+             other.identity() = m.controllers[0]->identity();
+             other.identity().serialNumber = otherSerial;
+             m.server->replaceController("nvme0", other);
+         },
+         socket + "nvme0n1 now answers as serial " + otherSerial + " model " + model +
+             ", not the drive that was confirmed (serial " + serial + " model " + model + ")"},
         {"a controller of the drive goes, its sockets removed", drive,
          [](Machine& m) {
              for (const char* name : {"nvme1", "nvme1n2"}) {
@@ -388,6 +483,56 @@ TEST(FormatDriverSubsystemChanges, AFormatThatWouldEraseOtherThanWasConfirmedIsR
             EXPECT_EQ(std::string::npos, run.out.find("Formatting...")) << run.out;
         }
         EXPECT_EQ(sent, machine.formats());
+    }
+}
+
+// The formatted controller's own reads once the answer is in (Identify
+// Controller for its FNA, the socket's namespace id, Identify Namespace, its
+// identity) come before any other controller is asked anything: one it does
+// not answer ends the run with that read's status, not as a drive that
+// changed, and nothing is sent. Its identity is asked twice before it counts
+// as unanswered.
+TEST(FormatDriverSubsystemChanges, TheFormattedControllerThatDoesNotAnswerItsOwnReadsEndsWithTheirStatus) {
+    using Kind = morv::sim::FakeDriverServer::FaultKind;
+    const std::string notRead = "Failed to retrieve data from selected device.";
+    struct Case {
+        const char* name;
+        uint32_t request;
+        Kind kind;
+        // Identify commands of the formatted controller before the spoilt one.
+        unsigned skip;
+        unsigned times;
+        std::string result;
+        int exitStatus;
+    };
+    const Case cases[] = {
+        {"silent on Identify Controller", nvme_wire::adminRequest, Kind::silent, 0, 1, timedOut, 1},
+        {"silent on the namespace id", nvme_wire::namespaceIdRequest, Kind::silent, 0, 1, timedOut, 1},
+        {"silent on Identify Namespace", nvme_wire::adminRequest, Kind::silent, 1, 1, timedOut, 1},
+        {"silent on the identity read twice", nvme_wire::adminRequest, Kind::silent, 2, 2, timedOut, 1},
+        {"closed on the identity read twice", nvme_wire::adminRequest, Kind::closeAfterHeader, 2, 2, notRead, 1},
+        {"silent on the identity read once", nvme_wire::adminRequest, Kind::silent, 2, 1, "Completed successfully.",
+         0},
+    };
+    const Row drive{"", {{{1}, serial}, {{2}, serial}, {{1}, otherSerial}}, formatsAll, "0",
+                    {socket + "nvme0n1", socket + "nvme1n2"}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Machine machine(drive);
+        machine.server->onSilence([&machine](bool silent) { machine.rig.platform().limitPollWaits(silent ? 300 : 0); });
+
+        const ConsoleRun run = runFerrowWith({"-drive_index", "0", "-format", "0"}, "y\n", [&] {
+            for (unsigned time = 0; time < each.times; ++time) {
+                morv::sim::FakeDriverServer::Fault fault{each.kind};
+                fault.opcode = each.request == nvme_wire::adminRequest ? nvme_wire::identify : -1;
+                fault.skip = each.skip;
+                machine.server->scriptFault(each.request, fault);
+            }
+        });
+
+        EXPECT_EQ(machine.confirmation(), run.err);
+        expectEnd(run, each.result, each.exitStatus);
+        EXPECT_EQ((std::vector<size_t>{each.exitStatus == 0 ? 1u : 0u, 0, 0}), machine.formats());
     }
 }
 

@@ -41,8 +41,10 @@ DriveIdentity identityAt(const std::string& controller, uint32_t nsid) {
         return DriveIdentity();
     }
     command_paths::nvme::CommandPath adminPath(connection);
+    // The path's test is its first Identify Controller: a reply lost or
+    // spoilt once is asked again, as the identity's own reads are.
     core::PropertyMap none;
-    if (!adminPath.test(none)) {
+    if (!adminPath.test(none) && !adminPath.test(none)) {
         return DriveIdentity();
     }
     return device_finders::nvme::reportedIdentity(adminPath, nsid);

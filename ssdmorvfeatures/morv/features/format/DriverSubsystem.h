@@ -33,10 +33,11 @@ std::vector<std::string> otherDriverControllers(const std::string& namespaceSock
 
 // The namespace sockets of those of `controllers` (controller sockets) that
 // belong to the drive whose identity is `drive`, read through its controller
-// for namespace `nsid`. Each controller is asked through its socket: its
-// Identify Controller data and, when that holds no NQN, the Identify
-// Namespace data of `nsid` (a controller that reaches the namespace is of
-// its drive), each asked a second time when the reply is lost or spoilt.
+// for namespace `nsid`. Each controller is asked through its socket: the
+// test of its path (an Identify Controller), its Identify Controller data
+// and, when that holds no NQN, the Identify Namespace data of `nsid` (a
+// controller that reaches the namespace is of its drive), each asked a
+// second time when the reply is lost or spoilt.
 DriverSockets driveSockets(const std::vector<std::string>& controllers,
                            const device_finders::nvme::DriveIdentity& drive, uint32_t nsid);
 

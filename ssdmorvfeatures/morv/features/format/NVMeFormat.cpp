@@ -1,7 +1,9 @@
 #include "morv/features/format/NVMeFormat.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <map>
 
 #include "morv/command_paths/linux/nvme/command_path_nvme/CommandPath_NVME.h"
 #include "morv/command_paths/linux/nvme/command_path_nvme/CommandPath_NVMENamespace.h"
@@ -23,6 +25,7 @@
 #include "morv/features/FeatureInputs.h"
 #include "morv/features/FeatureStatus.h"
 #include "morv/features/format/DriverSubsystem.h"
+#include "morv/features/format/KernelNames.h"
 #include "morv/features/nvme_features/NVMeFeature.h"
 #include "morv/features/product_identifiers/product_identifiers_vaxelssd/ProductQuirks.h"
 #include "morv/protocol_results/protocol_result_nvme/Completion.h"
@@ -125,17 +128,56 @@ std::string lastComponent(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+template <size_t N>
+std::string hexText(const std::array<uint8_t, N>& bytes) {
+    static const char digits[] = "0123456789abcdef";
+    std::string text;
+    for (const uint8_t byte : bytes) {
+        text += digits[byte >> 4];
+        text += digits[byte & 0xF];
+    }
+    return text;
+}
+
+std::string nqnText(const device_finders::nvme::DriveIdentity& identity) {
+    return identity.subsystemNqn.empty() ? "(none)" : detail::printable(identity.subsystemNqn);
+}
+
+// How the identity the drive's node `node` answers with now differs from the
+// one that was confirmed, as a line that names both: the serial and model
+// numbers first, then the NQN, then, without one, the namespace's NGUID and
+// EUI64. Empty when they agree.
+std::string identityDifference(const std::string& node, const device_finders::nvme::DriveIdentity& confirmed,
+                               const device_finders::nvme::DriveIdentity& now) {
+    const std::string notConfirmed = ", not the drive that was confirmed (";
+    if (now.serial != confirmed.serial || now.model != confirmed.model) {
+        return node + " now answers as serial " + detail::printable(now.serial) + " model " +
+               detail::printable(now.model) + notConfirmed + "serial " + detail::printable(confirmed.serial) +
+               " model " + detail::printable(confirmed.model) + ")";
+    }
+    if (now.subsystemNqn != confirmed.subsystemNqn) {
+        return node + " now answers with NQN " + nqnText(now) + notConfirmed + "NQN " + nqnText(confirmed) + ")";
+    }
+    if (now.subsystemNqn.empty() && (now.guid != confirmed.guid || now.eui != confirmed.eui)) {
+        return node + " now answers with NGUID " + hexText(now.guid) + " EUI64 " + hexText(now.eui) + notConfirmed +
+               "NGUID " + hexText(confirmed.guid) + " EUI64 " + hexText(confirmed.eui) + ")";
+    }
+    return std::string();
+}
+
 }  // namespace
 
 NVMeFormat::NVMeFormat(std::shared_ptr<core::Device> device)
     : Format(std::move(device)), quickFormatRequired(false), namespaceChosen(false), keepHold(false),
-      formatAttributesAsked(false), controllerAnswersAsked(false), erasedExpected(false) {
+      formatAttributesAsked(false), controllerAnswersAsked(false), erasedExpected(false), identityExpected(false),
+      ownIdentityRead(false) {
     applyDriveDefaults(false);
 }
 
 NVMeFormat::NVMeFormat(std::shared_ptr<core::Device> device, const core::PropertyMap& inputProperties)
     : Format(std::move(device), inputProperties), quickFormatRequired(false), namespaceChosen(false),
-      keepHold(false), formatAttributesAsked(false), controllerAnswersAsked(false), erasedExpected(false) {
+      keepHold(false), formatAttributesAsked(false), controllerAnswersAsked(false), erasedExpected(false),
+      identityExpected(false), ownIdentityRead(false) {
     namespaceChosen = core::hasProperty(this->inputProperties, inputs::NamespaceId());
     applyDriveDefaults(true);
 }
@@ -244,6 +286,7 @@ core::Status NVMeFormat::canRun() {
     refusalNote.clear();
     formatAttributesAsked = false;
     controllerAnswersAsked = false;
+    ownIdentityRead = false;
     core::Status result = core::status::completedSuccessfully();
     core::Status erasedUse = result;
     if (!getBoolProperty(drive, core::attributes::Vaxel())) {
@@ -289,6 +332,7 @@ core::Status NVMeFormat::canRun() {
     }
     formatAttributesAsked = false;
     controllerAnswersAsked = false;
+    ownIdentityRead = false;
     if (!isOk(result) || !keepHold) {
         hold.release();
     }
@@ -427,8 +471,12 @@ std::vector<std::string> NVMeFormat::erasedNamespaces(std::vector<std::string>& 
         namespace nvme_finder = device_finders::nvme;
         const std::shared_ptr<core::CommandPath> adminPath =
             device->getCommandPath(command_paths::nvme::commandPathName);
+        // Right before a format the checks have read the drive's identity
+        // already (see checkIdentity).
         const nvme_finder::DriveIdentity identity =
-            adminPath ? nvme_finder::reportedIdentity(*adminPath, nsid) : nvme_finder::DriveIdentity();
+            ownIdentityRead ? ownIdentity
+            : adminPath     ? nvme_finder::reportedIdentity(*adminPath, nsid)
+                            : nvme_finder::DriveIdentity();
         const DriverSockets others = driveSockets(otherControllers, identity, nsid);
         nodes.insert(nodes.end(), others.sockets.begin(), others.sockets.end());
         nodes.insert(nodes.end(), others.unsure.begin(), others.unsure.end());
@@ -448,8 +496,16 @@ core::Status NVMeFormat::checkErasedNamespaces(bool force) {
     // answers: right before a format they come first.
     const auto namespaceId =
         static_cast<uint32_t>(readUnsignedInput(inputProperties, inputs::NamespaceId().getKey(), 4));
-    if (keepHold && erasedExpected && namespaceUsable(namespaceId) && !isOk(controllerAnswers(namespaceId))) {
-        return controllerAnswersResult;
+    if (keepHold && (erasedExpected || identityExpected) && namespaceUsable(namespaceId)) {
+        if (!isOk(controllerAnswers(namespaceId))) {
+            return controllerAnswersResult;
+        }
+        // The drive that answers is the one confirmed before anything else
+        // is compared: the same names may have been given to another drive.
+        const core::Status same = identityExpected ? checkIdentity() : core::status::completedSuccessfully();
+        if (!isOk(same)) {
+            return same;
+        }
     }
     std::vector<std::string> unsure;
     const std::vector<std::string> erased = erasedNamespaces(unsure);
@@ -492,6 +548,79 @@ void NVMeFormat::expectErased(std::vector<std::string> nodes, std::vector<std::s
     expectedNodes = std::move(nodes);
     expectedUnsure = std::move(unsure);
     erasedExpected = true;
+}
+
+void NVMeFormat::expectIdentity(device_finders::nvme::DriveIdentity identity) {
+    expectedIdentity = std::move(identity);
+    identityExpected = true;
+}
+
+device_finders::nvme::DriveIdentity NVMeFormat::driveIdentity(core::Status& failure) {
+    namespace nvme_finder = device_finders::nvme;
+    const core::PropertyMap& drive = device->getProperties();
+    const std::string node = core::getPropertyString(drive, core::attributes::DevicePath());
+    failure = core::status::completedSuccessfully();
+    if (NamespaceUse::isKernelNode(node)) {
+        const std::string controller = lastComponent(core::getPropertyString(drive, core::attributes::AdminPath()));
+        const std::string nodeName = lastComponent(node);
+        std::map<std::string, std::string> subsystems;
+        if (detail::isControllerName(controller)) {
+            subsystems = nvme_finder::kernelSubsystems();
+            // A controller outside every subsystem entry still shows its own
+            // serial, model and NQN.
+            subsystems.emplace(controller, std::string());
+        }
+        nvme_finder::DriveIdentity identity =
+            nvme_finder::kernelIdentity(controller, nodeName == controller ? std::string() : nodeName, subsystems);
+        // Entries the kernel keeps apart for one drive come and go with it.
+        identity.route.clear();
+        if (!identity.complete) {
+            failure = status::failedRetrieveDataDevice();
+        }
+        return identity;
+    }
+    const std::shared_ptr<core::CommandPath> adminPath = device->getCommandPath(command_paths::nvme::commandPathName);
+    if (!adminPath) {
+        failure = status::failedRetrieveDataDevice();
+        return nvme_finder::DriveIdentity();
+    }
+    const auto nsid = static_cast<uint32_t>(readUnsignedInput(drive, core::attributes::NamespaceId().getKey(), 4));
+    core::Status cause;
+    nvme_finder::DriveIdentity identity = nvme_finder::reportedIdentity(*adminPath, nsid, cause);
+    if (!identity.complete) {
+        failure = unanswered(cause);
+    }
+    return identity;
+}
+
+core::Status NVMeFormat::checkIdentity() {
+    const std::string node = core::getPropertyString(device->getProperties(), core::attributes::DevicePath());
+    core::Status failure;
+    ownIdentity = driveIdentity(failure);
+    if (!ownIdentity.complete) {
+        if (!expectedIdentity.complete && NamespaceUse::isKernelNode(node)) {
+            MORV_LOG(warning) << "sysfs shows no identity of the controller of " << node << "; nothing to compare";
+            return core::status::completedSuccessfully();
+        }
+        MORV_LOG(error) << "The identity of the controller of " << node << " is not answered: " << failure.getMessage();
+        return failure;
+    }
+    ownIdentityRead = !NamespaceUse::isKernelNode(node);
+    if (!expectedIdentity.complete) {
+        if (NamespaceUse::isKernelNode(node)) {
+            MORV_LOG(warning) << "sysfs showed no identity of the controller of " << node << " at the confirmation";
+            return core::status::completedSuccessfully();
+        }
+        refusalNote = node + " did not tell its identity when the format was confirmed, so it cannot be told to be "
+                             "the drive that was confirmed";
+    } else {
+        refusalNote = identityDifference(node, expectedIdentity, ownIdentity);
+    }
+    if (!refusalNote.empty()) {
+        MORV_LOG(info) << refusalNote;
+        return status::driveChangedWhileConfirming();
+    }
+    return core::status::completedSuccessfully();
 }
 
 const std::string& NVMeFormat::getRefusalNote() const { return refusalNote; }

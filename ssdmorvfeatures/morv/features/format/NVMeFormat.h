@@ -10,6 +10,7 @@
 #include "morv/core/Property.h"
 #include "morv/core/PropertyMap.h"
 #include "morv/core/Status.h"
+#include "morv/device_finders/linux/device_finder_nvme/DriveIdentity.h"
 #include "morv/features/format/Format.h"
 #include "morv/features/format/NamespaceUse.h"
 
@@ -91,6 +92,29 @@ public:
     // checks compare nothing.
     void expectErased(std::vector<std::string> nodes, std::vector<std::string> unsure);
 
+    // The identity the drive's controller tells now: its serial and model
+    // numbers, its NVM subsystem's NQN and, when that is empty, the NGUID
+    // and EUI64 of the drive's namespace. A kernel controller's come from
+    // sysfs (/sys/class/nvme/<controller>, its subsystem's subsysnqn, the
+    // namespace node's nguid and eui), so a controller name the kernel gave
+    // to another drive tells that drive's; a socket of the user-space driver
+    // is asked its Identify Controller data and, without an NQN, its
+    // Identify Namespace data, each asked a second time when the reply is
+    // lost or spoilt. Incomplete when they cannot be read, `failure` then
+    // saying how (as format's own reads do).
+    device_finders::nvme::DriveIdentity driveIdentity(core::Status& failure);
+    // What the caller's confirmation of the format read as the drive's
+    // identity (driveIdentity). From then on the checks before a format read
+    // it again once the controller has answered its own reads, and refuse
+    // with "The drive changed while the format was being confirmed; it was
+    // not formatted." when it differs, with a note that names both
+    // ("/dev/nvme0n1 now answers as serial S2 model M2, not the drive that
+    // was confirmed (serial S1 model M1)"), or when the confirmation read no
+    // identity of a driver socket. An identity that cannot be read again
+    // refuses as the controller's own reads do; a kernel controller whose
+    // identity sysfs did not show at the confirmation is compared in nothing.
+    void expectIdentity(device_finders::nvme::DriveIdentity identity);
+
     // One line on the last refusal that says more than its status: the use
     // that kept the drive from being formatted ("/dev/nvme1n1 is mounted on
     // /data"), how the drive differs from what the confirmation named, or
@@ -147,6 +171,9 @@ private:
     // The id is one the checks let through (see the class comment).
     bool namespaceUsable(uint32_t namespaceId) const;
     core::Status controllerAnswers(uint32_t namespaceId);
+    // The drive's identity read again and compared with what the
+    // confirmation read (see expectIdentity); the refusal, or success.
+    core::Status checkIdentity();
 
     // The caller chose the namespace (see the class comment).
     bool namespaceChosen;
@@ -166,6 +193,12 @@ private:
     bool erasedExpected;
     std::vector<std::string> expectedNodes;
     std::vector<std::string> expectedUnsure;
+    bool identityExpected;
+    device_finders::nvme::DriveIdentity expectedIdentity;
+    // The identity checkIdentity read during the checks before a format;
+    // the other driver controllers are compared with it.
+    bool ownIdentityRead;
+    device_finders::nvme::DriveIdentity ownIdentity;
     std::function<void()> startingNotice;
     NamespaceHold hold;
     std::string refusalNote;

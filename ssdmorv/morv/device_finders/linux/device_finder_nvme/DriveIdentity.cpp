@@ -1,6 +1,7 @@
 #include "morv/device_finders/linux/device_finder_nvme/DriveIdentity.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cctype>
 #include <iterator>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "morv/commands/nvme/Identify.h"
 #include "morv/core/CommandPath.h"
 #include "morv/core/CommandResult.h"
+#include "morv/core/Globals.h"
 #include "morv/core/Payload.h"
 #include "morv/core/PropertyMap.h"
 #include "morv/core/Status.h"
@@ -64,8 +66,10 @@ std::string unpaddedNqn(std::string nqn) {
 }
 
 // Identify data through a controller's admin path, asked a second time when
-// the first answer is lost or spoilt; empty when neither is usable.
-core::Payload identifyData(core::CommandPath& adminPath, uint8_t cns, uint32_t nsid) {
+// the first answer is lost or spoilt; empty when neither is usable, `failure`
+// (when given) then holding the second one's status.
+core::Payload identifyData(core::CommandPath& adminPath, uint8_t cns, uint32_t nsid,
+                           core::Status* failure = nullptr) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         commands::nvme::Identify identify;
         identify.setCns(cns);
@@ -76,6 +80,11 @@ core::Payload identifyData(core::CommandPath& adminPath, uint8_t cns, uint32_t n
         if (record.getStatus() == core::status::completedSuccessfully() && data.getData() != nullptr &&
             data.getSize() >= identifyLength) {
             return data;
+        }
+        if (failure != nullptr) {
+            // Short data with a success status is a read that failed too.
+            *failure = record.getStatus() == core::status::completedSuccessfully() ? core::systemError(EIO)
+                                                                                    : record.getStatus();
         }
     }
     return core::Payload();
@@ -146,13 +155,11 @@ bool DriveIdentity::mayBeSameDriveUntold(const DriveIdentity& other) const {
            !distinctive(other.guid) && !distinctive(other.eui);
 }
 
-bool readControllerIdentity(core::CommandPath& adminPath, DriveIdentity& identity) {
-    std::string firmwareRevision;
-    return readControllerIdentity(adminPath, identity, firmwareRevision);
-}
+namespace {
 
-bool readControllerIdentity(core::CommandPath& adminPath, DriveIdentity& identity, std::string& firmwareRevision) {
-    const core::Payload controller = identifyData(adminPath, identifyControllerCns, 0);
+bool controllerIdentity(core::CommandPath& adminPath, DriveIdentity& identity, std::string& firmwareRevision,
+                        core::Status* failure) {
+    const core::Payload controller = identifyData(adminPath, identifyControllerCns, 0, failure);
     if (controller.getData() == nullptr) {
         return false;
     }
@@ -164,8 +171,9 @@ bool readControllerIdentity(core::CommandPath& adminPath, DriveIdentity& identit
     return true;
 }
 
-bool readNamespaceIdentifiers(core::CommandPath& adminPath, uint32_t nsid, DriveIdentity& identity) {
-    const core::Payload space = identifyData(adminPath, identifyNamespaceCns, nsid);
+bool namespaceIdentifiers(core::CommandPath& adminPath, uint32_t nsid, DriveIdentity& identity,
+                          core::Status* failure) {
+    const core::Payload space = identifyData(adminPath, identifyNamespaceCns, nsid, failure);
     if (space.getData() == nullptr) {
         return false;
     }
@@ -174,10 +182,33 @@ bool readNamespaceIdentifiers(core::CommandPath& adminPath, uint32_t nsid, Drive
     return true;
 }
 
+}  // namespace
+
+bool readControllerIdentity(core::CommandPath& adminPath, DriveIdentity& identity) {
+    std::string firmwareRevision;
+    return controllerIdentity(adminPath, identity, firmwareRevision, nullptr);
+}
+
+bool readControllerIdentity(core::CommandPath& adminPath, DriveIdentity& identity, std::string& firmwareRevision) {
+    return controllerIdentity(adminPath, identity, firmwareRevision, nullptr);
+}
+
+bool readNamespaceIdentifiers(core::CommandPath& adminPath, uint32_t nsid, DriveIdentity& identity) {
+    return namespaceIdentifiers(adminPath, nsid, identity, nullptr);
+}
+
 DriveIdentity reportedIdentity(core::CommandPath& adminPath, uint32_t nsid) {
+    core::Status failure;
+    return reportedIdentity(adminPath, nsid, failure);
+}
+
+DriveIdentity reportedIdentity(core::CommandPath& adminPath, uint32_t nsid, core::Status& failure) {
     DriveIdentity identity;
-    identity.complete = readControllerIdentity(adminPath, identity) &&
-                        (!identity.subsystemNqn.empty() || readNamespaceIdentifiers(adminPath, nsid, identity));
+    std::string firmwareRevision;
+    failure = core::status::completedSuccessfully();
+    identity.complete =
+        controllerIdentity(adminPath, identity, firmwareRevision, &failure) &&
+        (!identity.subsystemNqn.empty() || namespaceIdentifiers(adminPath, nsid, identity, &failure));
     return identity;
 }
 

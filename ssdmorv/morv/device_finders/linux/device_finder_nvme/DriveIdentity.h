@@ -20,6 +20,7 @@
 namespace morv {
 namespace core {
 class CommandPath;
+class Status;
 }
 
 namespace device_finders {
@@ -68,6 +69,10 @@ bool readNamespaceIdentifiers(core::CommandPath& adminPath, uint32_t nsid, Drive
 // identity of a controller that tells it only when asked (a socket of the
 // user-space driver). Incomplete when a read fails twice.
 DriveIdentity reportedIdentity(core::CommandPath& adminPath, uint32_t nsid);
+// The same; when the identity is incomplete, `failure` gets the status of
+// the last answer that was not usable (a system error EIO for short data),
+// otherwise success.
+DriveIdentity reportedIdentity(core::CommandPath& adminPath, uint32_t nsid, core::Status& failure);
 
 // Which NVM subsystem entry (/sys/class/nvme-subsystem/*/) each kernel
 // controller ("nvme0", ...) belongs to.
