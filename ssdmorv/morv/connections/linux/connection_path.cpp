@@ -33,23 +33,6 @@ bool isScsiGenericName(const std::string& name) {
     return true;
 }
 
-bool hasPartitionEntry(const std::string& diskDirectory, const std::string& disk) {
-    platform::Platform& system = platform::current();
-    std::vector<std::string> entries;
-    if (!system.listDirectory(diskDirectory, entries)) {
-        return false;
-    }
-    for (const std::string& entry : entries) {
-        if (entry.size() > disk.size() && entry.compare(0, disk.size(), disk) == 0) {
-            struct stat st {};
-            if (system.stat(diskDirectory + "/" + entry + "/partition", st) == 0) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 Connection::Connection(const std::string& path) : Connection(path, &morv_platform_ioctl) {}
@@ -126,7 +109,7 @@ core::Status Connection::checkForPartitions() {
         std::vector<std::string> disks;
         if (system.listDirectory(blockDirectory, disks)) {
             for (const std::string& disk : disks) {
-                if (hasPartitionEntry(blockDirectory + "/" + disk, disk)) {
+                if (!partitionEntries(blockDirectory + "/" + disk, disk, 1).empty()) {
                     return core::status::deviceHasPartitions();
                 }
             }
@@ -135,10 +118,30 @@ core::Status Connection::checkForPartitions() {
     }
     const std::string diskDirectory = "/sys/class/block/" + name;
     struct stat st {};
-    if (system.stat(diskDirectory, st) == 0 && hasPartitionEntry(diskDirectory, name)) {
+    if (system.stat(diskDirectory, st) == 0 && !partitionEntries(diskDirectory, name, 1).empty()) {
         return core::status::deviceHasPartitions();
     }
     return none;
+}
+
+std::vector<std::string> partitionEntries(const std::string& diskDirectory, const std::string& disk, size_t most) {
+    platform::Platform& system = platform::current();
+    std::vector<std::string> partitions;
+    std::vector<std::string> entries;
+    if (!system.listDirectory(diskDirectory, entries)) {
+        return partitions;
+    }
+    for (const std::string& entry : entries) {
+        if (partitions.size() >= most) {
+            break;
+        }
+        struct stat st {};
+        if (entry.size() > disk.size() && entry.compare(0, disk.size(), disk) == 0 &&
+            system.stat(diskDirectory + "/" + entry + "/partition", st) == 0) {
+            partitions.push_back(entry);
+        }
+    }
+    return partitions;
 }
 
 std::unique_ptr<core::Connection> Connection::clone() const {

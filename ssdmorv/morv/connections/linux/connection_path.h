@@ -7,9 +7,11 @@
 
 #include "morv/core/Connection.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace morv {
 namespace connections {
@@ -18,6 +20,12 @@ namespace path {
 // A function with the signature of the system's ioctl. Callers always pass
 // exactly one argument after the request (0 when the request takes none).
 using IoctlFunction = int (*)(int, unsigned long, ...);
+
+// The partitions of the disk `disk` whose sysfs directory is `diskDirectory`:
+// the entries there named after the disk plus more characters that hold a
+// "partition" file, in the order listed, at most the first `most` found.
+std::vector<std::string> partitionEntries(const std::string& diskDirectory, const std::string& disk,
+                                          size_t most = SIZE_MAX);
 
 class Connection : public core::Connection {
 public:

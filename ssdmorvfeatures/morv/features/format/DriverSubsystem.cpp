@@ -11,7 +11,6 @@
 #include "morv/core/GlobalLogging.h"
 #include "morv/core/PropertyMap.h"
 #include "morv/core/Status.h"
-#include "morv/core/Strings.h"
 #include "morv/core/platform/Platform.h"
 #include "morv/device_finders/linux/device_finder_nvme/DeviceFinder_NVME.h"
 
@@ -22,11 +21,7 @@ namespace format {
 namespace {
 
 using device_finders::nvme::DriveIdentity;
-
-// "nvme" and digits: the name of a controller socket.
-bool isControllerName(const std::string& name) {
-    return name.compare(0, 4, "nvme") == 0 && core::strings::isNumber(name.substr(4));
-}
+using device_finders::nvme::isControllerName;
 
 // The two identities agree in every byte that was read.
 bool sameFields(const DriveIdentity& one, const DriveIdentity& other) {

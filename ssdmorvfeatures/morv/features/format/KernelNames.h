@@ -1,7 +1,8 @@
 // The kernel's names and sysfs layout for NVMe nodes, as the checks before
-// a format read them: node and controller names, the controllers of an NVM
-// subsystem and the namespaces each lists, and text from the system made
-// safe to print. Every look goes through the installed platform.
+// a format read them: namespace node names, the controllers of an NVM
+// subsystem (read as the device finder reads them) and the namespaces each
+// lists, and text from the system made safe to print. Every look goes
+// through the installed platform.
 #pragma once
 
 #include <sys/types.h>
@@ -27,13 +28,10 @@ constexpr uint32_t unknownNamespaceId = 0;
 // Advances `at` over the digits there; whether there was one.
 bool digitsFrom(const std::string& text, size_t& at);
 bool allDigits(const std::string& text);
-// "nvme<controller>" alone.
-bool isControllerName(const std::string& name);
 // The block node name of a namespace entry: "nvme0n1" as it is, and the
 // path entry "nvme0c1n1" of native multipath as its shared node "nvme0n1".
 // Empty for anything else.
 std::string namespaceNodeName(const std::string& entry);
-// Without the line break (and spaces) that sysfs and configfs attributes end with.
 std::string trimmed(std::string text);
 // Text from the system (a mount point, a program's name, an NQN) made safe to
 // print on one line: control bytes and backslashes as \ooo.

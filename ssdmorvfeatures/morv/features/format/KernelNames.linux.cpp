@@ -9,8 +9,10 @@
 #include <optional>
 #include <set>
 
+#include "morv/core/Strings.h"
 #include "morv/core/platform/Platform.h"
 #include "morv/device_finders/linux/NamespaceIdAttribute.h"
+#include "morv/device_finders/linux/device_finder_nvme/NvmeSysfs.h"
 
 namespace morv {
 namespace features {
@@ -21,12 +23,6 @@ const std::string devices = "/dev/";
 const std::string blockClass = "/sys/class/block/";
 const std::string controllerClass = "/sys/class/nvme/";
 
-namespace {
-
-const std::string subsystemClass = "/sys/class/nvme-subsystem";
-
-}  // namespace
-
 bool digitsFrom(const std::string& text, size_t& at) {
     const size_t start = at;
     while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
@@ -35,16 +31,7 @@ bool digitsFrom(const std::string& text, size_t& at) {
     return at > start;
 }
 
-bool allDigits(const std::string& text) {
-    size_t at = 0;
-    return digitsFrom(text, at) && at == text.size();
-}
-
-// "nvme<controller>" alone.
-bool isControllerName(const std::string& name) {
-    size_t at = 4;
-    return name.compare(0, 4, "nvme") == 0 && digitsFrom(name, at) && at == name.size();
-}
+bool allDigits(const std::string& text) { return core::strings::isNumber(text); }
 
 // The block node name of a namespace entry: "nvme0n1" as it is, and the
 // path entry "nvme0c1n1" of native multipath as its shared node "nvme0n1".
@@ -71,13 +58,7 @@ std::string namespaceNodeName(const std::string& entry) {
     return head + "n" + entry.substr(number);
 }
 
-// Without the line break (and spaces) that sysfs and configfs attributes end with.
-std::string trimmed(std::string text) {
-    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) {
-        text.pop_back();
-    }
-    return text;
-}
+std::string trimmed(std::string text) { return device_finders::nvme::kernelAttributeText(std::move(text)); }
 
 // Text from the system (a mount point, a program's name, an NQN) made safe to
 // print on one line: control bytes and backslashes as \ooo.
@@ -118,8 +99,8 @@ uint32_t NvmeTopology::namespaceId(const std::string& name) {
     }
     platform::Platform& system = platform::current();
     std::string content;
-    if (system.readSmallFile(blockClass + name + "/nsid", content)) {
-        const std::optional<uint32_t> value = device_finders::parseNamespaceIdAttribute(trimmed(content));
+    if (device_finders::nvme::readKernelAttribute(blockClass + name + "/nsid", content)) {
+        const std::optional<uint32_t> value = device_finders::parseNamespaceIdAttribute(content);
         if (value && *value != 0 && *value != 0xFFFFFFFFu) {
             return ids[name] = *value;
         }
@@ -141,27 +122,18 @@ const NvmeTopology::Subsystem& NvmeTopology::subsystemOf(const std::string& cont
         // Every subsystem's directory once, whatever number of controllers
         // is asked about; a controller listed by two keeps the first.
         subsystemsRead = true;
-        platform::Platform& system = platform::current();
-        std::vector<std::string> listed;
-        if (system.listDirectory(subsystemClass, listed)) {
-            for (const std::string& subsystem : listed) {
-                std::vector<std::string> entries;
-                if (!system.listDirectory(subsystemClass + "/" + subsystem, entries)) {
-                    continue;
+        for (const auto& subsystem : device_finders::nvme::readKernelSubsystems()) {
+            Subsystem found;
+            found.controllers = subsystem.controllers;
+            for (const std::string& entry : subsystem.others) {
+                if (!namespaceNodeName(entry).empty()) {
+                    found.entries.push_back(namespaceNodeName(entry));
                 }
-                Subsystem found;
-                for (const std::string& entry : entries) {
-                    if (isControllerName(entry)) {
-                        found.controllers.push_back(entry);
-                    } else if (!namespaceNodeName(entry).empty()) {
-                        found.entries.push_back(namespaceNodeName(entry));
-                    }
-                }
-                for (const std::string& each : found.controllers) {
-                    subsystemIndex.emplace(each, subsystems.size());
-                }
-                subsystems.push_back(std::move(found));
             }
+            for (const std::string& each : found.controllers) {
+                subsystemIndex.emplace(each, subsystems.size());
+            }
+            subsystems.push_back(std::move(found));
         }
     }
     auto known = subsystemIndex.find(controller);
@@ -190,7 +162,8 @@ const std::vector<std::string>& NvmeTopology::controllerNamespaces(const std::st
     }
     std::vector<std::string> nodes;
     std::vector<std::string> entries;
-    if (isControllerName(controller) && platform::current().listDirectory(controllerClass + controller, entries)) {
+    if (device_finders::nvme::isControllerName(controller) &&
+        platform::current().listDirectory(controllerClass + controller, entries)) {
         for (const std::string& entry : entries) {
             if (!namespaceNodeName(entry).empty()) {
                 nodes.push_back(namespaceNodeName(entry));

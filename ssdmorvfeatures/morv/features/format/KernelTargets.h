@@ -6,6 +6,7 @@
 #include <string>
 
 #include "morv/features/format/BlockSet.h"
+#include "morv/features/format/KernelNames.h"
 
 namespace morv {
 namespace features {
@@ -17,8 +18,9 @@ namespace detail {
 // reaches a member. `use` gets the line that names it. `untold` gets, unless
 // it holds a line already, one for the first export that leaves the use
 // unknown: a path that cannot be told from here, or a loaded target whose
-// configuration cannot be read.
-bool exported(const BlockSet& set, std::string& use, std::string& untold);
+// configuration cannot be read. The controllers that reach a member are
+// those `topology` (the layout the set was found in) shows.
+bool exported(const BlockSet& set, NvmeTopology& topology, std::string& use, std::string& untold);
 
 // The same for the kernel's SCSI target: an enabled backstore whose file or
 // device is a member.

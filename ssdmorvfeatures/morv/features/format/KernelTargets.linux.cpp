@@ -10,6 +10,7 @@
 
 #include "morv/core/Globals.h"
 #include "morv/core/platform/Platform.h"
+#include "morv/device_finders/linux/device_finder_nvme/NvmeSysfs.h"
 
 namespace morv {
 namespace features {
@@ -69,6 +70,13 @@ bool readAttribute(const std::string& target, const std::string& path, std::stri
         target, path, [&] { return platform::current().readSmallFile(path, content); }, untold);
 }
 
+// An export or backstore whose "enable" attribute in `directory` reads 1.
+bool enabled(const std::string& target, const std::string& directory, std::string& untold) {
+    std::string text;
+    return readAttribute(target, directory + "/enable", text, untold) &&
+           device_finders::nvme::kernelAttributeText(text) == "1";
+}
+
 bool listEntries(const std::string& target, const std::string& path, std::vector<std::string>& names,
                  std::string& untold) {
     names.clear();
@@ -109,21 +117,21 @@ std::string memberExported(const BlockSet& set, const std::string& path, bool& t
 // The controllers that reach a member namespace node: each one's own and
 // the other controllers of its NVM subsystem, with the device numbers of
 // their character nodes (/sys/class/nvme/CTRL/dev).
-std::map<std::string, std::string> memberControllers(const BlockSet& set) {
+std::map<std::string, std::string> memberControllers(const BlockSet& set, NvmeTopology& topology) {
     std::map<std::string, std::string> controllers;
     for (const std::string& member : set.members()) {
         if (!set.wholeOf(member).empty() || namespaceNodeName(member) != member) {
             continue;
         }
-        const std::string own = set.topology().controllerOf(member);
+        const std::string own = topology.controllerOf(member);
         if (own.empty()) {
             continue;
         }
-        for (const std::string& controller : set.topology().subsystemControllers(own)) {
+        for (const std::string& controller : topology.subsystemControllers(own)) {
             if (controllers.count(controller) == 0) {
                 std::string number;
-                platform::current().readSmallFile(controllerClass + controller + "/dev", number);
-                controllers.emplace(controller, trimmed(number));
+                device_finders::nvme::readKernelAttribute(controllerClass + controller + "/dev", number);
+                controllers.emplace(controller, number);
             }
         }
     }
@@ -188,7 +196,7 @@ std::vector<std::string> infoPaths(const std::string& info) {
             if (end == std::string::npos) {
                 end = info.size();
             }
-            path = trimmed(info.substr(start, end - start));
+            path = device_finders::nvme::kernelAttributeText(info.substr(start, end - start));
         }
         if (!path.empty()) {
             paths.push_back(path);
@@ -207,7 +215,7 @@ std::vector<std::string> infoPaths(const std::string& info) {
 // block device or a file (a controller's character device for a passthru:
 // relative, removed since, another container's) may be the drive, which
 // counts as a use, since nothing can be told. No target, no export.
-bool exported(const BlockSet& set, std::string& use, std::string& untold) {
+bool exported(const BlockSet& set, NvmeTopology& topology, std::string& use, std::string& untold) {
     platform::Platform& system = platform::current();
     std::vector<std::string> subsystems;
     if (!system.listDirectory(targetSubsystems, subsystems)) {
@@ -221,9 +229,8 @@ bool exported(const BlockSet& set, std::string& use, std::string& untold) {
         std::vector<std::string> namespaces;
         if (listEntries(nvmeTargetName, directory, namespaces, untold)) {
             for (const std::string& each : namespaces) {
-                std::string enabled, shown;
-                if (!readAttribute(nvmeTargetName, directory + "/" + each + "/enable", enabled, untold) ||
-                    trimmed(enabled) != "1" ||
+                std::string shown;
+                if (!enabled(nvmeTargetName, directory + "/" + each, untold) ||
                     !readAttribute(nvmeTargetName, directory + "/" + each + "/device_path", shown, untold)) {
                     continue;
                 }
@@ -242,13 +249,13 @@ bool exported(const BlockSet& set, std::string& use, std::string& untold) {
         }
         // A kernel without passthru exports has no such directory.
         const std::string passthru = targetSubsystems + "/" + subsystem + "/passthru";
-        std::string enabled, shown;
-        if (!readAttribute(nvmeTargetName, passthru + "/enable", enabled, untold) || trimmed(enabled) != "1" ||
+        std::string shown;
+        if (!enabled(nvmeTargetName, passthru, untold) ||
             !readAttribute(nvmeTargetName, passthru + "/device_path", shown, untold)) {
             continue;
         }
         if (!controllers) {
-            controllers = memberControllers(set);
+            controllers = memberControllers(set, topology);
         }
         const std::string path = attributePath(shown);
         bool told = false;
@@ -287,8 +294,7 @@ bool scsiTargetBackstore(const BlockSet& set, std::string& use, std::string& unt
         // (files, without an "enable" below them).
         for (const std::string& entry : entries) {
             const std::string directory = scsiBackstores + "/" + adapter + "/" + entry;
-            std::string enabled;
-            if (!readAttribute(scsiTargetName, directory + "/enable", enabled, untold) || trimmed(enabled) != "1") {
+            if (!enabled(scsiTargetName, directory, untold)) {
                 continue;
             }
             std::vector<std::string> paths;

@@ -21,6 +21,7 @@
 #include "morv/core/Globals.h"
 #include "morv/core/Strings.h"
 #include "morv/core/System.h"
+#include "morv/device_finders/linux/device_finder_nvme/NvmeSysfs.h"
 #include "morv/features/FeatureAttributes.h"
 #include "morv/features/FeatureInputs.h"
 #include "morv/features/FeatureStatus.h"
@@ -564,7 +565,7 @@ device_finders::nvme::DriveIdentity NVMeFormat::driveIdentity(core::Status& fail
         const std::string controller = lastComponent(core::getPropertyString(drive, core::attributes::AdminPath()));
         const std::string nodeName = lastComponent(node);
         std::map<std::string, std::string> subsystems;
-        if (detail::isControllerName(controller)) {
+        if (nvme_finder::isControllerName(controller)) {
             subsystems = nvme_finder::kernelSubsystems();
             // A controller outside every subsystem entry still shows its own
             // serial, model and NQN.

@@ -168,9 +168,9 @@ private:
     core::Status checkControllerAnswers(uint32_t namespaceId);
     // The same, asked once during the checks before a format and the answer
     // kept for the rest of them.
+    core::Status controllerAnswers(uint32_t namespaceId);
     // The id is one the checks let through (see the class comment).
     bool namespaceUsable(uint32_t namespaceId) const;
-    core::Status controllerAnswers(uint32_t namespaceId);
     // The drive's identity read again and compared with what the
     // confirmation read (see expectIdentity); the refusal, or success.
     core::Status checkIdentity();

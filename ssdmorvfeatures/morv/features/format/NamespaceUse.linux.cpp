@@ -3,27 +3,22 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <linux/loop.h>
-#include <linux/nvme_ioctl.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <cstdint>
-#include <cstdlib>
 #include <map>
-#include <memory>
 #include <optional>
 #include <set>
 #include <sstream>
 
 #include "morv/core/GlobalLogging.h"
 #include "morv/core/Globals.h"
+#include "morv/core/Strings.h"
 #include "morv/core/platform/Platform.h"
-#include "morv/device_finders/linux/NamespaceIdAttribute.h"
 #include "morv/device_finders/linux/OSPartitionMarking.h"
+#include "morv/device_finders/linux/device_finder_nvme/NvmeSysfs.h"
 
 #include "morv/features/format/BlockSet.h"
 #include "morv/features/format/KernelNames.h"
@@ -67,12 +62,10 @@ struct LoopBacking {
 // An attached loop's backing; nothing for a loop that is not attached.
 std::optional<LoopBacking> loopBacking(const std::string& loop) {
     platform::Platform& system = platform::current();
-    std::string shown;
-    if (!system.readSmallFile(blockClass + loop + "/loop/backing_file", shown)) {
+    LoopBacking backing;
+    if (!device_finders::nvme::readKernelAttribute(blockClass + loop + "/loop/backing_file", backing.path)) {
         return std::nullopt;
     }
-    LoopBacking backing;
-    backing.path = trimmed(shown);
     const auto lookUpPath = [&system](LoopBacking& told) {
         told.resolves = system.stat(told.path, told.pathStat) == 0;
         return told;
@@ -131,8 +124,7 @@ std::vector<std::pair<std::string, std::string>> addLoops(BlockSet& set, std::st
     }
     std::vector<std::pair<std::string, LoopBacking>> loops;
     for (const std::string& entry : entries) {
-        size_t at = 4;
-        if (entry.compare(0, 4, "loop") == 0 && digitsFrom(entry, at) && at == entry.size()) {
+        if (entry.compare(0, 4, "loop") == 0 && core::strings::isNumber(entry.substr(4))) {
             std::optional<LoopBacking> backing = loopBacking(entry);
             if (backing) {
                 loops.emplace_back(entry, *backing);
@@ -374,6 +366,7 @@ std::vector<std::string> NamespaceUse::namespaceNodes(const std::vector<std::str
 
 bool NamespaceUse::inUse(const std::vector<std::string>& nodes, NamespaceHold& hold, std::string& use) {
     use.clear();
+    NvmeTopology topology;
     BlockSet set;
     for (const std::string& node : nodes) {
         if (!isKernelNode(node)) {
@@ -381,7 +374,7 @@ bool NamespaceUse::inUse(const std::vector<std::string>& nodes, NamespaceHold& h
         }
         const std::string name = node.substr(devices.size());
         set.addNamespace(name);
-        for (const std::string& sibling : set.topology().siblingNodes(name)) {
+        for (const std::string& sibling : topology.siblingNodes(name)) {
             set.addNamespace(sibling);
         }
     }
@@ -408,7 +401,7 @@ bool NamespaceUse::inUse(const std::vector<std::string>& nodes, NamespaceHold& h
     // A target's export found anywhere names the drive before one that
     // leaves the use unknown.
     std::string untoldExport;
-    if (exported(set, use, untoldExport) || scsiTargetBackstore(set, use, untoldExport)) {
+    if (exported(set, topology, use, untoldExport) || scsiTargetBackstore(set, use, untoldExport)) {
         MORV_LOG(info) << use;
         return true;
     }
@@ -507,7 +500,7 @@ std::vector<std::string> NamespaceUse::driverNamespaces(const std::string& socke
         for (const std::string& entry : entries) {
             struct stat st {};
             if (entry.size() > controllerPrefix.size() && entry.compare(0, controllerPrefix.size(), controllerPrefix) == 0 &&
-                allDigits(entry.substr(controllerPrefix.size())) &&
+                core::strings::isNumber(entry.substr(controllerPrefix.size())) &&
                 system.lstat(directory + "/" + entry, st) == 0 && S_ISSOCK(st.st_mode)) {
                 sockets.insert(directory + "/" + entry);
             }

@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cctype>
 #include <iterator>
-#include <vector>
 
 #include "morv/commands/nvme/Identify.h"
 #include "morv/core/CommandPath.h"
@@ -14,7 +13,6 @@
 #include "morv/core/PropertyMap.h"
 #include "morv/core/Status.h"
 #include "morv/core/Strings.h"
-#include "morv/core/platform/Platform.h"
 
 namespace morv {
 namespace device_finders {
@@ -213,21 +211,10 @@ DriveIdentity reportedIdentity(core::CommandPath& adminPath, uint32_t nsid, core
 }
 
 std::map<std::string, std::string> kernelSubsystems() {
-    platform::Platform& system = platform::current();
     std::map<std::string, std::string> subsystemOf;
-    std::vector<std::string> subsystems;
-    if (!system.listDirectory(subsystemClass, subsystems)) {
-        return subsystemOf;
-    }
-    for (const std::string& subsystem : subsystems) {
-        std::vector<std::string> entries;
-        if (!system.listDirectory(subsystemClass + "/" + subsystem, entries)) {
-            continue;
-        }
-        for (const std::string& entry : entries) {
-            if (entry.compare(0, 4, "nvme") == 0 && core::strings::isNumber(entry.substr(4))) {
-                subsystemOf.emplace(entry, subsystem);
-            }
+    for (const KernelSubsystem& subsystem : readKernelSubsystems()) {
+        for (const std::string& controller : subsystem.controllers) {
+            subsystemOf.emplace(controller, subsystem.name);
         }
     }
     return subsystemOf;
@@ -258,18 +245,6 @@ DriveIdentity kernelIdentity(const std::string& controller, const std::string& n
     }
     identity.complete = true;
     return identity;
-}
-
-bool readKernelAttribute(const std::string& path, std::string& text) {
-    if (!platform::current().readSmallFile(path, text)) {
-        return false;
-    }
-    if (!text.empty() && text.back() == '\n') {
-        text.pop_back();
-    }
-    const std::string::size_type end = text.find_last_not_of(' ');
-    text.erase(end == std::string::npos ? 0 : end + 1);
-    return true;
 }
 
 }  // namespace nvme

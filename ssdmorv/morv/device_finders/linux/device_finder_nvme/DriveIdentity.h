@@ -17,6 +17,8 @@
 #include <map>
 #include <string>
 
+#include "morv/device_finders/linux/device_finder_nvme/NvmeSysfs.h"
+
 namespace morv {
 namespace core {
 class CommandPath;
@@ -84,11 +86,6 @@ std::map<std::string, std::string> kernelSubsystems();
 // controller is in no subsystem entry or its serial or model cannot be read.
 DriveIdentity kernelIdentity(const std::string& controller, const std::string& node,
                              const std::map<std::string, std::string>& subsystemOf);
-
-// A sysfs attribute's text: without the line feed the kernel ends it with
-// and the trailing spaces of the field it shows. False when it cannot be
-// read.
-bool readKernelAttribute(const std::string& path, std::string& text);
 
 }  // namespace nvme
 }  // namespace device_finders
