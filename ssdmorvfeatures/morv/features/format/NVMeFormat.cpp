@@ -473,9 +473,9 @@ std::vector<std::string> NVMeFormat::erasedNamespaces(std::vector<std::string>& 
         const std::shared_ptr<core::CommandPath> adminPath =
             device->getCommandPath(command_paths::nvme::commandPathName);
         // Right before a format the checks have read the drive's identity
-        // already (see checkIdentity).
+        // already (see checkIdentity), for the drive's own namespace.
         const nvme_finder::DriveIdentity identity =
-            ownIdentityRead ? ownIdentity
+            ownIdentityRead && !namespaceChosen ? ownIdentity
             : adminPath     ? nvme_finder::reportedIdentity(*adminPath, nsid)
                             : nvme_finder::DriveIdentity();
         const DriverSockets others = driveSockets(otherControllers, identity, nsid);

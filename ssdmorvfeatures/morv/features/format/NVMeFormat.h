@@ -56,7 +56,8 @@ public:
     // and Identify Namespace of the drive's namespace (unless the caller
     // chose the namespace). They come before any other controller is asked
     // its identity and, after expectErased, before the namespaces the format
-    // erases are worked out again. A controller that does not give them gets
+    // erases are worked out again; after expectIdentity the drive's identity
+    // is read next. A controller that does not give them gets
     // no command: "The command was detected to have timed-out." when a read
     // timed out, "Failed to retrieve data from selected device." for any
     // other failure.
