@@ -255,6 +255,12 @@ public:
     }
     unsigned int sleep(unsigned int seconds) override { return inner.sleep(seconds); }
     int compareFileTables(pid_t first, pid_t second) override { return inner.compareFileTables(first, second); }
+    int ioUringSetup(unsigned entries, struct io_uring_params& parameters) override {
+        return inner.ioUringSetup(entries, parameters);
+    }
+    int ioUringRegister(int fd, unsigned opcode, const void* argument, unsigned count) override {
+        return inner.ioUringRegister(fd, opcode, argument, count);
+    }
 
 private:
     morv::platform::Platform& inner;

@@ -161,6 +161,8 @@ TEST_F(FormatInUse, EachWayTheSystemUsesANamespaceRefusesTheFormat) {
     const std::string nvmeTargetEntry = "the kernel's NVMe-oF target is loaded, but its configuration (" + subsystems;
     const std::string scsiTargetEntry =
         "the kernel's SCSI target is loaded, but its configuration (/sys/kernel/config/target/core/";
+    const std::string busyRing =
+        "program ringd (pid 4275) keeps an io_uring busy whose registered files cannot be read" + unknownUse;
     const int self = static_cast<int>(getpid());
     const size_t ringAll = static_cast<size_t>(-1);
     const bool byPath = true;
@@ -618,6 +620,126 @@ TEST_F(FormatInUse, EachWayTheSystemUsesANamespaceRefusesTheFormat) {
         // A ring whose own descriptor was registered with it and closed.
         {"io_uring without a descriptor", 0, [](Machine& m) { m.use.ringWithoutDescriptor(4274, "ringd"); }, "1",
          inUse, "program ringd (pid 4274) uses an io_uring whose registered files cannot be read" + unknownUse},
+        // A ring the kernel does not describe while it is busy is read again
+        // until it is; one that never is cannot be told.
+        {"busy io_uring never described", 0,
+         [](Machine& m) {
+             m.use.ioUring(4275, "ringd", {"nvme1n3"}, ringAll, byPath);
+             m.use.busyRing(4275);
+         },
+         "1", inUse, busyRing},
+        {"busy io_uring described between its submissions", 0,
+         [](Machine& m) {
+             m.use.ioUring(4275, "ringd", {"nvme0n1"}, ringAll, byPath);
+             m.use.busyRing(4275, 7);
+         },
+         "1", inUse, "/dev/nvme0n1 is registered with an io_uring of ringd (pid 4275)"},
+        {"busy io_uring of another namespace described between its submissions", 0,
+         [](Machine& m) {
+             m.use.ioUring(4275, "ringd", {"nvme1n3"}, ringAll, byPath);
+             m.use.busyRing(4275, 7);
+         },
+         "1", completed, ""},
+        // A count without a list: a busy ring where the kernel lists empty
+        // slots; an empty table where it leaves them out, once the ring's
+        // counters stand still from one look to the next.
+        {"busy io_uring counting one file where empty slots are listed", 0,
+         [](Machine& m) { m.use.ioUring(4276, "ringd", {}, 0); }, "1", inUse,
+         "the open files of program ringd (pid 4276) cannot be read (Device or resource busy)" + unknownUse},
+        {"idle io_uring with an empty sparse table", 0,
+         [](Machine& m) {
+             m.rig.platform().presentRings(morv::sim::SimulatedPlatform::RingForm::leavesEmptySlotsOut);
+             m.use.ioUring(4276, "ringd", {}, ringAll, byPath);
+         },
+         "1", completed, ""},
+        {"idle io_urings with empty sparse tables in three programs", 0,
+         [](Machine& m) {
+             m.rig.platform().presentRings(morv::sim::SimulatedPlatform::RingForm::leavesEmptySlotsOut);
+             for (const int pid : {4276, 4277, 4278}) {
+                 m.use.ioUring(pid, "ringd", {}, ringAll, byPath);
+             }
+         },
+         "1", completed, ""},
+        {"io_uring with an empty sparse table whose counters move", 0,
+         [](Machine& m) {
+             m.rig.platform().presentRings(morv::sim::SimulatedPlatform::RingForm::leavesEmptySlotsOut);
+             m.use.ioUring(4276, "ringd", {}, ringAll, byPath);
+             m.rig.platform().whileSleeping([&m] { m.use.submit(4276, 3); });
+         },
+         "1", inUse, "program ringd (pid 4276) keeps an io_uring busy whose registered files cannot be read" +
+                         unknownUse},
+        {"idle io_uring counting files without a list on a kernel without io_uring for this tool", 0,
+         [](Machine& m) {
+             m.rig.platform().presentRings(morv::sim::SimulatedPlatform::RingForm::none);
+             m.use.ioUring(4276, "ringd", {}, ringAll, byPath);
+         },
+         "1", inUse,
+         "the open files of program ringd (pid 4276) cannot be read (Device or resource busy)" + unknownUse},
+        // Every ring mapped needs a descriptor of it.
+        {"second io_uring only mapped, by its own inode", 0,
+         [](Machine& m) {
+             m.use.ioUring(4277, "ringd", {"nvme1n3"});
+             m.use.anotherRing(4277, 1045, 0);
+         },
+         "1", inUse, "program ringd (pid 4277) uses an io_uring whose registered files cannot be read" + unknownUse},
+        {"second io_uring only mapped, counted on a shared inode", 0,
+         [](Machine& m) {
+             m.use.ioUring(4277, "ringd", {"nvme1n3"});
+             m.use.anotherRing(4277, 1044, 0);
+         },
+         "1", inUse, "program ringd (pid 4277) uses an io_uring whose registered files cannot be read" + unknownUse},
+        {"two io_urings with descriptors, each with its own inode", 0,
+         [](Machine& m) {
+             m.use.ioUring(4277, "ringd", {"nvme1n3"});
+             m.use.anotherRing(4277, 1045, 6);
+         },
+         "1", completed, ""},
+        {"two io_urings with descriptors on a shared inode", 0,
+         [](Machine& m) {
+             m.use.ioUring(4277, "ringd", {"nvme1n3"});
+             m.use.anotherRing(4277, 1044, 6);
+         },
+         "1", completed, ""},
+        {"mapped file whose name ends like a ring", 0,
+         [](Machine& m) {
+             m.use.process(4278, "viewer", {});
+             m.rig.tree().file("/tmp/x anon_inode:[io_uring]", "");
+             m.use.mapFile(4278, "/tmp/x anon_inode:[io_uring]");
+         },
+         "1", completed, ""},
+        // Registered files by full path, as the kernel prints them.
+        {"io_uring registered the namespace through a path with a blank", 0,
+         [](Machine& m) {
+             m.use.number("nvme0n1");
+             m.rig.tree().symlink("/run/a b", "/dev/nvme0n1");
+             m.use.ioUring(4279, "ringd", {"/run/a b"}, ringAll, byPath);
+         },
+         "1", inUse, "/dev/nvme0n1 is registered with an io_uring of ringd (pid 4279)"},
+        {"io_uring registered the namespace's node, deleted and made again", 0,
+         [](Machine& m) { m.use.ioUring(4279, "ringd", {"/dev/nvme0n1 (deleted)"}, ringAll, byPath); }, "1", inUse,
+         "/dev/nvme0n1 is registered with an io_uring of ringd (pid 4279)"},
+        {"io_uring registered a deleted node under /dev", 0,
+         [](Machine& m) { m.use.ioUring(4279, "ringd", {"/dev/disk0 (deleted)"}, ringAll, byPath); }, "1", inUse,
+         "a file is registered with an io_uring of ringd (pid 4279) as /dev/disk0 (deleted)" + untold},
+        {"io_uring registered a node under /dev that does not resolve here", 0,
+         [](Machine& m) { m.use.ioUring(4279, "ringd", {"/dev/vault/disk0"}, ringAll, byPath); }, "1", inUse,
+         "a file is registered with an io_uring of ringd (pid 4279) as /dev/vault/disk0" + untold},
+        {"io_uring registered a node of its own root", 0,
+         [](Machine& m) {
+             m.use.number("nvme0n1");
+             m.use.rootOf(4279, "/var/lib/ctr");
+             m.rig.tree().symlink("/var/lib/ctr/srv/x", "/dev/nvme0n1");
+             m.use.ioUring(4279, "ringd", {"/srv/x"}, ringAll, byPath);
+         },
+         "1", inUse, "/dev/nvme0n1 is registered with an io_uring of ringd (pid 4279)"},
+        {"io_uring registered pseudo files and deleted files elsewhere", 0,
+         [](Machine& m) {
+             m.use.ioUring(4279, "ringd",
+                           {"socket:[4711]", "pipe:[4712]", "anon_inode:[eventfd]", "/memfd:buf (deleted)",
+                            "/var/tmp/scratch (deleted)", "/run/a b (deleted)", "/srv/gone"},
+                           ringAll, byPath);
+         },
+         "1", completed, ""},
         // A program whose files cannot be looked at may hold the drive.
         {"program's descriptors unreadable", 0,
          [](Machine& m) { m.use.unreadableProcess(4280, "agent", "fd", EACCES); }, "1", inUse,
@@ -646,9 +768,29 @@ TEST_F(FormatInUse, EachWayTheSystemUsesANamespaceRefusesTheFormat) {
         {"/proc hides programs (hidepid=2)", 0,
          [&](Machine& m) {
              m.use.procMount("rw,hidepid=2");
-             m.use.selfStatus(withoutPtrace, 0, "0 1001");
+             m.use.selfStatus(withoutPtrace, 1001, "1001");
          },
          "1", inUse, "/proc is mounted hidepid=2, which hides the programs of other users from this tool" + unknownUse},
+        // Without "gid=" the mount's group is 0.
+        {"/proc hides programs but not from group 0", 0,
+         [&](Machine& m) {
+             m.use.procMount("rw,hidepid=2");
+             m.use.selfStatus(withoutPtrace, 0, "0 1001");
+         },
+         "1", completed, ""},
+        {"/proc hides programs but not from a member of group 0", 0,
+         [&](Machine& m) {
+             m.use.procMount("rw,hidepid=invisible");
+             m.use.selfStatus(withoutPtrace, 1001, "1001 0");
+         },
+         "1", completed, ""},
+        {"/proc hides programs from a tool whose saved group alone is 0", 0,
+         [&](Machine& m) {
+             m.use.procMount("rw,hidepid=invisible");
+             m.use.selfStatus(withoutPtrace, 1001, "1001", 0);
+         },
+         "1", inUse,
+         "/proc is mounted hidepid=invisible, which hides the programs of other users from this tool" + unknownUse},
         {"/proc hides programs from all but those that may trace them", 0,
          [&](Machine& m) {
              m.use.procMount("rw,hidepid=ptraceable,gid=1001");
@@ -861,6 +1003,37 @@ TEST_F(FormatInUse, OneLookAtTheProgramsCoversEveryNamespaceTheFormatReaches) {
     }
     EXPECT_EQ(2u, walks);
     EXPECT_EQ(2u, programLooks);
+}
+
+TEST_F(FormatInUse, TheKernelsFormOfRingFilesIsLearntOncePerCheckAndOnlyWhenARingNeedsIt) {
+    using RingForm = morv::sim::SimulatedPlatform::RingForm;
+    struct Row {
+        const char* name;
+        RingForm form;
+        std::vector<std::string> files;
+        std::string result;
+        unsigned ringsSetUp;
+    };
+    const Row rows[] = {
+        // Before the question and after the answer, for both programs' rings.
+        {"empty tables where empty slots are left out", RingForm::leavesEmptySlotsOut, {}, completed, 2},
+        // Refused at the first check.
+        {"empty tables where empty slots are listed", RingForm::listsEmptySlots, {}, inUse, 1},
+        {"tables that list their files", RingForm::leavesEmptySlotsOut, {"nvme1n3"}, completed, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Machine machine;
+        machine.kernelDrives(true);
+        machine.rig.platform().presentRings(row.form);
+        machine.use.ioUring(4276, "ringd", row.files, static_cast<size_t>(-1), true);
+        machine.use.ioUring(4277, "ringd", row.files, static_cast<size_t>(-1), true);
+
+        const ConsoleRun run = runFerrowWith({"-drive_index", "0", "-format", "1"}, "y\n");
+
+        expectOutcome(run, row.result, row.result == completed ? 1 : 0, machine);
+        EXPECT_EQ(row.ringsSetUp, machine.rig.platform().ringsSetUp());
+    }
 }
 
 TEST_F(FormatInUse, TheSiblingNodeIsHeldWithTheNamespaceUntilTheFormatHasCompleted) {

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <mutex>
 
 #include "sim/SimDevice.h"
@@ -293,38 +295,133 @@ void SimBlockUse::ioUring(int pid, const std::string& name, const std::vector<st
         rig.tree().symlink(directory + "/fd/5", "/sim/anon_inode");
         rig.platform().presentLinkText(directory + "/fd/5", "anon_inode:[io_uring]");
     }
-    std::string info = "pos:\t0\nflags:\t02000002\nmnt_id:\t15\nino:\t1044\nSqMask:\t0x7\nSqHead:\t0\n"
-                       "SqTail:\t0\nCachedSqHead:\t0\nCqMask:\t0xf\nCqHead:\t0\nCqTail:\t0\n"
-                       "CachedCqTail:\t0\nSQEs:\t0\nCQEs:\t0\n";
-    info += "UserFiles:\t" + std::to_string(devices.size() + 1) + "\n";
+    RingTable& ring = rings[pid];
+    ring.devices = devices;
+    ring.listed = listed;
+    ring.byPath = byPath;
+    writeRing(pid);
+}
+
+namespace {
+
+// A path as seq_file_path prints it with blanks, tabs, line breaks and
+// backslashes escaped.
+std::string escapedPath(const std::string& path) {
+    std::string text;
+    for (const char c : path) {
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\\') {
+            const auto byte = static_cast<unsigned char>(c);
+            text += std::string("\\") + char('0' + (byte >> 6)) + char('0' + ((byte >> 3) & 7)) +
+                    char('0' + (byte & 7));
+        } else {
+            text += c;
+        }
+    }
+    return text;
+}
+
+// The head of a ring's fdinfo, as every kernel prints it.
+std::string ringHead(unsigned inode) {
+    return "pos:\t0\nflags:\t02000002\nmnt_id:\t15\nino:\t" + std::to_string(inode) + "\n";
+}
+
+// A ring's counters after `submitted` submissions, all completed.
+std::string ringCounters(unsigned submitted) {
+    const std::string n = std::to_string(submitted);
+    return "SqMask:\t0x7\nSqHead:\t" + n + "\nSqTail:\t" + n + "\nCachedSqHead:\t" + n + "\nCqMask:\t0xf\nCqHead:\t" +
+           n + "\nCqTail:\t" + n + "\nCachedCqTail:\t" + n + "\nSQEs:\t0\nCQEs:\t0\n";
+}
+
+}  // namespace
+
+void SimBlockUse::writeRing(int pid) {
+    const RingTable& ring = rings.at(pid);
+    std::string info = ringHead(1044) + ringCounters(ring.submitted);
+    info += "UserFiles:\t" + std::to_string(ring.devices.size() + 1) + "\n";
     // Slot 0 is empty; the devices follow.
     std::vector<std::string> slots{"<none>"};
-    slots.insert(slots.end(), devices.begin(), devices.end());
+    slots.insert(slots.end(), ring.devices.begin(), ring.devices.end());
     size_t shown = 0;
     for (size_t i = 0; i < slots.size(); ++i) {
         std::string text = slots[i];
-        if (i > 0 && text[0] != '/') {
+        if (i > 0 && text[0] != '/' && text.find(':') == std::string::npos) {
             const std::string node = deviceNode(text);
-            text = byPath ? node : text;
+            text = ring.byPath ? node : text;
         }
-        if ((byPath && i == 0) || shown == listed) {
+        if ((ring.byPath && i == 0) || shown == ring.listed) {
             continue;
         }
         ++shown;
         const std::string index = std::to_string(i);
-        info += std::string(index.size() < 5 ? 5 - index.size() : 0, ' ') + index + ": " + text + "\n";
+        info += std::string(index.size() < 5 ? 5 - index.size() : 0, ' ') + index + ": " +
+                (ring.byPath && text[0] == '/' ? escapedPath(text) : text) + "\n";
     }
     info += "UserBufs:\t1\n    0: 0x7f3c00000000/4096\nPollList:\nCqOverflowList:\n";
-    rig.tree().file(directory + "/fdinfo/5", info);
+    rig.tree().file("/proc/" + std::to_string(pid) + "/fdinfo/5", info);
+}
+
+void SimBlockUse::submit(int pid, unsigned count) {
+    rings.at(pid).submitted += count;
+    writeRing(pid);
+}
+
+void SimBlockUse::busyRing(int pid, size_t reads) {
+    const std::string info = "/proc/" + std::to_string(pid) + "/fdinfo/5";
+    const std::string described = rig.tree().real(info);
+    const std::string body = [&described] {
+        std::ifstream in(described);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    rig.tree().file(info, ringHead(1044));
+    Rig* machine = &rig;
+    rig.platform().beforeOpening(info, [machine, info, body, reads](unsigned opened) {
+        if (opened == reads) {
+            machine->tree().file(info, body);
+        }
+    });
+}
+
+void SimBlockUse::anotherRing(int pid, unsigned inode, int descriptor) {
+    const std::string directory = "/proc/" + std::to_string(pid);
+    mapLines[pid].push_back("7f3b00000000-7f3b00001000 rw-s 00000000 00:0e " + std::to_string(inode) +
+                            "                       anon_inode:[io_uring]");
+    writeMaps(pid);
+    if (descriptor > 0) {
+        const std::string fd = std::to_string(descriptor);
+        rig.tree().symlink(directory + "/fd/" + fd, "/sim/anon_inode");
+        rig.platform().presentLinkText(directory + "/fd/" + fd, "anon_inode:[io_uring]");
+        rig.tree().file(directory + "/fdinfo/" + fd, ringHead(inode) + ringCounters(0) +
+                                                         "UserFiles:\t0\nUserBufs:\t0\nPollList:\nCqOverflowList:\n");
+    }
+}
+
+void SimBlockUse::mapFile(int pid, const std::string& path) {
+    mapLines[pid].push_back("7f3a00000000-7f3a00001000 rw-s 00000000 00:2a 77                         " + path);
+    writeMaps(pid);
+}
+
+void SimBlockUse::rootOf(int pid, const std::string& directory) {
+    rig.tree().dir(directory);
+    rig.tree().symlink("/proc/" + std::to_string(pid) + "/root", directory);
 }
 
 void SimBlockUse::ringWithoutDescriptor(int pid, const std::string& name) {
     process(pid, name, {});
-    rig.tree().file("/proc/" + std::to_string(pid) + "/maps",
-                    "55d0c0a00000-55d0c0a21000 r-xp 00000000 08:01 1311 /usr/bin/ringd\n"
-                    "7f3c00000000-7f3c00001000 rw-s 00000000 00:0e 1044                       anon_inode:[io_uring]\n"
-                    "7f3c00001000-7f3c00002000 rw-s 10000000 00:0e 1044                       anon_inode:[io_uring]\n"
-                    "7ffd5e1c0000-7ffd5e1e1000 rw-p 00000000 00:00 0                          [stack]\n");
+    std::vector<std::string>& lines = mapLines[pid];
+    lines.insert(lines.begin(),
+                 {"55d0c0a00000-55d0c0a21000 r-xp 00000000 08:01 1311 /usr/bin/ringd",
+                  "7f3c00000000-7f3c00001000 rw-s 00000000 00:0e 1044                       anon_inode:[io_uring]",
+                  "7f3c00001000-7f3c00002000 rw-s 10000000 00:0e 1044                       anon_inode:[io_uring]"});
+    writeMaps(pid);
+}
+
+void SimBlockUse::writeMaps(int pid) {
+    std::string maps;
+    for (const std::string& line : mapLines[pid]) {
+        maps += line + "\n";
+    }
+    maps += "7ffd5e1c0000-7ffd5e1e1000 rw-p 00000000 00:00 0                          [stack]\n";
+    rig.tree().file("/proc/" + std::to_string(pid) + "/maps", maps);
 }
 
 void SimBlockUse::unstatableDescriptor(int pid, const std::string& name, const std::string& mountOptions) {
@@ -345,10 +442,13 @@ void SimBlockUse::procMount(const std::string& options) {
     writeTables();
 }
 
-void SimBlockUse::selfStatus(const std::string& effectiveCapabilities, unsigned gid, const std::string& groups) {
+void SimBlockUse::selfStatus(const std::string& effectiveCapabilities, unsigned gid, const std::string& groups,
+                             int savedGid) {
     const std::string g = std::to_string(gid);
+    const std::string saved = savedGid < 0 ? g : std::to_string(savedGid);
     rig.tree().file("/proc/self/status", "Name:\tferrow\nUmask:\t0022\nState:\tR (running)\nUid:\t0\t0\t0\t0\n"
-                                         "Gid:\t0\t" + g + "\t" + g + "\t" + g + "\nFDSize:\t64\nGroups:\t" + groups +
+                                         "Gid:\t0\t" + g + "\t" + saved + "\t" + g +
+                                         "\nFDSize:\t64\nGroups:\t" + groups +
                                          "\nCapInh:\t0000000000000000\nCapPrm:\t" + effectiveCapabilities +
                                          "\nCapEff:\t" + effectiveCapabilities + "\n");
 }

@@ -122,12 +122,31 @@ public:
     // Kernels print each registered file in one of two forms: its name alone
     // with "<none>" for an empty slot (before 6.14 or so), or its full path
     // with empty slots left out (`byPath`), so that the ring lists fewer
-    // files than it counts. A device given as a path ("/srv/disk") is
-    // listed so in either form.
+    // files than it counts; the full path has blanks, line breaks and
+    // backslashes escaped as \ooo. A device given as a path ("/srv/disk",
+    // "/dev/nvme0n1 (deleted)") is listed so in either form.
+    //
+    // The ring is mapped into the process (/proc/<pid>/maps), with the
+    // inode 1044 that its fdinfo's "ino:" shows. Asked again for the same
+    // process, only the ring's table is written anew.
     void ioUring(int pid, const std::string& name, const std::vector<std::string>& devices,
                  size_t listed = static_cast<size_t>(-1), bool byPath = false);
-    // The ring is mapped into the process (/proc/<pid>/maps). Asked again
-    // for the same process, only the ring's table is written anew.
+    // The process's ring (made by ioUring) has taken `count` more
+    // submissions and completions: its fdinfo counters move on.
+    void submit(int pid, unsigned count);
+    // Reads of the ring's fdinfo find no description of the ring (only
+    // pos, flags, mnt_id and ino), as a kernel prints a busy ring, until
+    // `reads` reads have been made (none: always).
+    void busyRing(int pid, size_t reads = static_cast<size_t>(-1));
+    // Another ring of the process, mapped with `inode` (1044: the inode
+    // the kernel gives every ring), and with `descriptor` > 0 a descriptor
+    // of it that registered no file.
+    void anotherRing(int pid, unsigned inode, int descriptor);
+    // A mapping of the file `path` (a name of any text) in /proc/<pid>/maps.
+    void mapFile(int pid, const std::string& path);
+    // The process's root (/proc/<pid>/root) is `directory`, as a program in
+    // a container of its own sees the machine.
+    void rootOf(int pid, const std::string& directory);
     //
     // Process `pid` whose io_uring's own descriptor was registered with the
     // ring and closed: no descriptor of its refers to the ring, only its
@@ -141,7 +160,10 @@ public:
     // this process's status tells these effective capabilities (hex, as the
     // kernel prints them), file system group and groups.
     void procMount(const std::string& options);
-    void selfStatus(const std::string& effectiveCapabilities, unsigned gid, const std::string& groups);
+    // The Gid line tells real group 0, then `gid` as effective, saved (or
+    // `savedGid` when given) and file system group.
+    void selfStatus(const std::string& effectiveCapabilities, unsigned gid, const std::string& groups,
+                    int savedGid = -1);
     // Process `pid` whose name (/proc/<pid>/comm) cannot be read, and whose
     // descriptors cannot either (EACCES), as hidepid=1 shows another user's
     // programs.
@@ -170,7 +192,19 @@ private:
     std::string deviceNode(const std::string& name);
     std::string addLoop(unsigned index, const std::string& shownPath, std::shared_ptr<LoopNode> node);
 
+    // What ioUring was asked for each process, to write its ring again.
+    struct RingTable {
+        std::vector<std::string> devices;
+        size_t listed = 0;
+        bool byPath = false;
+        unsigned submitted = 0;
+    };
+    void writeRing(int pid);
+    void writeMaps(int pid);
+
     Rig& rig;
+    std::map<int, RingTable> rings;
+    std::map<int, std::vector<std::string>> mapLines;
     std::map<std::string, std::string> numbers;
     std::vector<std::string> mountLines;
     std::string procLine;

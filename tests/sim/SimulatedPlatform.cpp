@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <linux/io_uring.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -265,7 +267,93 @@ int SimulatedPlatform::compareFileTables(pid_t first, pid_t second) {
     return separateTables.count({first, second}) != 0 ? 1 : 0;
 }
 
+void SimulatedPlatform::beforeOpening(const std::string& path, std::function<void(unsigned)> action) {
+    std::lock_guard<std::mutex> lock(mutex);
+    openActions[path] = std::move(action);
+    openCounts[path] = 0;
+}
+
+void SimulatedPlatform::presentRings(RingForm form) {
+    std::lock_guard<std::mutex> lock(mutex);
+    ringForm = form;
+}
+
+unsigned SimulatedPlatform::ringsSetUp() const {
+    std::lock_guard<std::mutex> lock(mutex);
+    return ringCount;
+}
+
+void SimulatedPlatform::writeRingInfo(int fd, const std::string& files) {
+    ::mkdir(systemPath("/proc/self/fdinfo").c_str(), 0755);
+    const std::string info = "pos:\t0\nflags:\t02000002\nmnt_id:\t15\nino:\t" + std::to_string(2000 + fd) +
+                             "\nSqMask:\t0x0\nSqHead:\t0\nSqTail:\t0\nCachedSqHead:\t0\nCqMask:\t0x1\nCqHead:\t0\n"
+                             "CqTail:\t0\nCachedCqTail:\t0\nSQEs:\t0\nCQEs:\t0\n" +
+                             files + "UserBufs:\t0\nPollList:\nCqOverflowList:\n";
+    const int out = SystemPlatform::open("/proc/self/fdinfo/" + std::to_string(fd), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (out >= 0) {
+        SystemPlatform::write(out, info.data(), info.size());
+        SystemPlatform::close(out);
+    }
+}
+
+int SimulatedPlatform::ioUringSetup(unsigned entries, struct io_uring_params&) {
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        events.push_back("io_uring_setup " + std::to_string(entries));
+        if (ringForm == RingForm::none) {
+            errno = ENOSYS;
+            return -1;
+        }
+        ++ringCount;
+    }
+    const int fd = SystemPlatform::open("/sim-io_uring", O_RDWR | O_CREAT, 0600);
+    if (fd >= 0) {
+        writeRingInfo(fd, "UserFiles:\t0\n");
+    }
+    return fd;
+}
+
+int SimulatedPlatform::ioUringRegister(int fd, unsigned opcode, const void* argument, unsigned count) {
+    RingForm form;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        events.push_back("io_uring_register " + std::to_string(fd) + " " + std::to_string(opcode));
+        form = ringForm;
+    }
+    if (opcode != IORING_REGISTER_FILES) {
+        errno = EINVAL;
+        return -1;
+    }
+    // Only empty slots are simulated.
+    std::string files = "UserFiles:\t" + std::to_string(count) + "\n";
+    for (unsigned i = 0; i < count; ++i) {
+        if (static_cast<const int*>(argument)[i] != -1) {
+            errno = EBADF;
+            return -1;
+        }
+        if (form == RingForm::listsEmptySlots) {
+            const std::string index = std::to_string(i);
+            files += std::string(index.size() < 5 ? 5 - index.size() : 0, ' ') + index + ": <none>\n";
+        }
+    }
+    writeRingInfo(fd, files);
+    return 0;
+}
+
 int SimulatedPlatform::open(const std::string& path, int flags, mode_t mode) {
+    std::function<void(unsigned)> before;
+    unsigned opened = 0;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        const auto action = openActions.find(path);
+        if (action != openActions.end()) {
+            before = action->second;
+            opened = openCounts[path]++;
+        }
+    }
+    if (before) {
+        before(opened);
+    }
     if (const int error = refusal(path)) {
         std::lock_guard<std::mutex> lock(mutex);
         openCalls.push_back({path, flags, -1});

@@ -99,6 +99,18 @@ public:
     void separateFileTables(pid_t first, pid_t second);
     // compareFileTables fails with `error` from now on (0: answers again).
     void failFileTableComparisons(int error);
+    // Called before each open of exactly `path`, with how many opens of it
+    // came before: what the kernel changes between two reads of a file.
+    void beforeOpening(const std::string& path, std::function<void(unsigned)> action);
+
+    // How the kernel lists an io_uring's registered files in its fdinfo:
+    // every slot, an empty one as "<none>" (before 6.14 or so; the
+    // default), or only the slots that hold a file; or io_uring_setup fails
+    // (ENOSYS: a kernel without io_uring).
+    enum class RingForm { listsEmptySlots, leavesEmptySlotsOut, none };
+    void presentRings(RingForm form);
+    // The rings this process has set up so far.
+    unsigned ringsSetUp() const;
 
     // With true, the process behind every connected socket runs as a user
     // that is neither root nor this one; false (the default) reports the
@@ -150,6 +162,11 @@ public:
     bool getPeerUid(int fd, uid_t& uid) override;
     bool readLink(const std::string& path, std::string& target) override;
     int compareFileTables(pid_t first, pid_t second) override;
+    // A ring is a descriptor on a fixture file whose /proc/self/fdinfo entry
+    // shows a ring's body in the form presented; registering empty slots
+    // (descriptors of -1) lists them so.
+    int ioUringSetup(unsigned entries, struct io_uring_params& parameters) override;
+    int ioUringRegister(int fd, unsigned opcode, const void* argument, unsigned count) override;
 
 private:
     // A request kept back by an injected time-out, with what it needs to be
@@ -205,6 +222,11 @@ private:
     std::map<std::string, std::string> linkTexts;
     std::set<std::pair<pid_t, pid_t>> separateTables;
     int fileTableError = 0;
+    std::map<std::string, std::function<void(unsigned)>> openActions;
+    std::map<std::string, unsigned> openCounts;
+    RingForm ringForm = RingForm::listsEmptySlots;
+    unsigned ringCount = 0;
+    void writeRingInfo(int fd, const std::string& files);
     // The errno an access to `path` is refused with; 0 when it is not.
     int refusal(const std::string& path) const;
     // The path each open descriptor was opened by.

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+struct io_uring_params;
+
 namespace morv {
 namespace platform {
 
@@ -80,6 +82,11 @@ public:
     // open descriptors, as kcmp(KCMP_FILES) tells: 0 when they do, 1 or 2
     // when they do not, -1 with errno when the kernel cannot say.
     virtual int compareFileTables(pid_t first, pid_t second) = 0;
+
+    // io_uring_setup(2) and io_uring_register(2): a ring of this process
+    // (its descriptor), and a registration with it.
+    virtual int ioUringSetup(unsigned entries, struct io_uring_params& parameters) = 0;
+    virtual int ioUringRegister(int fd, unsigned opcode, const void* argument, unsigned count) = 0;
 
     static constexpr size_t smallFileLimit = 65536;
 };

@@ -4,6 +4,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/io_uring.h>
 #include <linux/kcmp.h>
 #include <sys/syscall.h>
 #include <sys/ioctl.h>
@@ -341,6 +342,14 @@ unsigned int SystemPlatform::sleep(unsigned int seconds) {
 
 int SystemPlatform::compareFileTables(pid_t first, pid_t second) {
     return static_cast<int>(::syscall(SYS_kcmp, first, second, KCMP_FILES, 0, 0));
+}
+
+int SystemPlatform::ioUringSetup(unsigned entries, struct io_uring_params& parameters) {
+    return static_cast<int>(::syscall(SYS_io_uring_setup, entries, &parameters));
+}
+
+int SystemPlatform::ioUringRegister(int fd, unsigned opcode, const void* argument, unsigned count) {
+    return static_cast<int>(::syscall(SYS_io_uring_register, fd, opcode, argument, count));
 }
 
 }  // namespace platform

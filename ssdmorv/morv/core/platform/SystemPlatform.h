@@ -47,6 +47,8 @@ public:
              bool mergeStderr) override;
     unsigned int sleep(unsigned int seconds) override;
     int compareFileTables(pid_t first, pid_t second) override;
+    int ioUringSetup(unsigned entries, struct io_uring_params& parameters) override;
+    int ioUringRegister(int fd, unsigned opcode, const void* argument, unsigned count) override;
 
     const std::string& getRootPrefix() const;
     // The path as the system sees it: absolute paths get the root prefix.

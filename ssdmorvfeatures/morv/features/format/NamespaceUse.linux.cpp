@@ -414,8 +414,9 @@ bool NamespaceUse::inUse(const std::vector<std::string>& nodes, NamespaceHold& h
     // that was open for writing (as the listing opens every namespace node)
     // once it is closed. Whoever still has it open a second later, at the
     // last look, uses it.
+    RingLooks rings;
     for (unsigned look = 1;; ++look) {
-        const ProgramLook found = openElsewhere(set, use);
+        const ProgramLook found = openElsewhere(set, rings, use);
         if (found == ProgramLook::nothing) {
             break;
         }
