@@ -11,9 +11,11 @@
 
 #include <cerrno>
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <cstring>
 #include <stdexcept>
+#include <thread>
 
 namespace morv {
 namespace sim {
@@ -201,6 +203,10 @@ void FakeDriverServer::onSilence(std::function<void(bool)> listener) {
     silenceListener = std::move(listener);
 }
 
+bool FakeDriverServer::answersEverything() const {
+    return keptUnanswered == 0;
+}
+
 void FakeDriverServer::scriptFault(uint32_t request, const Fault& fault) {
     std::lock_guard<std::mutex> lock(mutex);
     faults.emplace_back(request, fault);
@@ -377,6 +383,7 @@ void FakeDriverServer::serve(int fd, const Endpoint& endpoint) {
             std::lock_guard<std::mutex> lock(mutex);
             listener = silenceListener;
         }
+        ++keptUnanswered;
         if (listener) {
             listener(true);
         }
@@ -384,6 +391,7 @@ void FakeDriverServer::serve(int fd, const Endpoint& endpoint) {
         if (listener) {
             listener(false);
         }
+        --keptUnanswered;
         finish(fd);
         return;
     }
@@ -478,6 +486,9 @@ void FakeDriverServer::serve(int fd, const Endpoint& endpoint) {
             break;
         case FaultKind::closeAfterHeader:
             closeEarly = true;
+            break;
+        case FaultKind::late:
+            std::this_thread::sleep_for(std::chrono::milliseconds(fault.value));
             break;
         case FaultKind::closeMidRequest:
         case FaultKind::silent:

@@ -45,6 +45,10 @@ public:
         // The whole request is read and never answered; the connection
         // stays open until the client hangs up.
         silent,
+        // The answer goes out `value` milliseconds late, as from a driver
+        // this machine runs late; the server counts as answering all the
+        // while.
+        late,
     };
     struct Fault {
         FaultKind kind;
@@ -79,6 +83,9 @@ public:
     // Called with true when the server starts keeping a request unanswered
     // (a silent fault) and with false once the client has given up on it.
     void onSilence(std::function<void(bool)> listener);
+    // Whether every request taken so far is answered or being answered: no
+    // request is kept unanswered now.
+    bool answersEverything() const;
 
     // The next matching exchange of this request code after `fault.skip`
     // others gets the fault (once).
@@ -116,6 +123,7 @@ private:
     unsigned accepted = 0;
     int wakePipe[2] = {-1, -1};
     std::atomic<bool> stopping{false};
+    std::atomic<unsigned> keptUnanswered{0};
     std::thread acceptor;
     std::vector<std::thread> handlers;
     std::vector<int> openConnections;

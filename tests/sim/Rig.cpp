@@ -14,7 +14,9 @@ Rig::Rig() : fixture(), simulated(fixture), installed(simulated) {
     fixture.file("/proc/swaps", "Filename\t\t\t\tType\t\tSize\t\tUsed\t\tPriority\n");
 }
 
-Rig::~Rig() = default;
+Rig::~Rig() {
+    simulated.awaitAnswersWhile(nullptr);
+}
 
 FixtureTree& Rig::tree() {
     return fixture;
@@ -166,6 +168,11 @@ SimNvmeController& Rig::addNvmeController(const std::vector<SimNvmeNamespace>& n
 FakeDriverServer& Rig::addDriverServer() {
     if (!driverServer) {
         driverServer = std::make_unique<FakeDriverServer>(fixture);
+        // A client of the server waits for its answers, not for the time
+        // this machine takes to give them; a request the server keeps
+        // unanswered is waited for as the client asks.
+        FakeDriverServer* server = driverServer.get();
+        simulated.awaitAnswersWhile([server] { return server->answersEverything(); });
     }
     return *driverServer;
 }

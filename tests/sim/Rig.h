@@ -75,7 +75,9 @@ public:
     std::pair<SimNvmeController*, SimNvmeController*> addSharedNamespace(unsigned first, unsigned second);
     // A controller without nodes (for the user-space driver server).
     SimNvmeController& addNvmeController(const std::vector<SimNvmeNamespace>& namespaces = {SimNvmeNamespace{}});
-    // The user-space driver server in /var/tmp/qrel/dev (one per rig).
+    // The user-space driver server in /var/tmp/qrel/dev (one per rig). Socket
+    // polls wait for its answers, not for a time-out, unless it keeps a
+    // request unanswered (see SimulatedPlatform::awaitAnswersWhile).
     FakeDriverServer& addDriverServer();
 
 private:

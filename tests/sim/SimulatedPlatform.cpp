@@ -68,21 +68,33 @@ void SimulatedPlatform::limitPollWaits(int milliseconds) {
     pollLimit = milliseconds;
 }
 
+void SimulatedPlatform::awaitAnswersWhile(std::function<bool()> answering) {
+    std::lock_guard<std::mutex> lock(mutex);
+    answersComing = std::move(answering);
+}
+
 int SimulatedPlatform::poll(struct pollfd* descriptors, nfds_t count, int timeoutMilliseconds) {
-    // Waits in short slices, so that a limit set while waiting applies.
+    // Waits in short slices, so that a limit set while waiting, or a request
+    // the server starts keeping unanswered, applies.
     constexpr int slice = 20;
+    constexpr long long longestAwait = 60000;
     const auto start = std::chrono::steady_clock::now();
     for (;;) {
         int limit;
+        std::function<bool()> answering;
         {
             std::lock_guard<std::mutex> lock(mutex);
             limit = pollLimit;
+            answering = answersComing;
         }
         const auto waited =
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
         long long left = timeoutMilliseconds < 0 ? LLONG_MAX : timeoutMilliseconds - waited;
         if (limit > 0) {
             left = std::min<long long>(left, limit - waited);
+        }
+        if (answering && waited < longestAwait && answering()) {
+            left = slice;
         }
         if (left <= 0) {
             return 0;

@@ -71,6 +71,14 @@ public:
     // the caller's whole wait had passed: a peer that never answers costs
     // this, not the command's time-out. 0 (the default) waits as asked.
     void limitPollWaits(int milliseconds);
+    // While `answering` says so (the driver server will answer every request
+    // it holds), socket polls wait for the socket, whatever time-out they
+    // were given, so that how fast this machine runs the server never turns
+    // an answer into a time-out; they wait as asked once it says otherwise
+    // (a request is kept unanswered), counting from their start. A poll
+    // that has waited a minute gives up waiting for the answer all the
+    // same. Empty (the default): polls wait as asked.
+    void awaitAnswersWhile(std::function<bool()> answering);
 
     // An exclusive open (O_EXCL) of `path` fails with EBUSY, as the kernel
     // answers for a block device that a file system, a swap area or a volume
@@ -205,6 +213,7 @@ private:
     std::map<const struct aiocb*, HeldAio> heldAio;
     std::map<const struct aiocb*, int> aioErrorValues;
     int pollLimit = 0;
+    std::function<bool()> answersComing;
     // Paths whose exclusive opens fail, with the errno they fail with.
     std::map<std::string, int> refusedPaths;
     // Fixture files (device, inode) presented as block or character

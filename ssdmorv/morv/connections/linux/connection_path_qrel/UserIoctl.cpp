@@ -172,15 +172,14 @@ struct Deadline {
 };
 
 // Waits until the socket can move data in the given direction. False with
-// ETIMEDOUT once the deadline has passed; a hang-up or error counts as ready,
-// so that the next read or write reports it.
+// ETIMEDOUT once the deadline has passed and the socket is still not ready; a
+// hang-up or error counts as ready, so that the next read or write reports
+// it. Once the deadline has passed the socket is still looked at, without
+// waiting: on a busy machine this process may run again only after its
+// deadline, and an answer that came meanwhile is taken, not counted as late.
 bool waitUntilReady(int fd, short events, const Deadline& deadline) {
     for (;;) {
         const int left = deadline.left();
-        if (left == 0) {
-            errno = ETIMEDOUT;
-            return false;
-        }
         struct pollfd watched {};
         watched.fd = fd;
         watched.events = events;

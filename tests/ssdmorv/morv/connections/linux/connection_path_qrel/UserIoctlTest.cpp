@@ -282,6 +282,25 @@ TEST_F(UserIoctlTest, RequestsWithoutATimeOutWaitTheConnectionsTime) {
     EXPECT_EQ(user_ioctl(fd, 0x4E40UL, 0), 1);
 }
 
+// A tool that gets to look at the socket only after its deadline (a busy
+// machine ran other work meanwhile) takes the answer that is there, all of
+// it, not a time-out.
+TEST_F(UserIoctlTest, AnAnswerThereAfterTheDeadlineIsTaken) {
+    int fd = open("/var/tmp/qrel/dev/nvme0");
+    server.scriptFault(static_cast<uint32_t>(adminCommand), {FakeDriverServer::FaultKind::late, 300});
+    struct nvme_passthru_cmd identify {};
+    std::vector<uint8_t> data(4096, 0);
+    identify.opcode = 0x06;
+    identify.cdw10 = 1;
+    identify.addr = reinterpret_cast<uintptr_t>(data.data());
+    identify.data_len = 4096;
+    identify.timeout_ms = 50;
+    errno = 0;
+    EXPECT_EQ(user_ioctl(fd, adminCommand, &identify), 0) << std::strerror(errno);
+    std::array<uint8_t, 4096> expected = controller.identifyControllerData();
+    EXPECT_EQ(0, std::memcmp(data.data(), expected.data(), 4096));
+}
+
 TEST_F(UserIoctlTest, VanishedSocketIsNoDevice) {
     int fd = open("/var/tmp/qrel/dev/nvme0n1");
     ASSERT_EQ(::unlink(rig.tree().real("/var/tmp/qrel/dev/nvme0n1").c_str()), 0);
