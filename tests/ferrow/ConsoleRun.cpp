@@ -1,5 +1,7 @@
 #include "ConsoleRun.h"
 
+#include <errno.h>
+
 #include <iostream>
 #include <sstream>
 #include <utility>
@@ -88,5 +90,7 @@ std::string lines(const std::vector<std::string>& each) {
     }
     return text;
 }
+
+std::string noteLine(const std::string& text) { return std::string(program_invocation_short_name) + ": " + text + "\n"; }
 
 }  // namespace ferrow_test

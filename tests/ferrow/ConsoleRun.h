@@ -28,6 +28,10 @@ std::string bannerText();
 // Lines joined with a line break after each.
 std::string lines(const std::vector<std::string>& each);
 
+// A note the tool tells on standard error: the program's name, the text and a
+// line break.
+std::string noteLine(const std::string& text);
+
 // Texts the console prints in several flows.
 const std::string rule(70, '-');
 const std::string invalidLines = "\nResult: Invalid parameters specified.\n";

@@ -27,6 +27,7 @@ namespace format_after_answer_test {
 
 using ferrow_test::bannerText;
 using ferrow_test::ConsoleRun;
+using ferrow_test::noteLine;
 using ferrow_test::runFerrowWith;
 using Kind = morv::sim::FakeDriverServer::FaultKind;
 
@@ -146,10 +147,6 @@ std::string confirmation(Reach reach, uint8_t fna = formatsAll) {
         "This format erases every namespace of the drive:\n" + dev + "nvme0n1\n" + dev + "nvme0n2\n";
     return "WARNING! You have selected to format the drive!\nNamespace to format: " + dev +
            "nvme0n1 (namespace id 1)\n" + (fna == 0 ? std::string() : every) + question;
-}
-
-std::string noteLine(const std::string& text) {
-    return std::string(program_invocation_short_name) + ": " + text + "\n";
 }
 
 void scriptDriverFault(Machine& m, uint32_t request, Kind kind, int opcode, unsigned skip = 0, int64_t value = 0) {

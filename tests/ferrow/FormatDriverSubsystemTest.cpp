@@ -24,6 +24,7 @@
 namespace format_driver_subsystem_test {
 
 using ferrow_test::ConsoleRun;
+using ferrow_test::noteLine;
 using ferrow_test::runFerrowWith;
 namespace nvme_wire = ferrow_test::nvme_wire;
 
@@ -386,10 +387,6 @@ namespace format_driver_subsystem_test {
 
 const std::string changed = "The drive changed while the format was being confirmed; it was not formatted.";
 const std::string timedOut = "The command was detected to have timed-out.";
-
-std::string noteLine(const std::string& text) {
-    return std::string(program_invocation_short_name) + ": " + text + "\n";
-}
 
 // The run's last line and exit status.
 void expectEnd(const ConsoleRun& run, const std::string& result, int exitStatus) {

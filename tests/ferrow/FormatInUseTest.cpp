@@ -25,6 +25,7 @@
 namespace format_in_use_test {
 
 using ferrow_test::ConsoleRun;
+using ferrow_test::noteLine;
 using ferrow_test::runFerrowWith;
 
 const std::string inUse = "Selected drive is in use (mounted, swap, or part of a volume); it was not formatted.";
@@ -128,9 +129,6 @@ std::string fileBackstoreInfo(const std::string& path) {
            "        TCM FILEIO ID: 0        File: " +
            path + "  Size: 1073741824  Mode: O_DSYNC Async: 1\n";
 }
-
-// What the tool tells on standard error before the result line.
-std::string noteLine(const std::string& text) { return std::string(program_invocation_short_name) + ": " + text + "\n"; }
 
 TEST_F(FormatInUse, EachWayTheSystemUsesANamespaceRefusesTheFormat) {
     using Setup = std::function<void(Machine&)>;
