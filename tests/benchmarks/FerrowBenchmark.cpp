@@ -13,8 +13,10 @@
 //                   between two values of N.
 //   Update/bytes    one firmware update of an NVMe drive with one image of
 //                   that many bytes, on a fresh machine each iteration; the
-//                   drive model's own time (inside its ioctls) is counted
-//                   apart, and the per-MiB figure is the slope between two
+//                   drive model's CPU is measured apart (drive_ms): the
+//                   ioctls the update made are sent again, to a fresh drive
+//                   model alone, and that run's CPU is the model's share of
+//                   the update's. The per-MiB figure is the slope between two
 //                   sizes. The drive model keeps a digest of the image, not
 //                   its bytes, so peak memory is the tool's.
 //   ToolUpdate      the whole update flow of the tool (scan, records, prompt,
@@ -44,15 +46,21 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <linux/nvme_ioctl.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -115,20 +123,11 @@ double peakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-// The time inside an ioctl of the drive model. The model only computes (it
-// never sleeps or waits inside a call), so the clock the vDSO reads without a
-// system call serves: a thread CPU clock would cost two system calls per
-// ioctl, most of which would be counted as the tool's own time.
-double driveClockSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
 // What one case adds up over its iterations.
 struct Totals {
     double own = 0;
     double children = 0;
+    // The drive model's CPU, measured by sending its ioctls again.
     double drive = 0;
     unsigned runs = 0;
 
@@ -193,23 +192,75 @@ void loadModuleAhead(benchmark::State& state) {
     }
 }
 
-// The installed platform with the time spent inside ioctls (where the
-// simulated drives do their work) added up on the calling thread.
-class DriveTiming : public morv::platform::Platform {
+// The installed platform, with a record of the ioctls sent to the drive
+// model: what is needed to send them again (the node, the request and, for a
+// pass-through command, the command without its data, whose bytes do not
+// change the model's work). Timing each call instead would count the time a
+// busy core spends on other work, or, with a thread CPU clock, two system
+// calls per ioctl, as the model's.
+class DriveCalls : public morv::platform::Platform {
 public:
-    explicit DriveTiming(morv::platform::Platform& inner) : inner(inner), installed(*this) {}
+    struct Call {
+        std::string node;
+        unsigned long request = 0;
+        // A pass-through command as it was handed in (both forms share the
+        // layout up to the time-out); empty for a request without argument.
+        std::vector<uint8_t> command;
+        int result = 0;
+    };
 
-    double seconds() const { return spent; }
+    explicit DriveCalls(morv::platform::Platform& inner) : inner(inner), installed(*this) {}
+
+    // The size of a pass-through request's argument; 0 for other requests.
+    static size_t passThroughSize(unsigned long request) {
+        if (request == NVME_IOCTL_ADMIN64_CMD || request == NVME_IOCTL_IO64_CMD) {
+            return sizeof(nvme_passthru_cmd64);
+        }
+        if (request == NVME_IOCTL_ADMIN_CMD || request == NVME_IOCTL_IO_CMD) {
+            return sizeof(nvme_passthru_cmd);
+        }
+        return 0;
+    }
+
+    const std::vector<Call>& calls() const { return made; }
+    // Starts the record afresh; the nodes open stay known.
+    void forget() {
+        made.clear();
+        unknown = false;
+    }
+    // An ioctl whose argument the record cannot carry was made.
+    bool incomplete() const { return unknown; }
 
     int ioctl(int fd, unsigned long request, void* argument) override {
-        const double start = driveClockSeconds();
         const int result = inner.ioctl(fd, request, argument);
-        spent += driveClockSeconds() - start;
+        Call call;
+        const auto node = nodes.find(fd);
+        call.node = node == nodes.end() ? std::string() : node->second;
+        call.request = request;
+        call.result = result;
+        const size_t size = passThroughSize(request);
+        if (size != 0) {
+            const uint8_t* bytes = static_cast<const uint8_t*>(argument);
+            call.command.assign(bytes, bytes + size);
+        } else if (argument != nullptr) {
+            unknown = true;
+        }
+        unknown = unknown || call.node.empty();
+        made.push_back(call);
         return result;
     }
 
-    int open(const std::string& path, int flags, mode_t mode) override { return inner.open(path, flags, mode); }
-    int close(int fd) override { return inner.close(fd); }
+    int open(const std::string& path, int flags, mode_t mode) override {
+        const int fd = inner.open(path, flags, mode);
+        if (fd >= 0) {
+            nodes[fd] = path;
+        }
+        return fd;
+    }
+    int close(int fd) override {
+        nodes.erase(fd);
+        return inner.close(fd);
+    }
     int getDescriptorFlags(int fd) override { return inner.getDescriptorFlags(fd); }
     ssize_t read(int fd, void* buffer, size_t count) override { return inner.read(fd, buffer, count); }
     ssize_t write(int fd, const void* buffer, size_t count) override { return inner.write(fd, buffer, count); }
@@ -265,8 +316,57 @@ public:
 private:
     morv::platform::Platform& inner;
     morv::platform::ScopedPlatform installed;
-    double spent = 0;
+    std::map<int, std::string> nodes;
+    std::vector<Call> made;
+    bool unknown = false;
 };
+
+// Sends the recorded ioctls again, in order, to the drive models of `rig`
+// (built as the recorded ones were), with zero bytes for data; returns the
+// CPU that took, in seconds, or a negative value when a call could not be
+// sent or was answered otherwise than the first time.
+double replayedCpuSeconds(Rig& rig, const std::vector<DriveCalls::Call>& calls) {
+    morv::platform::Platform& system = rig.platform();
+    std::map<std::string, int> open;
+    size_t largest = 0;
+    for (const DriveCalls::Call& call : calls) {
+        if (!call.command.empty()) {
+            nvme_passthru_cmd command;
+            std::memcpy(&command, call.command.data(), sizeof command);
+            largest = std::max<size_t>(largest, static_cast<size_t>(command.data_len) + command.metadata_len);
+        }
+        if (open.count(call.node) == 0) {
+            const int fd = system.open(call.node, O_RDWR | O_CLOEXEC, 0);
+            if (fd < 0) {
+                return -1;
+            }
+            open[call.node] = fd;
+        }
+    }
+    std::vector<uint8_t> data(largest);
+    std::vector<uint8_t> argument;
+    bool same = true;
+    const CpuTime before = CpuTime::now();
+    for (const DriveCalls::Call& call : calls) {
+        void* handed = nullptr;
+        if (!call.command.empty()) {
+            argument = call.command;
+            nvme_passthru_cmd command;
+            std::memcpy(&command, argument.data(), sizeof command);
+            std::fill_n(data.begin(), static_cast<size_t>(command.data_len) + command.metadata_len, 0);
+            command.addr = reinterpret_cast<uintptr_t>(data.data());
+            command.metadata = command.metadata_len == 0 ? 0 : reinterpret_cast<uintptr_t>(data.data() + command.data_len);
+            std::memcpy(argument.data(), &command, offsetof(nvme_passthru_cmd, timeout_ms));
+            handed = argument.data();
+        }
+        same = system.ioctl(open[call.node], call.request, handed) == call.result && same;
+    }
+    const CpuTime after = CpuTime::now();
+    for (const auto& node : open) {
+        system.close(node.second);
+    }
+    return same ? after.own - before.own : -1;
+}
 
 std::string padded(std::string text, size_t width) {
     text.resize(width, '0');
@@ -383,13 +483,18 @@ void List(benchmark::State& state) {
 }
 BENCHMARK(List)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
 
-// An identified Vaxel NVMe drive (controller 0) whose firmware can be updated.
-std::shared_ptr<morv::core::Device> updatableDrive(Rig& rig, morv::core::DeviceManager& manager) {
+// A Vaxel NVMe drive model (controller 0) whose firmware can be updated.
+void addUpdatableModel(Rig& rig) {
     morv::sim::SimNvmeController& controller = rig.addNvmeDrive(0);
     rig.tree().file(resetFile);
     describeNvme(controller, "VAXEL VFR0480ASD3A1", padded("VXU", 20), oldRevision);
     controller.setRevisionAfterCommit(newRevision);
     controller.keepFirmwareImageLengthOnly();
+}
+
+// That drive, identified.
+std::shared_ptr<morv::core::Device> updatableDrive(Rig& rig, morv::core::DeviceManager& manager) {
+    addUpdatableModel(rig);
     manager.setIdentifyDevices(true);
     manager.addProductIdentifier(morv::features::product_identifiers::vaxel_ssd::ProductIdentifier());
     manager.addDeviceFinder(morv::device_finders::nvme::DeviceFinder());
@@ -421,25 +526,41 @@ void Update(benchmark::State& state) {
         state.PauseTiming();
         {
             Rig rig;
-            morv::core::DeviceManager manager;
-            std::shared_ptr<morv::core::Device> device = updatableDrive(rig, manager);
-            const morv::core::PropertyMap inputs = handedInImage(size);
-            DriveTiming timing(rig.platform());
-            state.ResumeTiming();
-            const CpuTime before = CpuTime::now();
+            std::vector<DriveCalls::Call> calls;
+            bool complete = false;
             bool updated = false;
-            if (device) {
-                // As in the tool, the update runs inside a run.
-                morv::core::RunScope run;
-                morv::features::firmware_update::FirmwareUpdate update(device, inputs);
-                updated = update.updateFirmware() == morv::core::status::completedSuccessfully();
+            {
+                // Installed before the scan, so that it knows the nodes the
+                // scan opens.
+                DriveCalls recorded(rig.platform());
+                morv::core::DeviceManager manager;
+                std::shared_ptr<morv::core::Device> device = updatableDrive(rig, manager);
+                const morv::core::PropertyMap inputs = handedInImage(size);
+                recorded.forget();
+                state.ResumeTiming();
+                const CpuTime before = CpuTime::now();
+                if (device) {
+                    // As in the tool, the update runs inside a run.
+                    morv::core::RunScope run;
+                    morv::features::firmware_update::FirmwareUpdate update(device, inputs);
+                    updated = update.updateFirmware() == morv::core::status::completedSuccessfully();
+                }
+                totals.add(before, CpuTime::now());
+                state.PauseTiming();
+                calls = recorded.calls();
+                complete = !recorded.incomplete();
             }
-            totals.add(before, CpuTime::now());
-            totals.drive += timing.seconds();
-            state.PauseTiming();
             if (!updated) {
                 state.SkipWithError("the update did not succeed");
             }
+            // The drive model's part, measured on a model of its own.
+            Rig model;
+            addUpdatableModel(model);
+            const double drive = complete ? replayedCpuSeconds(model, calls) : -1;
+            if (drive < 0) {
+                state.SkipWithError("the drive model's calls could not be sent again as they were made");
+            }
+            totals.drive += drive;
         }
         state.ResumeTiming();
     }
