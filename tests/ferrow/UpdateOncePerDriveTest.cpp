@@ -30,6 +30,7 @@ using ferrow_test::bannerText;
 using ferrow_test::bundledImage;
 using ferrow_test::ConsoleRun;
 using ferrow_test::lines;
+using ferrow_test::noteLine;
 using ferrow_test::runFerrowWith;
 using ferrow_test::rule;
 
@@ -495,10 +496,6 @@ void renameKernelB(OncePerDriveMachine& m, const std::string& model, const std::
     m.controllers[1]->identity().serialNumber = serialNumber;
     m.controllers[1]->identity().firmwareRevision = revision;
     morv::sim::writeControllerAttributes(m.rig.tree(), "nvme1", *m.controllers[1]);
-}
-
-std::string noteLine(const std::string& text) {
-    return std::string(program_invocation_short_name) + ": " + text + "\n";
 }
 
 const std::string bAsked =
