@@ -747,6 +747,23 @@ TEST_F(FormatInUse, EachWayTheSystemUsesANamespaceRefusesTheFormat) {
         {"program's mappings unreadable", 0,
          [](Machine& m) { m.use.unreadableProcess(4282, "agent", "map_files", EPERM); }, "1", inUse,
          "the open files of program agent (pid 4282) cannot be read (Operation not permitted)" + unknownUse},
+        {"program's memory map unreadable", 0,
+         [](Machine& m) { m.use.unreadableProcess(4288, "agent", "maps", EACCES); }, "1", inUse,
+         "the memory map of program agent (pid 4288) cannot be read (Permission denied)" + unknownUse},
+        {"io_uring's fdinfo unreadable", 0,
+         [](Machine& m) {
+             m.use.ioUring(4288, "ringd", {"nvme1n3"});
+             m.rig.platform().refuseAccess("/proc/4288/fdinfo/5", EACCES);
+         },
+         "1", inUse,
+         "the registered files of an io_uring of program ringd (pid 4288) cannot be read (Permission denied)" +
+             unknownUse},
+        {"mount table of a program with a descriptor that cannot be stat'ed unreadable", 0,
+         [](Machine& m) {
+             m.use.unstatableDescriptor(4288, "agent", "rw,nosuid,nodev,relatime");
+             m.rig.platform().refuseAccess("/proc/4288/mountinfo", EACCES);
+         },
+         "1", inUse, "the mount table of program agent (pid 4288) cannot be read (Permission denied)" + unknownUse},
         // Root may not stat a file on a user's own FUSE mount; such a mount
         // is nodev, so no device node can be open there.
         {"descriptor that cannot be stat'ed on a nodev mount", 0,
