@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "morv/features/format/KernelNames.h"
-
 namespace morv {
 namespace features {
 namespace format {

@@ -27,12 +27,10 @@ constexpr uint32_t unknownNamespaceId = 0;
 
 // Advances `at` over the digits there; whether there was one.
 bool digitsFrom(const std::string& text, size_t& at);
-bool allDigits(const std::string& text);
 // The block node name of a namespace entry: "nvme0n1" as it is, and the
 // path entry "nvme0c1n1" of native multipath as its shared node "nvme0n1".
 // Empty for anything else.
 std::string namespaceNodeName(const std::string& entry);
-std::string trimmed(std::string text);
 // Text from the system (a mount point, a program's name, an NQN) made safe to
 // print on one line: control bytes and backslashes as \ooo.
 std::string printable(const std::string& text);

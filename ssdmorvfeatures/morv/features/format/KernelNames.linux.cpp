@@ -9,7 +9,6 @@
 #include <optional>
 #include <set>
 
-#include "morv/core/Strings.h"
 #include "morv/core/platform/Platform.h"
 #include "morv/device_finders/linux/NamespaceIdAttribute.h"
 #include "morv/device_finders/linux/device_finder_nvme/NvmeSysfs.h"
@@ -30,8 +29,6 @@ bool digitsFrom(const std::string& text, size_t& at) {
     }
     return at > start;
 }
-
-bool allDigits(const std::string& text) { return core::strings::isNumber(text); }
 
 // The block node name of a namespace entry: "nvme0n1" as it is, and the
 // path entry "nvme0c1n1" of native multipath as its shared node "nvme0n1".
@@ -57,8 +54,6 @@ std::string namespaceNodeName(const std::string& entry) {
     }
     return head + "n" + entry.substr(number);
 }
-
-std::string trimmed(std::string text) { return device_finders::nvme::kernelAttributeText(std::move(text)); }
 
 // Text from the system (a mount point, a program's name, an NQN) made safe to
 // print on one line: control bytes and backslashes as \ooo.

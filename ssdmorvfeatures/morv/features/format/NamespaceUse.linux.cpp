@@ -23,7 +23,7 @@
 #include "morv/features/format/BlockSet.h"
 #include "morv/features/format/KernelNames.h"
 #include "morv/features/format/KernelTargets.h"
-#include "morv/features/format/ProgramUse.h"
+#include "morv/features/format/OtherPrograms.h"
 #include "morv/features/format/TableLines.h"
 
 namespace morv {
@@ -161,7 +161,11 @@ std::vector<std::pair<std::string, std::string>> addLoops(BlockSet& set, std::st
 // device has, and one of its devices as the source. Nodes elsewhere are not
 // looked up: a source may name anything, on a file system whose server
 // does not answer.
-bool mounted(const BlockSet& set, std::string& use) {
+//
+// The walk also notes how /proc hides programs (`hiding`), so that the look
+// at the programs needs no other reading of the table; a mount of a member
+// ends it.
+bool mounted(const BlockSet& set, std::optional<ProcHiding>& hiding, std::string& use) {
     TableLines table(mountTable);
     std::map<std::string, std::string> sources;
     const auto memberAtSource = [&set, &sources](const std::string& field) {
@@ -181,6 +185,7 @@ bool mounted(const BlockSet& set, std::string& use) {
         if (!readMountLine(line, mount)) {
             continue;
         }
+        noteProcMount(mount, hiding);
         std::string member = set.memberNumbered(mount.number);
         if (member.empty()) {
             member = memberAtSource(mount.source);
@@ -383,7 +388,8 @@ bool NamespaceUse::inUse(const std::vector<std::string>& nodes, NamespaceHold& h
     }
     std::string untoldLoop;
     const std::vector<std::pair<std::string, std::string>> loops = addLoops(set, untoldLoop);
-    if (mounted(set, use) || swapping(set, use) || held(set, use)) {
+    std::optional<ProcHiding> hiding;
+    if (mounted(set, hiding, use) || swapping(set, use) || held(set, use)) {
         MORV_LOG(info) << use;
         return true;
     }
@@ -416,7 +422,7 @@ bool NamespaceUse::inUse(const std::vector<std::string>& nodes, NamespaceHold& h
     // last look, uses it.
     RingLooks rings;
     for (unsigned look = 1;; ++look) {
-        const ProgramLook found = openElsewhere(set, rings, use);
+        const ProgramLook found = openElsewhere(set, hiding, rings, use);
         if (found == ProgramLook::nothing) {
             break;
         }

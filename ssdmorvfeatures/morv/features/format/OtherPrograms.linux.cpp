@@ -1,4 +1,4 @@
-#include "morv/features/format/ProgramUse.h"
+#include "morv/features/format/OtherPrograms.h"
 
 #include <linux/io_uring.h>
 #include <sys/stat.h>
@@ -16,8 +16,11 @@
 
 #include "morv/core/GlobalLogging.h"
 #include "morv/core/Globals.h"
+#include "morv/core/Strings.h"
 #include "morv/core/platform/Platform.h"
 #include "morv/device_finders/linux/OSPartitionMarking.h"
+#include "morv/device_finders/linux/device_finder_nvme/NvmeSysfs.h"
+#include "morv/features/format/KernelNames.h"
 #include "morv/features/format/TableLines.h"
 
 namespace morv {
@@ -52,7 +55,7 @@ const std::string untoldUse = ", which cannot be told from here, so whether the 
 bool slotText(const std::string& line, std::string& text) {
     const size_t colon = line.find(": ");
     const size_t at = line.find_first_not_of(' ');
-    if (colon == std::string::npos || at >= colon || !allDigits(line.substr(at, colon - at))) {
+    if (colon == std::string::npos || at >= colon || !core::strings::isNumber(line.substr(at, colon - at))) {
         return false;
     }
     text = line.substr(colon + 2);
@@ -393,7 +396,7 @@ private:
         if (ended(info.failure())) {
             return ProgramLook::nothing;
         }
-        if (mountId.empty() || !allDigits(mountId)) {
+        if (mountId.empty() || !core::strings::isNumber(mountId)) {
             return failed(error, "open files", use);
         }
         const MountTable& mounts = mountTable(task);
@@ -441,7 +444,7 @@ private:
         }
         const auto leader = static_cast<pid_t>(std::strtol(pid.c_str(), nullptr, 10));
         for (const std::string& tid : tasks) {
-            if (tid == pid || !allDigits(tid)) {
+            if (tid == pid || !core::strings::isNumber(tid)) {
                 continue;
             }
             if (system.compareFileTables(leader, static_cast<pid_t>(std::strtol(tid.c_str(), nullptr, 10))) == 0) {
@@ -498,10 +501,10 @@ private:
     // "NAME (pid N)".
     std::string program() const {
         std::string name;
-        if (!platform::current().readSmallFile(directory + "/comm", name) || trimmed(name).empty()) {
+        if (!device_finders::nvme::readKernelAttribute(directory + "/comm", name) || name.empty()) {
             return "(name unknown) (pid " + pid + ")";
         }
-        return printable(trimmed(name)) + " (pid " + pid + ")";
+        return printable(name) + " (pid " + pid + ")";
     }
 
     const BlockSet& set;
@@ -515,50 +518,33 @@ private:
     std::map<std::string, MountTable> mountTables;
 };
 
-// How /proc hides programs, as its mount options tell: "hidepid=2" (or
-// "invisible") shows a program's directory only to its own user, the
-// mount's "gid=" group and holders of CAP_SYS_PTRACE; "hidepid=4" (or
-// "ptraceable") only to those that may trace it. Nothing when the /proc
-// mount shows every program or cannot be found.
-struct ProcHiding {
-    std::string option;
-    bool groupSees = false;
-    std::string group;
-};
+}  // namespace
 
-std::optional<ProcHiding> procHiding(std::string& unreadable) {
-    TableLines table("/proc/self/mountinfo");
-    std::string line;
-    std::optional<ProcHiding> hiding;
-    MountLine mount;
-    while (table.next(line)) {
-        if (!readMountLine(line, mount) || mount.mountPoint != processes || mount.type != "proc") {
-            continue;
-        }
-        // The last mount on /proc covers those before it.
-        hiding.reset();
-        std::string gid;
-        std::istringstream each(mount.superOptions);
-        std::string option;
-        while (std::getline(each, option, ',')) {
-            if (option == "hidepid=2" || option == "hidepid=invisible") {
-                hiding = ProcHiding{option, true, std::string()};
-            } else if (option == "hidepid=4" || option == "hidepid=ptraceable") {
-                hiding = ProcHiding{option, false, std::string()};
-            } else if (option.compare(0, 4, "gid=") == 0) {
-                gid = option.substr(4);
-            }
-        }
-        // Without "gid=" the kernel's group is 0 and mountinfo shows none.
-        if (hiding) {
-            hiding->group = gid.empty() ? "0" : gid;
+void noteProcMount(const MountLine& mount, std::optional<ProcHiding>& hiding) {
+    if (mount.mountPoint != processes || mount.type != "proc") {
+        return;
+    }
+    // The last mount on /proc covers those before it.
+    hiding.reset();
+    std::string gid;
+    std::istringstream each(mount.superOptions);
+    std::string option;
+    while (std::getline(each, option, ',')) {
+        if (option == "hidepid=2" || option == "hidepid=invisible") {
+            hiding = ProcHiding{option, true, std::string()};
+        } else if (option == "hidepid=4" || option == "hidepid=ptraceable") {
+            hiding = ProcHiding{option, false, std::string()};
+        } else if (option.compare(0, 4, "gid=") == 0) {
+            gid = option.substr(4);
         }
     }
-    if (!table.whole()) {
-        unreadable = unreadableTable("/proc/self/mountinfo");
+    // Without "gid=" the kernel's group is 0 and mountinfo shows none.
+    if (hiding) {
+        hiding->group = gid.empty() ? "0" : gid;
     }
-    return hiding;
 }
+
+namespace {
 
 // Whether this process sees every program despite the hiding: it has
 // CAP_SYS_PTRACE in its effective set, or (where the group counts) the
@@ -644,7 +630,8 @@ bool RingLooks::idleSince(const std::string& key, const std::string& counters) {
 // it. One walk over /proc, however many namespaces the set reaches. A
 // program held back only by a ring that may be idle does not end the walk,
 // so that every such ring is noted at this look.
-ProgramLook openElsewhere(const BlockSet& set, RingLooks& rings, std::string& use) {
+ProgramLook openElsewhere(const BlockSet& set, const std::optional<ProcHiding>& hiding, RingLooks& rings,
+                          std::string& use) {
     rings.nextLook();
     platform::Platform& system = platform::current();
     std::vector<std::string> entries;
@@ -653,12 +640,6 @@ ProgramLook openElsewhere(const BlockSet& set, RingLooks& rings, std::string& us
         return ProgramLook::unknown;
     }
     // Programs /proc does not show cannot be looked at.
-    std::string unreadable;
-    const std::optional<ProcHiding> hiding = procHiding(unreadable);
-    if (!unreadable.empty()) {
-        use = unreadable;
-        return ProgramLook::unknown;
-    }
     if (hiding && !seesEveryProgram(*hiding)) {
         use = processes + " is mounted " + printable(hiding->option) +
               ", which hides the programs of other users from this tool, so whether the drive is in use is unknown";
@@ -667,7 +648,7 @@ ProgramLook openElsewhere(const BlockSet& set, RingLooks& rings, std::string& us
     const std::string self = std::to_string(::getpid());
     std::string waiting;
     for (const std::string& pid : entries) {
-        if (!allDigits(pid) || pid == self) {
+        if (!core::strings::isNumber(pid) || pid == self) {
             continue;
         }
         ProgramUse program(set, rings, pid);

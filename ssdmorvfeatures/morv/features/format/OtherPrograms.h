@@ -3,10 +3,12 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "morv/features/format/BlockSet.h"
+#include "morv/features/format/TableLines.h"
 
 namespace morv {
 namespace features {
@@ -46,11 +48,30 @@ private:
     std::map<std::string, std::pair<unsigned, std::string>> seen;
 };
 
+// How /proc hides programs, as its mount options tell: "hidepid=2" (or
+// "invisible") shows a program's directory only to its own user, the
+// mount's "gid=" group and holders of CAP_SYS_PTRACE; "hidepid=4" (or
+// "ptraceable") only to those that may trace it.
+struct ProcHiding {
+    std::string option;
+    bool groupSees = false;
+    std::string group;
+};
+
+// Takes the lines of this process's mount table (/proc/self/mountinfo) in
+// order, so that the check reads it once: `hiding` ends as the last mount
+// on /proc tells, nothing when that mount shows every program or there is
+// none.
+void noteProcMount(const MountLine& mount, std::optional<ProcHiding>& hiding);
+
 // Whether a program other than this one holds a member or a member's
 // generic node: open, mapped or registered with an io_uring, as fuser finds
-// it. One walk over /proc, however many namespaces the set reaches; `rings`
-// carries what one look learns to the next.
-ProgramLook openElsewhere(const BlockSet& set, RingLooks& rings, std::string& use);
+// it. One walk over /proc, however many namespaces the set reaches; a /proc
+// that hides programs (`hiding`, from the whole mount table) from this
+// process leaves the use unknown. `rings` carries what one look learns to
+// the next.
+ProgramLook openElsewhere(const BlockSet& set, const std::optional<ProcHiding>& hiding, RingLooks& rings,
+                          std::string& use);
 
 }  // namespace detail
 }  // namespace format
