@@ -178,6 +178,29 @@ TEST(NamespaceUseTest, ANodeAlreadyHeldIsNotOpenedAgain) {
     EXPECT_TRUE(second.empty());
 }
 
+TEST(NamespaceUseTest, TheMountTableIsReadOncePerCheck) {
+    // The walk for mounts also tells how /proc hides programs, so the looks
+    // at the programs (one for an idle drive, one a second for a program
+    // that keeps the node open) read no table of mounts of their own.
+    for (const bool kept : {false, true}) {
+        SCOPED_TRACE(kept ? "a program keeps the node open" : "nothing uses the node");
+        sim::Rig rig;
+        rig.addNvmeDrive(0);
+        sim::SimBlockUse block(rig);
+        if (kept) {
+            block.process(9, "cat", {"nvme0n1"});
+        }
+        NamespaceHold hold;
+        std::string found;
+        EXPECT_EQ(kept, NamespaceUse::inUse("/dev/nvme0n1", hold, found)) << found;
+        size_t reads = 0;
+        for (const auto& open : rig.platform().opens()) {
+            reads += open.path == "/proc/self/mountinfo";
+        }
+        EXPECT_EQ(1u, reads);
+    }
+}
+
 TEST(NamespaceUseTest, ASocketPathIsNoKernelNode) {
     sim::Rig rig;
     NamespaceHold hold;
