@@ -895,6 +895,46 @@ TEST_F(FormatInUse, EachWayTheSystemUsesANamespaceRefusesTheFormat) {
     }
 }
 
+// The target resolved a relative path against the working directory of
+// whoever enabled the export, not this tool's: a path that would resolve
+// from the tool's own directory to a controller or a namespace tells
+// nothing either.
+TEST_F(FormatInUse, ARelativeExportPathIsUntoldWhereverTheToolRuns) {
+    const std::string nqn = "nqn.2026-01.example.sim:export";
+    const std::string untold =
+        ", which cannot be told from here, so whether the drive is in use is unknown";
+    struct Row {
+        const char* name;
+        std::function<void(Machine&)> setup;
+        std::string note;
+    };
+    const std::vector<Row> rows = {
+        {"passthru", [&](Machine& m) { m.use.targetPassthru(nqn, "nvme0", true); },
+         "the NVMe-oF target in subsystem " + nqn + " exports nvme0" + untold},
+        {"namespace", [&](Machine& m) { m.use.targetNamespace(nqn, 1, "nvme0n1", true); },
+         "the NVMe-oF target in subsystem " + nqn + " exports nvme0n1" + untold},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Machine machine;
+        machine.kernelDrives(true);
+        machine.use.controllerNumber("nvme0");
+        machine.use.controllerNumber("nvme1");
+        row.setup(machine);
+        // The tool runs from the machine's /dev, where the path names the
+        // drive's own node.
+        char* const before = getcwd(nullptr, 0);
+        ASSERT_NE(nullptr, before);
+        ASSERT_EQ(0, chdir(machine.rig.tree().real("/dev").c_str()));
+        const ConsoleRun run = runFerrowWith({"-drive_index", "0", "-format", "1", "0", "0", "0", "0"}, "y\n");
+        EXPECT_EQ(0, chdir(before));
+        free(before);
+
+        expectOutcome(run, inUse, 0, machine);
+        EXPECT_EQ(noteLine(row.note), run.err);
+    }
+}
+
 TEST_F(FormatInUse, ASocketDriveIsNotCheckedAgainstTheKernel) {
     Machine machine;
     machine.socketDrive();
