@@ -89,6 +89,22 @@ protected:
         return fd;
     }
 
+    // Identify Controller on `fd` (with this time-out of its own, 0: none)
+    // succeeds with the controller's data.
+    void expectIdentifyAnswered(int fd, uint32_t timeoutMilliseconds = 0) {
+        struct nvme_passthru_cmd identify {};
+        std::vector<uint8_t> data(4096, 0);
+        identify.opcode = 0x06;
+        identify.cdw10 = 1;
+        identify.addr = reinterpret_cast<uintptr_t>(data.data());
+        identify.data_len = 4096;
+        identify.timeout_ms = timeoutMilliseconds;
+        errno = 0;
+        EXPECT_EQ(user_ioctl(fd, adminCommand, &identify), 0) << std::strerror(errno);
+        std::array<uint8_t, 4096> expected = controller.identifyControllerData();
+        EXPECT_EQ(0, std::memcmp(data.data(), expected.data(), 4096));
+    }
+
     sim::Rig rig;
     FakeDriverServer& server;
     SimNvmeController& controller;
@@ -254,15 +270,7 @@ TEST_F(UserIoctlTest, DriverThatHangsOrGoesAwayFailsTheRequestOnly) {
         }
     }
     // The next request is answered afresh, not by a late reply.
-    struct nvme_passthru_cmd identify {};
-    std::vector<uint8_t> data(4096, 0);
-    identify.opcode = 0x06;
-    identify.cdw10 = 1;
-    identify.addr = reinterpret_cast<uintptr_t>(data.data());
-    identify.data_len = 4096;
-    EXPECT_EQ(user_ioctl(fd, adminCommand, &identify), 0);
-    std::array<uint8_t, 4096> expected = controller.identifyControllerData();
-    EXPECT_EQ(0, std::memcmp(data.data(), expected.data(), 4096));
+    expectIdentifyAnswered(fd);
 }
 
 // A request without a time-out of its own waits as long as its connection
@@ -288,17 +296,7 @@ TEST_F(UserIoctlTest, RequestsWithoutATimeOutWaitTheConnectionsTime) {
 TEST_F(UserIoctlTest, AnAnswerThereAfterTheDeadlineIsTaken) {
     int fd = open("/var/tmp/qrel/dev/nvme0");
     server.scriptFault(static_cast<uint32_t>(adminCommand), {FakeDriverServer::FaultKind::late, 300});
-    struct nvme_passthru_cmd identify {};
-    std::vector<uint8_t> data(4096, 0);
-    identify.opcode = 0x06;
-    identify.cdw10 = 1;
-    identify.addr = reinterpret_cast<uintptr_t>(data.data());
-    identify.data_len = 4096;
-    identify.timeout_ms = 50;
-    errno = 0;
-    EXPECT_EQ(user_ioctl(fd, adminCommand, &identify), 0) << std::strerror(errno);
-    std::array<uint8_t, 4096> expected = controller.identifyControllerData();
-    EXPECT_EQ(0, std::memcmp(data.data(), expected.data(), 4096));
+    expectIdentifyAnswered(fd, 50);
 }
 
 TEST_F(UserIoctlTest, VanishedSocketIsNoDevice) {
