@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -491,6 +492,71 @@ TEST_F(FormatAfterAnswer, ADriverSocketThatToldNoIdentityAtTheConfirmationIsNotF
     EXPECT_EQ(1, run.exitStatus);
     EXPECT_FALSE(machine.formatSent());
     EXPECT_FALSE(machine.holdsAnything());
+}
+
+// Runs `action` right after the controller has answered the `count`-th
+// Identify it takes from now on.
+void afterIdentify(morv::sim::SimNvmeController& controller, unsigned count,
+                   const std::function<void(morv::sim::SimNvmeController&)>& action) {
+    controller.onceAfter(true, opIdentify, [count, action](morv::sim::SimNvmeController& answered) {
+        if (count <= 1) {
+            action(answered);
+        } else {
+            afterIdentify(answered, count - 1, action);
+        }
+    });
+}
+
+// Another drive may take the drive's names after the listing and before the
+// confirmation reads what it names (while the checks before the question
+// wait on a controller): the drive formatted must still answer with the
+// serial and model numbers its block showed and the command named.
+TEST_F(FormatAfterAnswer, AnotherDriveThatTookTheNamesBeforeTheConfirmationIsNotFormatted) {
+    const std::string otherSerial = "VXN0000000000000000D";
+    const std::string confirmedAs = ", not the drive that was confirmed (serial " + serial + " model " + model + ")";
+    struct Row {
+        const char* name;
+        Reach reach;
+        std::vector<std::string> arguments;
+    };
+    const Row rows[] = {
+        {"kernel, by index", Reach::kernel, {"-drive_index", "0", "-format", "1"}},
+        {"kernel, by serial", Reach::kernel, {"-drive_serial", serial, "-format", "1"}},
+        {"driver, by index", Reach::driver, {"-drive_index", "0", "-format", "1"}},
+        {"driver, by serial", Reach::driver, {"-drive_serial", serial, "-format", "1"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Machine machine(row.reach);
+        // The Identify commands the listing and the drive's block take.
+        unsigned listed = 0;
+        std::function<void(morv::sim::SimNvmeController&)> count = [&listed, &count](morv::sim::SimNvmeController& c) {
+            ++listed;
+            c.onceAfter(true, opIdentify, count);
+        };
+        machine.n->onceAfter(true, opIdentify, count);
+        const std::string block = blockOfDrive();
+        const unsigned listing = listed;
+        ASSERT_GT(listing, 0u);
+        const Reach reach = row.reach;
+        afterIdentify(*machine.n, listing, [&machine, reach, otherSerial](morv::sim::SimNvmeController& c) {
+            c.identity().serialNumber = otherSerial;
+            if (reach == Reach::kernel) {
+                morv::sim::writeControllerAttributes(machine.rig.tree(), "nvme0", c);
+            }
+        });
+
+        const ConsoleRun run = runFerrowWith(row.arguments, "y\n");
+
+        const std::string dev = row.reach == Reach::kernel ? "/dev/" : "/var/tmp/qrel/dev/";
+        EXPECT_EQ(bannerText() + block + "\nResult: " + changed + "\n", run.out);
+        EXPECT_EQ(confirmation(row.reach) +
+                      noteLine(dev + "nvme0n1 now answers as serial " + otherSerial + " model " + model + confirmedAs),
+                  run.err);
+        EXPECT_EQ(1, run.exitStatus);
+        EXPECT_FALSE(machine.formatSent());
+        EXPECT_FALSE(machine.holdsAnything());
+    }
 }
 
 }  // namespace format_after_answer_test

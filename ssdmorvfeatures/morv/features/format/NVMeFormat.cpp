@@ -166,6 +166,27 @@ std::string identityDifference(const std::string& node, const device_finders::nv
     return std::string();
 }
 
+// How the serial and model numbers the drive's node `node` answers with now
+// differ from those the listing read and the drive's block showed (the
+// confirmation reads its identity after the listing, so a drive that took
+// the names in between would agree with it). Empty when they agree, or when
+// the listing read none.
+std::string listingDifference(const std::string& node, const core::PropertyMap& drive,
+                              const device_finders::nvme::DriveIdentity& now) {
+    if (!core::hasProperty(drive, core::attributes::SerialNumber()) ||
+        !core::hasProperty(drive, core::attributes::ModelNumber())) {
+        return std::string();
+    }
+    const std::string serial = core::getPropertyString(drive, core::attributes::SerialNumber());
+    const std::string model = core::getPropertyString(drive, core::attributes::ModelNumber());
+    if (core::strings::cleanAscii(now.serial) == serial && core::strings::cleanAscii(now.model) == model) {
+        return std::string();
+    }
+    return node + " now answers as serial " + detail::printable(now.serial) + " model " +
+           detail::printable(now.model) + ", not the drive that was confirmed (serial " + detail::printable(serial) +
+           " model " + detail::printable(model) + ")";
+}
+
 }  // namespace
 
 NVMeFormat::NVMeFormat(std::shared_ptr<core::Device> device)
@@ -610,12 +631,16 @@ core::Status NVMeFormat::checkIdentity() {
     if (!expectedIdentity.complete) {
         if (NamespaceUse::isKernelNode(node)) {
             MORV_LOG(warning) << "sysfs showed no identity of the controller of " << node << " at the confirmation";
-            return core::status::completedSuccessfully();
+            refusalNote = listingDifference(node, device->getProperties(), ownIdentity);
+        } else {
+            refusalNote = node + " did not tell its identity when the format was confirmed, so it cannot be told to "
+                                 "be the drive that was confirmed";
         }
-        refusalNote = node + " did not tell its identity when the format was confirmed, so it cannot be told to be "
-                             "the drive that was confirmed";
     } else {
         refusalNote = identityDifference(node, expectedIdentity, ownIdentity);
+        if (refusalNote.empty()) {
+            refusalNote = listingDifference(node, device->getProperties(), ownIdentity);
+        }
     }
     if (!refusalNote.empty()) {
         MORV_LOG(info) << refusalNote;

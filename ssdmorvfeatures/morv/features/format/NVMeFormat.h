@@ -110,10 +110,12 @@ public:
     // with "The drive changed while the format was being confirmed; it was
     // not formatted." when it differs, with a note that names both
     // ("/dev/nvme0n1 now answers as serial S2 model M2, not the drive that
-    // was confirmed (serial S1 model M1)"), or when the confirmation read no
-    // identity of a driver socket. An identity that cannot be read again
-    // refuses as the controller's own reads do; a kernel controller whose
-    // identity sysfs did not show at the confirmation is compared in nothing.
+    // was confirmed (serial S1 model M1)"), when its serial and model
+    // numbers are not those the listing read (the drive's properties), or
+    // when the confirmation read no identity of a driver socket. An
+    // identity that cannot be read again refuses as the controller's own
+    // reads do; a kernel controller whose identity sysfs did not show at the
+    // confirmation is compared with the listing alone.
     void expectIdentity(device_finders::nvme::DriveIdentity identity);
 
     // One line on the last refusal that says more than its status: the use
