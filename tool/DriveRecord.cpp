@@ -271,6 +271,8 @@ FirmwareTargetCheck DriveRecord::checkFirmwareTarget(const FirmwareTarget& liste
 
     const std::string serial = morv::core::strings::cleanAscii(reported.serial);
     const std::string model = morv::core::strings::cleanAscii(reported.model);
+    check.otherDrive = serial != getSerialNumber() || model != getModelNumber() ||
+                       (listed.identity.complete && !sameValues(listed.identity, check.target.identity));
     if (serial != getSerialNumber() || model != getModelNumber()) {
         check.difference = path + " now answers as serial " + shown(serial) + " model " + shown(model) +
                            ", not the drive that was listed (serial " + shown(getSerialNumber()) + " model " +

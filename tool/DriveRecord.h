@@ -53,6 +53,10 @@ struct FirmwareTargetCheck {
     // The line that names the difference; empty when the drive answers as
     // listed.
     std::string difference;
+    // The drive answers as another drive than the one listed (its serial or
+    // model numbers, or the identity the listing read, differ), not merely
+    // with other firmware: the drive listed is not reached through it.
+    bool otherDrive = false;
 };
 
 // What a format's confirmation names: its lines (see

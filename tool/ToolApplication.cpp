@@ -361,11 +361,20 @@ int ToolApplication::updateAllDrives() {
             if (refusal) {
                 outcome = morv::features::status::canceled();
             } else if (sameDrive != updated.end()) {
-                // Another path of a drive this run has updated.
+                // Another path of a drive this run has updated. When the
+                // listing showed another drive there, that drive was not
+                // updated: the run fails.
                 const int32_t carriedBy = sameDrive->second;
                 updated.emplace_back(check.target, carriedBy);
                 printNote(record.getDevicePath() + " now answers as the drive updated through index " +
-                          morv::core::strings::toString(carriedBy) + "; nothing was sent to it");
+                          morv::core::strings::toString(carriedBy) +
+                          (check.otherDrive ? ", not the drive that was listed (serial " + record.getSerialNumber() +
+                                                  " model " + record.getModelNumber() + ")"
+                                            : std::string()) +
+                          "; nothing was sent to it");
+                if (check.otherDrive) {
+                    anyUpdateFailed = true;
+                }
                 printLine("");
                 printLine("--> Firmware update carried out through index " +
                           morv::core::strings::toString(carriedBy) + " (same drive).");

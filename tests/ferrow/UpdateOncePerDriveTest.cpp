@@ -453,6 +453,9 @@ const std::string otherModelFirmware = "QXLA0110";
 const std::string otherNqn = nqn + ".other";
 const std::string driverSocket = "/var/tmp/qrel/dev/";
 
+// carried: B's names answer as A, which was updated: they are sent nothing
+// and B's block names A's update, but B, which the user was asked about, is
+// updated nowhere, so the run fails.
 enum class Outcome { updated, refused, carried };
 
 struct ChangeRow {
@@ -511,7 +514,8 @@ const ChangeRow changeRows[] = {
          ", not the drive that was listed (" + listedB + "); nothing was sent to it"},
     {"DriverSecondPathOfA", Layout::driverControllers,
      [](OncePerDriveMachine& m) { restartB(m, model, serial, firmware, nqn); }, Outcome::carried,
-     driverSocket + "nvme1n2 now answers as the drive updated through index 0; nothing was sent to it"},
+     driverSocket + "nvme1n2 now answers as the drive updated through index 0, not the drive that was listed (" +
+         listedB + "); nothing was sent to it"},
     {"DriverSameDriveRestarted", Layout::driverControllers,
      [](OncePerDriveMachine& m) { restartB(m, model, otherSerial, firmware, otherNqn); }, Outcome::updated, ""},
     {"DriverOtherRevision", Layout::driverControllers,
@@ -557,7 +561,9 @@ const ChangeRow changeRows[] = {
          morv::sim::writeKernelSubsystem(m.rig.tree(), 0, nqn, {"nvme1"});
          m.rig.tree().file("/sys/class/nvme/nvme1/subsysnqn", nqn + "\n");
      },
-     Outcome::carried, "/dev/nvme1n2 now answers as the drive updated through index 0; nothing was sent to it"},
+     Outcome::carried,
+     "/dev/nvme1n2 now answers as the drive updated through index 0, not the drive that was listed (" + listedB +
+         "); nothing was sent to it"},
     // B found again by the kernel, in a subsystem entry of another number.
     {"KernelSameDriveAgain", Layout::kernelControllers,
      [](OncePerDriveMachine& m) {
@@ -655,7 +661,7 @@ TEST_P(UpdateAfterAnswer, TheDriveUpdatedIsTheOneListed) {
     } else {
         EXPECT_NE(run.err.find(noteLine(row.note)), std::string::npos) << run.err;
     }
-    EXPECT_EQ(run.exitStatus, row.outcome == Outcome::refused ? 1 : 0);
+    EXPECT_EQ(run.exitStatus, row.outcome == Outcome::refused || row.outcome == Outcome::carried ? 1 : 0);
 
     // A is updated either way; B's names get firmware only when B answers.
     EXPECT_EQ(downloads(0), chunks);
