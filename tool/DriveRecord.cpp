@@ -82,30 +82,25 @@ std::string shown(const std::string& text) {
     return clean.empty() ? std::string("(none)") : clean;
 }
 
-// Both identities report the same values. Where the kernel shows a
-// controller (its subsystem entry) is left out: a drive the kernel finds
-// again may get another entry, and is the same drive.
-bool sameValues(const morv::device_finders::nvme::DriveIdentity& one,
-                const morv::device_finders::nvme::DriveIdentity& other) {
-    return one.complete == other.complete && one.serial == other.serial && one.model == other.model &&
-           one.subsystemNqn == other.subsystemNqn && one.guid == other.guid && one.eui == other.eui;
-}
-
 // What tells the identity `now` from the one the listing read, for a line
-// that begins with the drive's path.
+// that begins with the drive's path; empty when nothing does.
 std::string identityDifference(const morv::device_finders::nvme::DriveIdentity& listed,
                                const morv::device_finders::nvme::DriveIdentity& now) {
-    if (!now.complete) {
+    using Change = morv::device_finders::nvme::DriveIdentity::Change;
+    switch (now.changeFrom(listed)) {
+    case Change::none:
+        return std::string();
+    case Change::untold:
         return " no longer tells which drive it belongs to, as it did when it was listed";
-    }
-    if (now.serial != listed.serial || now.model != listed.model) {
+    case Change::serialOrModel:
         return " now answers as serial " + shown(now.serial) + " model " + shown(now.model) +
                ", not the drive that was listed (serial " + shown(listed.serial) + " model " + shown(listed.model) +
                ")";
-    }
-    if (now.subsystemNqn != listed.subsystemNqn) {
+    case Change::subsystemNqn:
         return " now reports subsystem NQN " + shown(now.subsystemNqn) + ", not " + shown(listed.subsystemNqn) +
                " as listed";
+    case Change::namespaceIdentifiers:
+        break;
     }
     return " now reports other namespace identifiers (NGUID and EUI64) than it did when it was listed";
 }
@@ -271,8 +266,9 @@ FirmwareTargetCheck DriveRecord::checkFirmwareTarget(const FirmwareTarget& liste
 
     const std::string serial = morv::core::strings::cleanAscii(reported.serial);
     const std::string model = morv::core::strings::cleanAscii(reported.model);
-    check.otherDrive = serial != getSerialNumber() || model != getModelNumber() ||
-                       (listed.identity.complete && !sameValues(listed.identity, check.target.identity));
+    const std::string identityChange =
+        listed.identity.complete ? identityDifference(listed.identity, check.target.identity) : std::string();
+    check.otherDrive = serial != getSerialNumber() || model != getModelNumber() || !identityChange.empty();
     if (serial != getSerialNumber() || model != getModelNumber()) {
         check.difference = path + " now answers as serial " + shown(serial) + " model " + shown(model) +
                            ", not the drive that was listed (serial " + shown(getSerialNumber()) + " model " +
@@ -280,8 +276,8 @@ FirmwareTargetCheck DriveRecord::checkFirmwareTarget(const FirmwareTarget& liste
     } else if (morv::core::strings::cleanAscii(revision) != getFirmware()) {
         check.difference = path + " now reports firmware revision " + shown(revision) + ", not " +
                            shown(getFirmware()) + " as listed";
-    } else if (listed.identity.complete && !sameValues(listed.identity, check.target.identity)) {
-        check.difference = path + identityDifference(listed.identity, check.target.identity);
+    } else if (!identityChange.empty()) {
+        check.difference = path + identityChange;
     }
     return check;
 }

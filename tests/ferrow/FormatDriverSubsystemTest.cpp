@@ -238,6 +238,14 @@ INSTANTIATE_TEST_SUITE_P(Rows, FormatDriverSubsystem, ::testing::ValuesIn(rows),
 
 namespace format_driver_subsystem_test {
 
+// How many Identify commands reach the second controller's socket up to
+// the confirmation of a format of `layout`, when nothing goes wrong.
+size_t identifiesUpToTheConfirmation(const Row& layout) {
+    Machine machine(layout);
+    const ConsoleRun run = runFerrowWith({"-drive_index", "0", "-format", "0"}, "n\n");
+    return machine.identifiesAt(1);
+}
+
 // Another controller's identity is read through its socket as the listing
 // reads it: a reply lost, garbled, cut or late once is asked again and the
 // controller is told as usual; spoilt twice, the controller is named as one
@@ -261,15 +269,9 @@ TEST(FormatDriverSubsystemFaults, AnotherControllersIdentityIsAskedOnceMoreBefor
     const Row layout{"FnaBit0", {{{1}, serial}, {{2}, serial}, {{1}, otherSerial}}, formatsAll, "0", {}};
     const std::string plain = "/var/tmp/qrel/dev/nvme1n2";
 
-    // How many Identify commands reach the second controller's socket up to
-    // the confirmation, when nothing goes wrong; the last is the confirmation's.
-    size_t asked = 0;
-    {
-        Machine machine(layout);
-        const ConsoleRun run = runFerrowWith({"-drive_index", "0", "-format", "0"}, "n\n");
-        asked = machine.identifiesAt(1);
-        ASSERT_GT(asked, 0u);
-    }
+    // The last Identify command up to the confirmation is the confirmation's.
+    const size_t asked = identifiesUpToTheConfirmation(layout);
+    ASSERT_GT(asked, 0u);
     for (const Fault& fault : faults) {
         for (const unsigned times : {1u, 2u}) {
             SCOPED_TRACE(std::string(fault.name) + " x" + std::to_string(times));
@@ -317,16 +319,10 @@ TEST(FormatDriverSubsystemFaults, AnotherControllersPathTestIsAskedOnceMoreBefor
                      {"/var/tmp/qrel/dev/nvme0n1", "/var/tmp/qrel/dev/nvme1n2"}};
     const std::string plain = "/var/tmp/qrel/dev/nvme1n2";
 
-    // How many Identify commands reach the second controller's socket up to
-    // the confirmation, when nothing goes wrong; the confirmation's path
-    // test and identity read are the last two.
-    size_t asked = 0;
-    {
-        Machine machine(layout);
-        const ConsoleRun run = runFerrowWith({"-drive_index", "0", "-format", "0"}, "n\n");
-        asked = machine.identifiesAt(1);
-        ASSERT_GT(asked, 1u);
-    }
+    // The confirmation's path test and identity read are the last two
+    // Identify commands up to the confirmation.
+    const size_t asked = identifiesUpToTheConfirmation(layout);
+    ASSERT_GT(asked, 1u);
     for (const bool afterAnswer : {false, true}) {
         for (const Fault& fault : faults) {
             for (const unsigned times : {1u, 2u}) {
@@ -368,8 +364,7 @@ TEST(FormatDriverSubsystemFaults, AnotherControllersPathTestIsAskedOnceMoreBefor
                                     : "the confirmation named " + plain +
                                           " as one that may belong to the drive, but its controller tells that it is "
                                           "the drive's now";
-                    EXPECT_EQ(machine.confirmation() + std::string(program_invocation_short_name) + ": " + note + "\n",
-                              run.err);
+                    EXPECT_EQ(machine.confirmation() + noteLine(note), run.err);
                     const std::string last = "\nResult: " + changed + "\n";
                     ASSERT_GE(run.out.size(), last.size()) << run.out;
                     EXPECT_EQ(last, run.out.substr(run.out.size() - last.size())) << run.out;

@@ -150,16 +150,19 @@ std::string nqnText(const device_finders::nvme::DriveIdentity& identity) {
 // EUI64. Empty when they agree.
 std::string identityDifference(const std::string& node, const device_finders::nvme::DriveIdentity& confirmed,
                                const device_finders::nvme::DriveIdentity& now) {
+    using Change = device_finders::nvme::DriveIdentity::Change;
     const std::string notConfirmed = ", not the drive that was confirmed (";
-    if (now.serial != confirmed.serial || now.model != confirmed.model) {
+    switch (now.changeFrom(confirmed)) {
+    case Change::none:
+    case Change::untold:
+        break;
+    case Change::serialOrModel:
         return node + " now answers as serial " + detail::printable(now.serial) + " model " +
                detail::printable(now.model) + notConfirmed + "serial " + detail::printable(confirmed.serial) +
                " model " + detail::printable(confirmed.model) + ")";
-    }
-    if (now.subsystemNqn != confirmed.subsystemNqn) {
+    case Change::subsystemNqn:
         return node + " now answers with NQN " + nqnText(now) + notConfirmed + "NQN " + nqnText(confirmed) + ")";
-    }
-    if (now.subsystemNqn.empty() && (now.guid != confirmed.guid || now.eui != confirmed.eui)) {
+    case Change::namespaceIdentifiers:
         return node + " now answers with NGUID " + hexText(now.guid) + " EUI64 " + hexText(now.eui) + notConfirmed +
                "NGUID " + hexText(confirmed.guid) + " EUI64 " + hexText(confirmed.eui) + ")";
     }

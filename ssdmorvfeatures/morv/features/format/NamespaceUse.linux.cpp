@@ -286,6 +286,19 @@ bool NamespaceHold::empty() const { return descriptors.empty(); }
 
 bool NamespaceHold::holds(const std::string& name) const { return names.count(name) != 0; }
 
+namespace {
+
+// Drops a block device's page cache (after writing back what is dirty).
+int dropCache(int descriptor) {
+    int answer;
+    do {
+        answer = platform::current().ioctl(descriptor, BLKFLSBUF, nullptr);
+    } while (answer < 0 && errno == EINTR);
+    return answer;
+}
+
+}  // namespace
+
 bool NamespaceHold::flush(std::string& failure) {
     platform::Platform& system = platform::current();
     for (const auto& each : descriptors) {
@@ -296,9 +309,7 @@ bool NamespaceHold::flush(std::string& failure) {
             answer = system.fsync(each.first);
         } while (answer < 0 && errno == EINTR);
         if (answer == 0) {
-            do {
-                answer = system.ioctl(each.first, BLKFLSBUF, nullptr);
-            } while (answer < 0 && errno == EINTR);
+            answer = dropCache(each.first);
         }
         if (answer < 0) {
             failure = devices + each.second + " cannot be flushed before the format (" + core::errorText(errno) + ")";
@@ -310,14 +321,9 @@ bool NamespaceHold::flush(std::string& failure) {
 }
 
 bool NamespaceHold::dropCaches(std::string& failure) {
-    platform::Platform& system = platform::current();
     bool dropped = true;
     for (const auto& each : descriptors) {
-        int answer;
-        do {
-            answer = system.ioctl(each.first, BLKFLSBUF, nullptr);
-        } while (answer < 0 && errno == EINTR);
-        if (answer < 0 && dropped) {
+        if (dropCache(each.first) < 0 && dropped) {
             failure = devices + each.second + "'s cache cannot be dropped after the format (" +
                       core::errorText(errno) +
                       "); reads through it may show blocks from before the format until no program has it open";

@@ -189,8 +189,7 @@ private:
                 return onMount;
             }
             if (S_ISBLK(st.st_mode) || S_ISCHR(st.st_mode)) {
-                const std::string number = numberText(st.st_rdev);
-                const std::string node = S_ISBLK(st.st_mode) ? set.memberNumbered(number) : set.genericNumbered(number);
+                const std::string node = nodeOf(st);
                 if (!node.empty()) {
                     use = devices + node + " is held open by " + program();
                     return ProgramLook::uses;
@@ -331,9 +330,12 @@ private:
     std::string nodeAt(const std::string& path, bool& resolved) const {
         struct stat st {};
         resolved = platform::current().stat(path, st) == 0;
-        if (!resolved) {
-            return std::string();
-        }
+        return resolved ? nodeOf(st) : std::string();
+    }
+
+    // The member (a block device) or generic node (a character device) a
+    // file's status names; empty for none.
+    std::string nodeOf(const struct stat& st) const {
         const std::string number = numberText(st.st_rdev);
         return S_ISBLK(st.st_mode)   ? set.memberNumbered(number)
                : S_ISCHR(st.st_mode) ? set.genericNumbered(number)
@@ -387,9 +389,7 @@ private:
         std::string line;
         std::string mountId;
         while (info.next(line)) {
-            if (line.compare(0, 7, "mnt_id:") == 0) {
-                const size_t at = line.find_first_not_of(" \t", 7);
-                mountId = at == std::string::npos ? std::string() : line.substr(at);
+            if (fieldValue(line, "mnt_id:", mountId)) {
                 break;
             }
         }
@@ -474,10 +474,7 @@ private:
                 }
                 return failed(errno, "mapped files", use);
             }
-            const std::string number = numberText(st.st_rdev);
-            const std::string node = S_ISBLK(st.st_mode)   ? set.memberNumbered(number)
-                                     : S_ISCHR(st.st_mode) ? set.genericNumbered(number)
-                                                           : std::string();
+            const std::string node = nodeOf(st);
             if (!node.empty()) {
                 use = devices + node + " is mapped into the memory of " + program();
                 return ProgramLook::uses;

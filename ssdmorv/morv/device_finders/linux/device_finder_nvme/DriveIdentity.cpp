@@ -153,6 +153,22 @@ bool DriveIdentity::mayBeSameDriveUntold(const DriveIdentity& other) const {
            !distinctive(other.guid) && !distinctive(other.eui);
 }
 
+DriveIdentity::Change DriveIdentity::changeFrom(const DriveIdentity& earlier) const {
+    if (!complete) {
+        return Change::untold;
+    }
+    if (serial != earlier.serial || model != earlier.model) {
+        return Change::serialOrModel;
+    }
+    if (subsystemNqn != earlier.subsystemNqn) {
+        return Change::subsystemNqn;
+    }
+    if (subsystemNqn.empty() && (guid != earlier.guid || eui != earlier.eui)) {
+        return Change::namespaceIdentifiers;
+    }
+    return Change::none;
+}
+
 namespace {
 
 bool controllerIdentity(core::CommandPath& adminPath, DriveIdentity& identity, std::string& firmwareRevision,

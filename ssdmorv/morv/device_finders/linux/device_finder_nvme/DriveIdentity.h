@@ -54,6 +54,15 @@ struct DriveIdentity {
     // EUI64 each tell nothing (all zero or all FFh bytes), as a controller
     // answers Identify Namespace for a namespace id it does not have.
     bool mayBeSameDriveUntold(const DriveIdentity& other) const;
+
+    // What first tells this identity, read again, from `earlier` (a
+    // complete one): none when it tells nothing at all (untold), then the
+    // serial and model numbers, the NQN and, without one, the namespace's
+    // NGUID and EUI64. Where the kernel shows the controller (the route) is
+    // left out: a drive the kernel finds again may get another subsystem
+    // entry, and is the same drive.
+    enum class Change { none, untold, serialOrModel, subsystemNqn, namespaceIdentifiers };
+    Change changeFrom(const DriveIdentity& earlier) const;
 };
 
 // The serial and model numbers and the NQN a controller reports in its
