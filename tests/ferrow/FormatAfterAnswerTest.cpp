@@ -157,6 +157,24 @@ void scriptDriverFault(Machine& m, uint32_t request, Kind kind, int opcode, unsi
     m.server->scriptFault(request, fault);
 }
 
+// The run formatted the drive (`result` "Completed successfully.") or ended
+// with `result` and sent no format, standard error showing the confirmation
+// `asked` and the line `note`, if any; either way no node stays held.
+void expectOutcome(const ConsoleRun& run, Machine& machine, const std::string& asked, const std::string& block,
+                   const std::string& result, const std::string& note) {
+    EXPECT_EQ(asked + (note.empty() ? "" : noteLine(note)), run.err);
+    if (result == completed) {
+        EXPECT_EQ(bannerText() + block + formatting + "\nResult: " + completed + "\n", run.out);
+        EXPECT_EQ(0, run.exitStatus);
+        EXPECT_TRUE(machine.formatSent());
+    } else {
+        EXPECT_EQ(bannerText() + block + "\nResult: " + result + "\n", run.out);
+        EXPECT_EQ(1, run.exitStatus);
+        EXPECT_FALSE(machine.formatSent());
+    }
+    EXPECT_FALSE(machine.holdsAnything());
+}
+
 TEST_F(FormatAfterAnswer, AControllerThatStopsAnsweringWhileAskedGetsNoFormat) {
     using Change = std::function<void(Machine&)>;
     struct Row {
@@ -446,18 +464,8 @@ TEST_F(FormatAfterAnswer, AnotherDriveUnderTheDrivesNamesIsNotFormatted) {
 
         const ConsoleRun run = runFerrowWith(row.arguments, "y\n", [&] { row.change(machine); });
 
-        if (row.note.empty()) {
-            EXPECT_EQ(bannerText() + block + formatting + "\nResult: " + completed + "\n", run.out);
-            EXPECT_EQ(confirmation(row.reach, row.fna), run.err);
-            EXPECT_EQ(0, run.exitStatus);
-            EXPECT_TRUE(machine.formatSent());
-        } else {
-            EXPECT_EQ(bannerText() + block + "\nResult: " + changed + "\n", run.out);
-            EXPECT_EQ(confirmation(row.reach, row.fna) + noteLine(row.note), run.err);
-            EXPECT_EQ(1, run.exitStatus);
-            EXPECT_FALSE(machine.formatSent());
-        }
-        EXPECT_FALSE(machine.holdsAnything());
+        expectOutcome(run, machine, confirmation(row.reach, row.fna), block, row.note.empty() ? completed : changed,
+                      row.note);
     }
 }
 
@@ -556,6 +564,153 @@ TEST_F(FormatAfterAnswer, AnotherDriveThatTookTheNamesBeforeTheConfirmationIsNot
         EXPECT_EQ(1, run.exitStatus);
         EXPECT_FALSE(machine.formatSent());
         EXPECT_FALSE(machine.holdsAnything());
+    }
+}
+
+// The Identify commands the listing and the drive's block take, counted on
+// the drive's controller while `list` runs.
+unsigned identifiesWhile(morv::sim::SimNvmeController& controller, const std::function<void()>& list) {
+    auto listed = std::make_shared<unsigned>(0);
+    auto count = std::make_shared<std::function<void(morv::sim::SimNvmeController&)>>();
+    std::weak_ptr<std::function<void(morv::sim::SimNvmeController&)>> again = count;
+    *count = [listed, again](morv::sim::SimNvmeController& c) {
+        ++*listed;
+        if (auto next = again.lock()) {
+            c.onceAfter(true, opIdentify, *next);
+        }
+    };
+    controller.onceAfter(true, opIdentify, *count);
+    list();
+    const unsigned counted = *listed;
+    count.reset();
+    return counted;
+}
+
+// Another drive may take the drive's names after the listing and before the
+// confirmation reads its identity, with the serial and model numbers of the
+// drive listed: its NQN or, without one, its namespace's NGUID and EUI64 are
+// not those the listing read, and it is not formatted. The drive listed,
+// found again under the same names, formats.
+TEST_F(FormatAfterAnswer, ADriveWithTheListedSerialAndModelButAnotherIdentityIsNotFormatted) {
+    using Change = std::function<void(Machine&, morv::sim::SimNvmeController&)>;
+    const std::string driverNode = "/var/tmp/qrel/dev/nvme0n1";
+    const std::string otherNqn = "nqn.2026-01.test.vaxel:other";
+    struct Row {
+        const char* name;
+        Reach reach;
+        uint8_t fna;
+        std::vector<std::string> arguments;
+        Change change;
+        std::string note;
+    };
+    const std::vector<std::string> byIndex{"-drive_index", "0", "-format", "1"};
+    const std::vector<std::string> bySerial{"-drive_serial", serial, "-format", "1"};
+    const Row rows[] = {
+        {"driver: a drive with an NQN takes the sockets", Reach::driver, formatsAll, byIndex,
+         [=](Machine& m, morv::sim::SimNvmeController&) { m.restartAs(serial, model).identity().subsystemNqn = otherNqn; },
+         driverNode + " now answers with NQN " + otherNqn + ", not the drive that was confirmed (NQN (none))"},
+        {"driver, chosen by serial, FNA 0: a drive with an NQN takes the sockets", Reach::driver, 0, bySerial,
+         [=](Machine& m, morv::sim::SimNvmeController&) { m.restartAs(serial, model).identity().subsystemNqn = otherNqn; },
+         driverNode + " now answers with NQN " + otherNqn + ", not the drive that was confirmed (NQN (none))"},
+        {"driver, no NQN: a drive with another NGUID takes the sockets", Reach::driver, formatsAll, byIndex,
+         [](Machine& m, morv::sim::SimNvmeController&) { m.restartAs(serial, model, 0x5A); },
+         driverNode + " now answers with NGUID 5a5a5a5a5a5a5a5a5a5a5a5a5a5a5a5a EUI64 0000000000000000, not the "
+                      "drive that was confirmed (NGUID 00000000000000000000000000000000 EUI64 0000000000000000)"},
+        {"driver, no NQN, FNA 0: a drive with another EUI64 takes the sockets", Reach::driver, 0, byIndex,
+         [](Machine& m, morv::sim::SimNvmeController&) {
+             morv::sim::SimNvmeController& other = m.restartAs(serial, model);
+             std::vector<morv::sim::SimNvmeNamespace> spaces = other.namespaces();
+             spaces[0].extendedUniqueId.fill(0x17);
+             other.setNamespaces(spaces);
+         },
+         driverNode + " now answers with NGUID 00000000000000000000000000000000 EUI64 1717171717171717, not the "
+                      "drive that was confirmed (NGUID 00000000000000000000000000000000 EUI64 0000000000000000)"},
+        {"driver: the drive listed takes the sockets again", Reach::driver, formatsAll, byIndex,
+         [](Machine& m, morv::sim::SimNvmeController&) { m.restartAs(serial, model); }, ""},
+        {"driver, chosen by serial, FNA 0: the drive listed takes the sockets again", Reach::driver, 0, bySerial,
+         [](Machine& m, morv::sim::SimNvmeController&) { m.restartAs(serial, model); }, ""},
+        {"kernel: another drive's subsystem takes nvme0", Reach::kernel, formatsAll, byIndex,
+         [=](Machine& m, morv::sim::SimNvmeController&) {
+             m.rig.tree().file("/sys/class/nvme-subsystem/nvme-subsys0/subsysnqn", otherNqn + "\n");
+         },
+         "/dev/nvme0n1 now answers with NQN " + otherNqn +
+             ", not the drive that was confirmed (NQN nqn.2026-01.example.sim:subsystem0)"},
+        {"kernel: nothing changes", Reach::kernel, formatsAll, byIndex,
+         [](Machine&, morv::sim::SimNvmeController&) {}, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Machine machine(row.reach, row.fna);
+        std::string block;
+        const unsigned listing = identifiesWhile(*machine.n, [&block] { block = blockOfDrive(); });
+        ASSERT_GT(listing, 0u);
+        afterIdentify(*machine.n, listing,
+                      [&machine, &row](morv::sim::SimNvmeController& c) { row.change(machine, c); });
+
+        const ConsoleRun run = runFerrowWith(row.arguments, "y\n");
+
+        expectOutcome(run, machine, confirmation(row.reach, row.fna), block, row.note.empty() ? completed : changed,
+                      row.note);
+    }
+}
+
+// A kernel controller whose serial and model numbers sysfs does not show is
+// still compared with the listing once the answer is in: its Identify
+// Controller data, read through the node as the listing read it, must tell
+// the serial and model numbers the drive's block showed, and a read that
+// fails formats nothing.
+TEST_F(FormatAfterAnswer, AKernelControllerWithoutItsIdentityInSysfsIsComparedThroughIdentify) {
+    using Change = std::function<void(morv::sim::SimNvmeController&)>;
+    const std::string otherSerial = "VXN0000000000000000D";
+    const std::string confirmedAs = ", not the drive that was confirmed (serial " + serial + " model " + model + ")";
+    struct Row {
+        const char* name;
+        // What happens after the listing, before the confirmation; or, with
+        // `whileAsked`, while the question waits.
+        Change change;
+        bool whileAsked;
+        std::string result;
+        std::string note;
+    };
+    const Row rows[] = {
+        {"nothing changes", [](morv::sim::SimNvmeController&) {}, false, completed, ""},
+        {"another serial number after the listing",
+         [=](morv::sim::SimNvmeController& c) { c.identity().serialNumber = otherSerial; }, false, changed,
+         "/dev/nvme0n1 now answers as serial " + otherSerial + " model " + model + confirmedAs},
+        {"another model while asked",
+         [](morv::sim::SimNvmeController& c) { c.identity().modelNumber = "VAXEL VMU0512NMC3A1"; }, true, changed,
+         "/dev/nvme0n1 now answers as serial " + serial + " model VAXEL VMU0512NMC3A1" + confirmedAs},
+        {"a serial number of FFh bytes while asked",
+         [](morv::sim::SimNvmeController& c) { c.identity().serialNumber = std::string(20, '\xff'); }, true, changed,
+         "/dev/nvme0n1 now answers as serial " + [] {
+             std::string escaped;
+             for (int each = 0; each < 20; ++each) escaped += "\\377";
+             return escaped;
+         }() + " model " + model + confirmedAs},
+        {"Identify Controller fails while asked",
+         [](morv::sim::SimNvmeController& c) { c.failIdentify(cnsController, invalidField); }, true, notRead, ""},
+        {"Identify Controller times out while asked",
+         [](morv::sim::SimNvmeController& c) { c.queueErrors(true, opIdentify, {ETIMEDOUT}); }, true, timedOut, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Machine machine(Reach::kernel);
+        for (const char* attribute : {"serial", "model"}) {
+            ASSERT_EQ(0, std::remove(machine.rig.tree().real(std::string("/sys/class/nvme/nvme0/") + attribute).c_str()));
+        }
+        std::string block;
+        const unsigned listing = identifiesWhile(*machine.n, [&block] { block = blockOfDrive(); });
+        ASSERT_GT(listing, 0u);
+        std::function<void()> whileAsked;
+        if (row.whileAsked) {
+            whileAsked = [&] { row.change(*machine.n); };
+        } else {
+            afterIdentify(*machine.n, listing, row.change);
+        }
+
+        const ConsoleRun run = runFerrowWith({"-drive_index", "0", "-format", "1"}, "y\n", whileAsked);
+
+        expectOutcome(run, machine, confirmation(Reach::kernel), block, row.result, row.note);
     }
 }
 

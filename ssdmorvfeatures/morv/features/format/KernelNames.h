@@ -34,6 +34,9 @@ std::string namespaceNodeName(const std::string& entry);
 // Text from the system (a mount point, a program's name, an NQN) made safe to
 // print on one line: control bytes and backslashes as \ooo.
 std::string printable(const std::string& text);
+// The same for text that should be ASCII (a drive's serial and model
+// numbers): bytes 80h and above as \ooo too.
+std::string printableAscii(const std::string& text);
 // "major:minor".
 std::string numberText(dev_t number);
 // "major:minor" of a block device, from its sysfs "dev" attribute; empty when

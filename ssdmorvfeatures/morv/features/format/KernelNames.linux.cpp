@@ -55,13 +55,13 @@ std::string namespaceNodeName(const std::string& entry) {
     return head + "n" + entry.substr(number);
 }
 
-// Text from the system (a mount point, a program's name, an NQN) made safe to
-// print on one line: control bytes and backslashes as \ooo.
-std::string printable(const std::string& text) {
+namespace {
+
+std::string escaped(const std::string& text, bool asciiOnly) {
     std::string shown;
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F || byte == '\\') {
+        if (byte < 0x20 || byte == 0x7F || byte == '\\' || (asciiOnly && byte >= 0x80)) {
             shown += '\\';
             shown += static_cast<char>('0' + ((byte >> 6) & 7));
             shown += static_cast<char>('0' + ((byte >> 3) & 7));
@@ -72,6 +72,14 @@ std::string printable(const std::string& text) {
     }
     return shown;
 }
+
+}  // namespace
+
+// Text from the system (a mount point, a program's name, an NQN) made safe to
+// print on one line: control bytes and backslashes as \ooo.
+std::string printable(const std::string& text) { return escaped(text, false); }
+
+std::string printableAscii(const std::string& text) { return escaped(text, true); }
 
 std::string numberText(dev_t number) { return std::to_string(major(number)) + ":" + std::to_string(minor(number)); }
 

@@ -144,38 +144,47 @@ std::string nqnText(const device_finders::nvme::DriveIdentity& identity) {
     return identity.subsystemNqn.empty() ? "(none)" : detail::printable(identity.subsystemNqn);
 }
 
-// How the identity the drive's node `node` answers with now differs from the
-// one that was confirmed, as a line that names both: the serial and model
-// numbers first, then the NQN, then, without one, the namespace's NGUID and
-// EUI64. Empty when they agree.
-std::string identityDifference(const std::string& node, const device_finders::nvme::DriveIdentity& confirmed,
+// A serial or model number as a refusal line shows it: every byte that is
+// not printable ASCII escaped.
+std::string identityText(const std::string& text) { return detail::printableAscii(text); }
+
+std::string serialAndModel(const std::string& serial, const std::string& model) {
+    return "serial " + identityText(serial) + " model " + identityText(model);
+}
+
+const std::string notConfirmed = ", not the drive that was confirmed (";
+
+// How the identity the drive's node `node` answers with now differs from an
+// earlier one (`earlier`: what the confirmation read, or what the listing
+// read), as a line that names both: the serial and model numbers first, then
+// the NQN, then, without one, the namespace's NGUID and EUI64. Empty when
+// they agree.
+std::string identityDifference(const std::string& node, const device_finders::nvme::DriveIdentity& earlier,
                                const device_finders::nvme::DriveIdentity& now) {
     using Change = device_finders::nvme::DriveIdentity::Change;
-    const std::string notConfirmed = ", not the drive that was confirmed (";
-    switch (now.changeFrom(confirmed)) {
+    switch (now.changeFrom(earlier)) {
     case Change::none:
     case Change::untold:
         break;
     case Change::serialOrModel:
-        return node + " now answers as serial " + detail::printable(now.serial) + " model " +
-               detail::printable(now.model) + notConfirmed + "serial " + detail::printable(confirmed.serial) +
-               " model " + detail::printable(confirmed.model) + ")";
+        return node + " now answers as " + serialAndModel(now.serial, now.model) + notConfirmed +
+               serialAndModel(earlier.serial, earlier.model) + ")";
     case Change::subsystemNqn:
-        return node + " now answers with NQN " + nqnText(now) + notConfirmed + "NQN " + nqnText(confirmed) + ")";
+        return node + " now answers with NQN " + nqnText(now) + notConfirmed + "NQN " + nqnText(earlier) + ")";
     case Change::namespaceIdentifiers:
         return node + " now answers with NGUID " + hexText(now.guid) + " EUI64 " + hexText(now.eui) + notConfirmed +
-               "NGUID " + hexText(confirmed.guid) + " EUI64 " + hexText(confirmed.eui) + ")";
+               "NGUID " + hexText(earlier.guid) + " EUI64 " + hexText(earlier.eui) + ")";
     }
     return std::string();
 }
 
 // How the serial and model numbers the drive's node `node` answers with now
-// differ from those the listing read and the drive's block showed (the
-// confirmation reads its identity after the listing, so a drive that took
-// the names in between would agree with it). Empty when they agree, or when
-// the listing read none.
-std::string listingDifference(const std::string& node, const core::PropertyMap& drive,
-                              const device_finders::nvme::DriveIdentity& now) {
+// (from sysfs or from Identify Controller) differ from those the listing
+// read and the drive's block showed. The confirmation reads the identity
+// after the listing, so a drive that took the names in between would agree
+// with it. Empty when they agree, or when the listing read none.
+std::string listedNumbersDifference(const std::string& node, const core::PropertyMap& drive,
+                                    const device_finders::nvme::DriveIdentity& now) {
     if (!core::hasProperty(drive, core::attributes::SerialNumber()) ||
         !core::hasProperty(drive, core::attributes::ModelNumber())) {
         return std::string();
@@ -185,9 +194,24 @@ std::string listingDifference(const std::string& node, const core::PropertyMap& 
     if (core::strings::cleanAscii(now.serial) == serial && core::strings::cleanAscii(now.model) == model) {
         return std::string();
     }
-    return node + " now answers as serial " + detail::printable(now.serial) + " model " +
-           detail::printable(now.model) + ", not the drive that was confirmed (serial " + detail::printable(serial) +
-           " model " + detail::printable(model) + ")";
+    return node + " now answers as " + serialAndModel(now.serial, now.model) + notConfirmed +
+           serialAndModel(serial, model) + ")";
+}
+
+// The same for the rest of the identity, where the listing read it (see
+// keepListedIdentity): the NQN, or without one the namespace's NGUID and
+// EUI64, as the same source tells them now (sysfs for a kernel controller,
+// Identify data for a socket of the user-space driver).
+std::string listedIdentityDifference(const std::string& node, const core::PropertyMap& drive,
+                                     const device_finders::nvme::DriveIdentity& now) {
+    device_finders::nvme::DriveIdentity listed;
+    if (!device_finders::nvme::listedIdentity(drive, listed)) {
+        return std::string();
+    }
+    // The serial and model numbers are compared as the block showed them.
+    listed.serial = now.serial;
+    listed.model = now.model;
+    return identityDifference(node, listed, now);
 }
 
 }  // namespace
@@ -397,6 +421,7 @@ std::optional<uint8_t> NVMeFormat::readFormatAttributes(core::Status& failure) {
         formatAttributesAsked = true;
         formatAttributes = attributes;
         formatAttributesFailure = failure;
+        controllerData = attributes ? data : core::Payload();
     }
     return attributes;
 }
@@ -624,7 +649,25 @@ core::Status NVMeFormat::checkIdentity() {
     ownIdentity = driveIdentity(failure);
     if (!ownIdentity.complete) {
         if (!expectedIdentity.complete && NamespaceUse::isKernelNode(node)) {
-            MORV_LOG(warning) << "sysfs shows no identity of the controller of " << node << "; nothing to compare";
+            // sysfs showed the controller's identity neither then nor now:
+            // its Identify Controller answer, which the checks have just read
+            // through the node as the listing did, tells its serial and model
+            // numbers.
+            MORV_LOG(warning) << "sysfs shows no identity of the controller of " << node
+                              << "; its Identify Controller data is compared with the listing";
+            device_finders::nvme::DriveIdentity answered;
+            std::string revision;
+            if (!device_finders::nvme::controllerDataIdentity(controllerData, answered, revision)) {
+                MORV_LOG(error) << "The Identify Controller data of " << node << " does not hold its identity";
+                return status::failedRetrieveDataDevice();
+            }
+            // What the listing kept beyond the serial and model numbers came
+            // from sysfs, which the Identify data does not tell alike.
+            refusalNote = listedNumbersDifference(node, device->getProperties(), answered);
+            if (!refusalNote.empty()) {
+                MORV_LOG(info) << refusalNote;
+                return status::driveChangedWhileConfirming();
+            }
             return core::status::completedSuccessfully();
         }
         MORV_LOG(error) << "The identity of the controller of " << node << " is not answered: " << failure.getMessage();
@@ -634,16 +677,19 @@ core::Status NVMeFormat::checkIdentity() {
     if (!expectedIdentity.complete) {
         if (NamespaceUse::isKernelNode(node)) {
             MORV_LOG(warning) << "sysfs showed no identity of the controller of " << node << " at the confirmation";
-            refusalNote = listingDifference(node, device->getProperties(), ownIdentity);
         } else {
             refusalNote = node + " did not tell its identity when the format was confirmed, so it cannot be told to "
                                  "be the drive that was confirmed";
         }
     } else {
         refusalNote = identityDifference(node, expectedIdentity, ownIdentity);
-        if (refusalNote.empty()) {
-            refusalNote = listingDifference(node, device->getProperties(), ownIdentity);
-        }
+    }
+    // Then with everything the listing read of the drive.
+    if (refusalNote.empty()) {
+        refusalNote = listedNumbersDifference(node, device->getProperties(), ownIdentity);
+    }
+    if (refusalNote.empty()) {
+        refusalNote = listedIdentityDifference(node, device->getProperties(), ownIdentity);
     }
     if (!refusalNote.empty()) {
         MORV_LOG(info) << refusalNote;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "morv/core/Payload.h"
 #include "morv/core/Property.h"
 #include "morv/core/PropertyMap.h"
 #include "morv/core/Status.h"
@@ -111,11 +112,14 @@ public:
     // not formatted." when it differs, with a note that names both
     // ("/dev/nvme0n1 now answers as serial S2 model M2, not the drive that
     // was confirmed (serial S1 model M1)"), when its serial and model
-    // numbers are not those the listing read (the drive's properties), or
+    // numbers are not those the listing read (the drive's properties), nor
+    // its NQN (without one: its namespace's NGUID and EUI64) where the
+    // listing read it (see device_finders::nvme::keepListedIdentity), or
     // when the confirmation read no identity of a driver socket. An
     // identity that cannot be read again refuses as the controller's own
     // reads do; a kernel controller whose identity sysfs did not show at the
-    // confirmation is compared with the listing alone.
+    // confirmation is compared with the listing alone, through its Identify
+    // Controller data when sysfs shows none now either.
     void expectIdentity(device_finders::nvme::DriveIdentity identity);
 
     // One line on the last refusal that says more than its status: the use
@@ -189,6 +193,8 @@ private:
     bool formatAttributesAsked;
     std::optional<uint8_t> formatAttributes;
     core::Status formatAttributesFailure;
+    // The Identify Controller data that answer came in.
+    core::Payload controllerData;
     // What controllerAnswers found during the checks before a format.
     bool controllerAnswersAsked;
     core::Status controllerAnswersResult;

@@ -373,6 +373,8 @@ void keepOneNodePerNamespace(std::vector<std::unique_ptr<core::Device>>& devices
         }
         const NamespaceIdentity identity =
             isDriverPath(adminNode) ? driverIdentityOf(device) : kernelIdentityOf(device, subsystemOf);
+        // A drive acted on later must still answer as it was listed.
+        keepListedIdentity(device.getProperties(), identity.drive);
         const std::string key = identity.key();
         if (key.empty()) {
             MORV_LOG(info) << nodes.back() << " cannot be told apart from another drive's node; listed on its own";

@@ -8,6 +8,8 @@
 #include "morv/commands/nvme/Identify.h"
 #include "morv/core/CommandPath.h"
 #include "morv/core/CommandResult.h"
+#include "morv/core/DeviceAttributes.h"
+#include "morv/core/DeviceManager.h"
 #include "morv/core/Globals.h"
 #include "morv/core/Payload.h"
 #include "morv/core/PropertyMap.h"
@@ -174,15 +176,7 @@ namespace {
 bool controllerIdentity(core::CommandPath& adminPath, DriveIdentity& identity, std::string& firmwareRevision,
                         core::Status* failure) {
     const core::Payload controller = identifyData(adminPath, identifyControllerCns, 0, failure);
-    if (controller.getData() == nullptr) {
-        return false;
-    }
-    firmwareRevision = reportedText(controller.getData() + firmwareRevisionOffset, firmwareRevisionLength);
-    identity.serial = reportedText(controller.getData() + serialOffset, serialLength);
-    identity.model = reportedText(controller.getData() + modelOffset, modelLength);
-    const uint8_t* nqn = controller.getData() + subsystemNqnOffset;
-    identity.subsystemNqn = unpaddedNqn(std::string(reinterpret_cast<const char*>(nqn), subsystemNqnLength));
-    return true;
+    return controller.getData() != nullptr && controllerDataIdentity(controller, identity, firmwareRevision);
 }
 
 bool namespaceIdentifiers(core::CommandPath& adminPath, uint32_t nsid, DriveIdentity& identity,
@@ -197,6 +191,75 @@ bool namespaceIdentifiers(core::CommandPath& adminPath, uint32_t nsid, DriveIden
 }
 
 }  // namespace
+
+bool controllerDataIdentity(const core::Payload& data, DriveIdentity& identity, std::string& firmwareRevision) {
+    if (data.getData() == nullptr || data.getSize() < subsystemNqnOffset + subsystemNqnLength) {
+        return false;
+    }
+    firmwareRevision = reportedText(data.getData() + firmwareRevisionOffset, firmwareRevisionLength);
+    identity.serial = reportedText(data.getData() + serialOffset, serialLength);
+    identity.model = reportedText(data.getData() + modelOffset, modelLength);
+    const uint8_t* nqn = data.getData() + subsystemNqnOffset;
+    identity.subsystemNqn = unpaddedNqn(std::string(reinterpret_cast<const char*>(nqn), subsystemNqnLength));
+    return true;
+}
+
+namespace {
+
+// An identifier as a property of its number: the payload holds the number
+// lowest byte first, so the identifier's bytes go in reversed.
+template <size_t N>
+core::Property identifierProperty(const core::Property& definition, const std::array<uint8_t, N>& bytes) {
+    std::array<uint8_t, N> number;
+    std::reverse_copy(bytes.begin(), bytes.end(), number.begin());
+    return core::Property(definition, number.data(), static_cast<uint32_t>(N));
+}
+
+template <size_t N>
+bool identifierFrom(const core::PropertyMap& properties, const core::Property& definition,
+                    std::array<uint8_t, N>& bytes) {
+    const auto found = core::findProperty(properties, definition.getKey());
+    if (found == properties.end() || found->second.getValue().getSize() != N ||
+        found->second.getValue().getData() == nullptr) {
+        return false;
+    }
+    const uint8_t* number = found->second.getValue().getData();
+    std::reverse_copy(number, number + N, bytes.begin());
+    return true;
+}
+
+}  // namespace
+
+core::Property subsystemNqnAttribute() {
+    return core::Property("SubsystemNQN", "Subsystem NQN", core::property_types::string());
+}
+
+void keepListedIdentity(core::PropertyMap& properties, const DriveIdentity& identity) {
+    if (!identity.complete) {
+        return;
+    }
+    core::setProperty(properties, core::Property(subsystemNqnAttribute(), identity.subsystemNqn));
+    if (identity.subsystemNqn.empty()) {
+        core::setProperty(properties, identifierProperty(core::attributes::NGUID(), identity.guid));
+        core::setProperty(properties, identifierProperty(core::attributes::EUI64(), identity.eui));
+    }
+}
+
+bool listedIdentity(const core::PropertyMap& properties, DriveIdentity& identity) {
+    const auto nqn = core::findProperty(properties, subsystemNqnAttribute().getKey());
+    if (nqn == properties.end()) {
+        return false;
+    }
+    identity = DriveIdentity();
+    identity.subsystemNqn = core::getPropertyString(properties, subsystemNqnAttribute());
+    if (identity.subsystemNqn.empty() &&
+        (!identifierFrom(properties, core::attributes::NGUID(), identity.guid) ||
+         !identifierFrom(properties, core::attributes::EUI64(), identity.eui))) {
+        return false;
+    }
+    identity.complete = true;
+    return true;
+}
 
 bool readControllerIdentity(core::CommandPath& adminPath, DriveIdentity& identity) {
     std::string firmwareRevision;

@@ -17,11 +17,14 @@
 #include <map>
 #include <string>
 
+#include "morv/core/Property.h"
+#include "morv/core/PropertyMap.h"
 #include "morv/device_finders/linux/device_finder_nvme/NvmeSysfs.h"
 
 namespace morv {
 namespace core {
 class CommandPath;
+class Payload;
 class Status;
 }
 
@@ -64,6 +67,24 @@ struct DriveIdentity {
     enum class Change { none, untold, serialOrModel, subsystemNqn, namespaceIdentifiers };
     Change changeFrom(const DriveIdentity& earlier) const;
 };
+
+// The serial and model numbers, the NQN and the firmware revision of
+// Identify Controller data already read; false (nothing changed) when the
+// data is too short to hold them.
+bool controllerDataIdentity(const core::Payload& data, DriveIdentity& identity, std::string& firmwareRevision);
+
+// What the listing read of a drive's identity beyond the serial and model
+// numbers it keeps anyway stays with the drive's device, so that whoever acts
+// on the drive later can tell it is still the drive that was listed: the
+// subsystem's NQN (kept when empty too) and, without one, the namespace's
+// NGUID and EUI64 (the device attributes NGUID and EUI64, each the
+// identifier's bytes read as one number, the first byte the highest).
+// Nothing is kept of an incomplete identity.
+core::Property subsystemNqnAttribute();
+void keepListedIdentity(core::PropertyMap& properties, const DriveIdentity& identity);
+// The NQN and, without one, the NGUID and EUI64 kept by keepListedIdentity
+// (route, serial and model left empty); false when the listing kept none.
+bool listedIdentity(const core::PropertyMap& properties, DriveIdentity& identity);
 
 // The serial and model numbers and the NQN a controller reports in its
 // Identify Controller data, read through its admin path; asked a second time
