@@ -77,6 +77,10 @@ enum class Layout {
     // The driver's controller sockets nvme0 and nvme1, each with namespace
     // 1 of one drive that reports no NQN but one NGUID and EUI64.
     driverSharedNamespace,
+    // The driver's controller sockets nvme0 and nvme1, each with namespace
+    // 1 of a drive of its own: both report no NQN, and each namespace has
+    // an NGUID and EUI64 of its own.
+    driverOwnNamespaces,
 };
 
 struct Row {
@@ -134,18 +138,15 @@ public:
             controllers[0]->identity().subsystemNqn = row.nqns[0];
             controllers[1]->identity().subsystemNqn = row.nqns[1];
             break;
-        case Layout::driverSharedNamespace: {
-            morv::sim::SimNvmeNamespace shared = namespaceWith(1);
-            shared.namespaceGuid = {0x5A, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77,
-                                    0x88, 0x99, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0x01};
-            shared.extendedUniqueId = {0x5A, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07};
+        case Layout::driverSharedNamespace:
+        case Layout::driverOwnNamespaces:
             server = &rig.addDriverServer();
-            controllers.push_back(&rig.addNvmeController({shared}));
-            controllers.push_back(&rig.addNvmeController({shared}));
+            controllers.push_back(&rig.addNvmeController({identifiedNamespace(0)}));
+            controllers.push_back(
+                &rig.addNvmeController({identifiedNamespace(row.layout == Layout::driverOwnNamespaces ? 1 : 0)}));
             server->addController("nvme0", *controllers[0]);
             server->addController("nvme1", *controllers[1]);
             break;
-        }
         }
         for (size_t i = 0; i < controllers.size(); ++i) {
             morv::sim::SimNvmeController& controller = *controllers[i];
@@ -167,6 +168,15 @@ public:
     static morv::sim::SimNvmeNamespace namespaceWith(uint32_t nsid) {
         morv::sim::SimNvmeNamespace space;
         space.nsid = nsid;
+        return space;
+    }
+
+    // Namespace 1 of drive `unit`, with that drive's NGUID and EUI64.
+    static morv::sim::SimNvmeNamespace identifiedNamespace(uint8_t unit) {
+        morv::sim::SimNvmeNamespace space = namespaceWith(1);
+        space.namespaceGuid = {0x5A, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77,
+                               0x88, 0x99, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE, static_cast<uint8_t>(0x01 + unit)};
+        space.extendedUniqueId = {0x5A, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, static_cast<uint8_t>(0x07 + unit)};
         return space;
     }
 
@@ -324,6 +334,7 @@ const std::vector<Row> rows{
      false},
     {"DriverModelLineFeed", Layout::driverControllers, {nqn, nqn}, {serial, serial}, false, false,
      {model, modelLineFeed}},
+    {"DriverNoNqnOtherNamespaceIdentifiers", Layout::driverOwnNamespaces, {}, {serial, serial}, false, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, UpdateOncePerDrive, ::testing::ValuesIn(rows),
@@ -467,14 +478,16 @@ struct ChangeRow {
     // The line on standard error (without "<program>: "); empty: none.
     std::string note;
     // B's subsystem NQN; without one, the namespace's NGUID and EUI64 tell
-    // the drive (none here).
+    // the drive (none in the driverControllers layout).
     std::string nqnOfB = otherNqn;
+    // B's serial number; A's makes the identity alone tell B from A.
+    std::string serialOfB = otherSerial;
 };
 
 void PrintTo(const ChangeRow& row, std::ostream* out) { *out << row.name; }
 
 Row twoDrives(const ChangeRow& row) {
-    return Row{"", row.layout, {nqn, row.nqnOfB}, {serial, otherSerial}, false, false};
+    return Row{"", row.layout, {nqn, row.nqnOfB}, {serial, row.serialOfB}, false, false};
 }
 
 // A new controller of the driver under B's names, with namespace 2.
@@ -501,10 +514,19 @@ void renameKernelB(OncePerDriveMachine& m, const std::string& model, const std::
     morv::sim::writeControllerAttributes(m.rig.tree(), "nvme1", *m.controllers[1]);
 }
 
+// The kernel puts nvme1 in A's subsystem entry, with A's NQN.
+void joinKernelBToA(OncePerDriveMachine& m) {
+    ASSERT_EQ(std::remove(m.rig.tree().real("/sys/class/nvme-subsystem/nvme-subsys1/nvme1").c_str()), 0);
+    morv::sim::writeKernelSubsystem(m.rig.tree(), 0, nqn, {"nvme1"});
+    m.rig.tree().file("/sys/class/nvme/nvme1/subsysnqn", nqn + "\n");
+}
+
 const std::string bAsked =
     lines({rule, "Series:\t\t\t" + series, "Model:\t\t\t" + model, "Current Firmware:\t" + firmware, rule,
            "New Firmware:\t\t" + target, ""});
 const std::string listedB = "serial " + otherSerial + " model " + model;
+// B listed with A's serial and model numbers.
+const std::string listedTwinOfA = "serial " + serial + " model " + model;
 
 const ChangeRow changeRows[] = {
     {"DriverAnotherModel", Layout::driverControllers,
@@ -557,9 +579,7 @@ const ChangeRow changeRows[] = {
     {"KernelSecondPathOfA", Layout::kernelControllers,
      [](OncePerDriveMachine& m) {
          renameKernelB(m, model, serial, firmware);
-         ASSERT_EQ(std::remove(m.rig.tree().real("/sys/class/nvme-subsystem/nvme-subsys1/nvme1").c_str()), 0);
-         morv::sim::writeKernelSubsystem(m.rig.tree(), 0, nqn, {"nvme1"});
-         m.rig.tree().file("/sys/class/nvme/nvme1/subsysnqn", nqn + "\n");
+         joinKernelBToA(m);
      },
      Outcome::carried,
      "/dev/nvme1n2 now answers as the drive updated through index 0, not the drive that was listed (" + listedB +
@@ -578,14 +598,43 @@ const ChangeRow changeRows[] = {
      Outcome::refused,
      "/dev/nvme1n2 now reports subsystem NQN " + nqn + ".third, not " + otherNqn +
          " as listed; nothing was sent to it"},
+    // The drive has left its subsystem entry; its node still answers.
+    {"KernelSubsystemEntryGone", Layout::kernelControllers,
+     [](OncePerDriveMachine& m) {
+         ASSERT_EQ(std::remove(m.rig.tree().real("/sys/class/nvme-subsystem/nvme-subsys1/nvme1").c_str()), 0);
+     },
+     Outcome::refused,
+     "/dev/nvme1n2 no longer tells which drive it belongs to, as it did when it was listed; nothing was sent to "
+     "it"},
+    // B was listed with A's serial and model numbers: only the identity the
+    // listing read (the NQN, or without one the namespace's NGUID and
+    // EUI64) tells that a second path of A took B's names.
+    {"DriverSecondPathOfAListedWithItsNumbers", Layout::driverControllers,
+     [](OncePerDriveMachine& m) { restartB(m, model, serial, firmware, nqn); }, Outcome::carried,
+     driverSocket + "nvme1n2 now answers as the drive updated through index 0, not the drive that was listed (" +
+         listedTwinOfA + "); nothing was sent to it",
+     otherNqn, serial},
+    {"KernelSecondPathOfAListedWithItsNumbers", Layout::kernelControllers, joinKernelBToA, Outcome::carried,
+     "/dev/nvme1n2 now answers as the drive updated through index 0, not the drive that was listed (" +
+         listedTwinOfA + "); nothing was sent to it",
+     otherNqn, serial},
+    {"DriverNoNqnSecondPathOfAListedWithItsNumbers", Layout::driverOwnNamespaces,
+     [](OncePerDriveMachine& m) {
+         restartB(m, model, serial, firmware, "").setNamespaces({OncePerDriveMachine::identifiedNamespace(0)});
+     },
+     Outcome::carried,
+     driverSocket + "nvme1n1 now answers as the drive updated through index 0, not the drive that was listed (" +
+         listedTwinOfA + "); nothing was sent to it",
+     "", serial},
 };
 
-// The read again goes wrong `times` times in a row: on B's namespace socket
-// of the driver, or through the kernel's node.
-std::function<void(OncePerDriveMachine&)> spoilRead(Kind kind, int64_t value, unsigned times) {
+// The read again goes wrong `times` times in a row on B's namespace socket
+// of the driver: its Identify Controller, or (`later` 1) the Identify
+// Namespace that follows when B reports no NQN.
+std::function<void(OncePerDriveMachine&)> spoilRead(Kind kind, int64_t value, unsigned times, unsigned later = 0) {
     return [=](OncePerDriveMachine& m) {
         for (unsigned time = 0; time < times; ++time) {
-            m.server->scriptFault(wire::adminRequest, {kind, value, wire::identify, 0, driverSocket + "nvme1n2"});
+            m.server->scriptFault(wire::adminRequest, {kind, value, wire::identify, later, driverSocket + "nvme1n2"});
         }
         // A silent driver costs a moment, not the full wait.
         m.server->onSilence([&m](bool silent) { m.rig.platform().limitPollWaits(silent ? 300 : 0); });
@@ -615,22 +664,12 @@ const ChangeRow readRows[] = {
      unanswered},
     {"DriverReadLateTwice", Layout::driverControllers, spoilRead(Kind::silent, 0, 2), Outcome::refused, unanswered},
     // Without an NQN, the namespace's identifiers are read as well.
-    {"DriverNamespaceReadLostTwice", Layout::driverControllers,
-     [](OncePerDriveMachine& m) {
-         for (unsigned time = 0; time < 2; ++time) {
-             m.server->scriptFault(wire::adminRequest,
-                                   {Kind::closeMidRequest, 0, wire::identify, 1, driverSocket + "nvme1n2"});
-         }
-     },
+    {"DriverNamespaceReadLostTwice", Layout::driverControllers, spoilRead(Kind::closeMidRequest, 0, 2, 1),
      Outcome::refused,
      driverSocket +
          "nvme1n2 no longer tells which drive it belongs to, as it did when it was listed; nothing was sent to it",
      ""},
-    {"DriverNamespaceReadLostOnce", Layout::driverControllers,
-     [](OncePerDriveMachine& m) {
-         m.server->scriptFault(wire::adminRequest,
-                               {Kind::closeMidRequest, 0, wire::identify, 1, driverSocket + "nvme1n2"});
-     },
+    {"DriverNamespaceReadLostOnce", Layout::driverControllers, spoilRead(Kind::closeMidRequest, 0, 1, 1),
      Outcome::updated, "", ""},
     {"KernelReadFailsOnce", Layout::kernelControllers, failKernelRead({EIO}), Outcome::updated, ""},
     {"KernelReadFailsTwice", Layout::kernelControllers, failKernelRead({EIO, EIO}), Outcome::refused,
