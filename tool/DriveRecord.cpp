@@ -243,6 +243,11 @@ FirmwareTargetCheck DriveRecord::checkFirmwareTarget(const FirmwareTarget& liste
         check.difference = path + " did not answer when its identity was read again";
         return check;
     }
+    // A socket's controller that reports no NQN tells its drive by the
+    // namespace's Identify Namespace data: when that is not answered, the
+    // identity is unknown because the drive did not answer, not because it
+    // answered with one that tells nothing.
+    bool namespaceUnanswered = false;
     const std::string controller = kernelControllerName(listed.controller);
     if (!controller.empty()) {
         const std::string node = kernelNodeName(path);
@@ -258,16 +263,18 @@ FirmwareTargetCheck DriveRecord::checkFirmwareTarget(const FirmwareTarget& liste
                     ? morv::features::readUnsignedInput(device->getProperties(),
                                                         device_attributes::NamespaceId().getKey(), sizeof(uint32_t))
                     : 0;
-            check.target.identity.complete =
-                namespaceId != 0 && nvme_finder::readNamespaceIdentifiers(*route, static_cast<uint32_t>(namespaceId),
-                                                                          check.target.identity);
+            namespaceUnanswered = namespaceId != 0 && !nvme_finder::readNamespaceIdentifiers(
+                                                          *route, static_cast<uint32_t>(namespaceId),
+                                                          check.target.identity);
+            check.target.identity.complete = namespaceId != 0 && !namespaceUnanswered;
         }
     }
 
     const std::string serial = morv::core::strings::cleanAscii(reported.serial);
     const std::string model = morv::core::strings::cleanAscii(reported.model);
-    const std::string identityChange =
-        listed.identity.complete ? identityDifference(listed.identity, check.target.identity) : std::string();
+    const std::string identityChange = listed.identity.complete && !namespaceUnanswered
+                                           ? identityDifference(listed.identity, check.target.identity)
+                                           : std::string();
     check.otherDrive = serial != getSerialNumber() || model != getModelNumber() || !identityChange.empty();
     if (serial != getSerialNumber() || model != getModelNumber()) {
         check.difference = path + " now answers as serial " + shown(serial) + " model " + shown(model) +
@@ -276,6 +283,8 @@ FirmwareTargetCheck DriveRecord::checkFirmwareTarget(const FirmwareTarget& liste
     } else if (morv::core::strings::cleanAscii(revision) != getFirmware()) {
         check.difference = path + " now reports firmware revision " + shown(revision) + ", not " +
                            shown(getFirmware()) + " as listed";
+    } else if (listed.identity.complete && namespaceUnanswered) {
+        check.difference = path + " did not answer when its identity was read again";
     } else if (!identityChange.empty()) {
         check.difference = path + identityChange;
     }

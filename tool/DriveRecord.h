@@ -129,7 +129,9 @@ public:
     // namespace's Identify Namespace data when the controller reports no
     // NQN), compared with `listed`'s when that is complete. Each read is
     // asked a second time when its reply is lost, garbled, cut or late; a
-    // drive that answers neither is a difference too. Other drives are not
+    // drive that answers neither asking of its Identify Controller, or of
+    // the Identify Namespace that `listed`'s complete identity is compared
+    // with, is a difference too: it "did not answer". Other drives are not
     // read: `listed` comes back as it is, with no difference.
     FirmwareTargetCheck checkFirmwareTarget(const FirmwareTarget& listed) const;
 
