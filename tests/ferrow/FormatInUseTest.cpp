@@ -7,6 +7,7 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -719,6 +720,15 @@ TEST_F(FormatInUse, EachWayTheSystemUsesANamespaceRefusesTheFormat) {
         {"io_uring registered a deleted node under /dev", 0,
          [](Machine& m) { m.use.ioUring(4279, "ringd", {"/dev/disk0 (deleted)"}, ringAll, byPath); }, "1", inUse,
          "a file is registered with an io_uring of ringd (pid 4279) as /dev/disk0 (deleted)" + untold},
+        // Another node has the name now: what was registered is not it.
+        {"io_uring registered a deleted node under /dev whose name another node has under its root", 0,
+         [](Machine& m) {
+             m.use.rootOf(4279, "/var/lib/ctr");
+             m.rig.tree().node("/var/lib/ctr/dev/disk0");
+             m.rig.platform().presentAsBlockDevice("/var/lib/ctr/dev/disk0", makedev(8, 16));
+             m.use.ioUring(4279, "ringd", {"/dev/disk0 (deleted)"}, ringAll, byPath);
+         },
+         "1", inUse, "a file is registered with an io_uring of ringd (pid 4279) as /dev/disk0 (deleted)" + untold},
         {"io_uring registered a node under /dev that does not resolve here", 0,
          [](Machine& m) { m.use.ioUring(4279, "ringd", {"/dev/vault/disk0"}, ringAll, byPath); }, "1", inUse,
          "a file is registered with an io_uring of ringd (pid 4279) as /dev/vault/disk0" + untold},
