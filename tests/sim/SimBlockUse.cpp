@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -320,6 +322,20 @@ std::string escapedPath(const std::string& path) {
     return text;
 }
 
+// A line of /proc/PID/maps for a ring's mapping of one page at `start`,
+// `offset` into the ring, as the kernel prints it: the path starts at
+// column 73 on a 64-bit machine.
+std::string ringMapping(uint64_t start, uint64_t offset, unsigned inode) {
+    char head[80];
+    std::snprintf(head, sizeof head, "%08llx-%08llx rw-s %08llx 00:0e %u ", static_cast<unsigned long long>(start),
+                  static_cast<unsigned long long>(start + 0x1000), static_cast<unsigned long long>(offset), inode);
+    std::string line = head;
+    if (line.size() < 72) {
+        line.resize(72, ' ');
+    }
+    return line + " anon_inode:[io_uring]";
+}
+
 // The head of a ring's fdinfo, as every kernel prints it.
 std::string ringHead(unsigned inode) {
     return "pos:\t0\nflags:\t02000002\nmnt_id:\t15\nino:\t" + std::to_string(inode) + "\n";
@@ -381,11 +397,9 @@ void SimBlockUse::busyRing(int pid, size_t reads) {
     });
 }
 
-void SimBlockUse::anotherRing(int pid, unsigned inode, int descriptor) {
+void SimBlockUse::anotherRing(int pid, unsigned inode, int descriptor, const std::vector<uint64_t>& offsets) {
     const std::string directory = "/proc/" + std::to_string(pid);
-    mapLines[pid].push_back("7f3b00000000-7f3b00001000 rw-s 00000000 00:0e " + std::to_string(inode) +
-                            "                       anon_inode:[io_uring]");
-    writeMaps(pid);
+    mapRing(pid, inode, offsets);
     if (descriptor > 0) {
         const std::string fd = std::to_string(descriptor);
         rig.tree().symlink(directory + "/fd/" + fd, "/sim/anon_inode");
@@ -393,6 +407,13 @@ void SimBlockUse::anotherRing(int pid, unsigned inode, int descriptor) {
         rig.tree().file(directory + "/fdinfo/" + fd, ringHead(inode) + ringCounters(0) +
                                                          "UserFiles:\t0\nUserBufs:\t0\nPollList:\nCqOverflowList:\n");
     }
+}
+
+void SimBlockUse::mapRing(int pid, unsigned inode, const std::vector<uint64_t>& offsets) {
+    for (const uint64_t offset : offsets) {
+        mapLines[pid].push_back(ringMapping(0x7f3b00000000ull + 0x1000ull * ringMappings++, offset, inode));
+    }
+    writeMaps(pid);
 }
 
 void SimBlockUse::mapFile(int pid, const std::string& path) {
@@ -405,19 +426,24 @@ void SimBlockUse::rootOf(int pid, const std::string& directory) {
     rig.tree().symlink("/proc/" + std::to_string(pid) + "/root", directory);
 }
 
-void SimBlockUse::ringWithoutDescriptor(int pid, const std::string& name) {
+void SimBlockUse::ringWithoutDescriptor(int pid, const std::string& name, const std::vector<uint64_t>& offsets) {
     process(pid, name, {});
     std::vector<std::string>& lines = mapLines[pid];
-    lines.insert(lines.begin(),
-                 {"55d0c0a00000-55d0c0a21000 r-xp 00000000 08:01 1311 /usr/bin/ringd",
-                  "7f3c00000000-7f3c00001000 rw-s 00000000 00:0e 1044                       anon_inode:[io_uring]",
-                  "7f3c00001000-7f3c00002000 rw-s 10000000 00:0e 1044                       anon_inode:[io_uring]"});
+    lines.push_back("55d0c0a00000-55d0c0a21000 r-xp 00000000 08:01 1311                       /usr/bin/ringd");
+    for (size_t i = 0; i < offsets.size(); ++i) {
+        lines.push_back(ringMapping(0x7f3c00000000ull + 0x1000ull * i, offsets[i], 1044));
+    }
     writeMaps(pid);
 }
 
 void SimBlockUse::writeMaps(int pid) {
+    // In the order of their addresses, as the kernel lists them.
+    std::vector<std::string>& lines = mapLines[pid];
+    std::stable_sort(lines.begin(), lines.end(), [](const std::string& a, const std::string& b) {
+        return std::stoull(a, nullptr, 16) < std::stoull(b, nullptr, 16);
+    });
     std::string maps;
-    for (const std::string& line : mapLines[pid]) {
+    for (const std::string& line : lines) {
         maps += line + "\n";
     }
     maps += "7ffd5e1c0000-7ffd5e1e1000 rw-p 00000000 00:00 0                          [stack]\n";

@@ -7,6 +7,9 @@
 // the nodes and sysfs entries a Rig has made.
 #pragma once
 
+#include <linux/io_uring.h>
+
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -138,20 +141,29 @@ public:
     // pos, flags, mnt_id and ino), as a kernel prints a busy ring, until
     // `reads` reads have been made (none: always).
     void busyRing(int pid, size_t reads = static_cast<size_t>(-1));
-    // Another ring of the process, mapped with `inode` (1044: the inode
-    // the kernel gives every ring), and with `descriptor` > 0 a descriptor
-    // of it that registered no file.
-    void anotherRing(int pid, unsigned inode, int descriptor);
+    // Another ring of the process, mapped at these offsets with `inode`
+    // (1044, the inode of the ring ioUring makes: the inode a kernel that
+    // gives every ring one inode gives them all), and with `descriptor` > 0
+    // a descriptor of it that registered no file.
+    void anotherRing(int pid, unsigned inode, int descriptor, const std::vector<uint64_t>& offsets = {0});
+    // Mappings of a ring with `inode` in the process, one at each of these
+    // offsets: the ring's submission ring at 0, its completion ring
+    // (IORING_OFF_CQ_RING), its submission entries (IORING_OFF_SQES),
+    // provided-buffer rings and regions beyond. Printed as the kernel prints
+    // them, each at an address of its own.
+    void mapRing(int pid, unsigned inode, const std::vector<uint64_t>& offsets);
     // A mapping of the file `path` (a name of any text) in /proc/<pid>/maps.
     void mapFile(int pid, const std::string& path);
     // The process's root (/proc/<pid>/root) is `directory`, as a program in
     // a container of its own sees the machine.
     void rootOf(int pid, const std::string& directory);
     //
-    // Process `pid` whose io_uring's own descriptor was registered with the
-    // ring and closed: no descriptor of its refers to the ring, only its
-    // mappings (/proc/<pid>/maps) show it.
-    void ringWithoutDescriptor(int pid, const std::string& name);
+    // Process `pid` whose io_uring's own descriptor was closed, or
+    // registered with the ring and closed (the kernel shows both alike): no
+    // descriptor of its refers to the ring, only its mappings
+    // (/proc/<pid>/maps, with inode 1044) at these offsets show it.
+    void ringWithoutDescriptor(int pid, const std::string& name,
+                               const std::vector<uint64_t>& offsets = {0, IORING_OFF_SQES});
     // Process `pid` with a descriptor (fd 4) whose file cannot be stat'ed
     // (EACCES, as root meets a user's own FUSE mount), on mount 91 of its
     // mount table, mounted with these per-mount options.
@@ -205,6 +217,8 @@ private:
     Rig& rig;
     std::map<int, RingTable> rings;
     std::map<int, std::vector<std::string>> mapLines;
+    // How many ring mappings mapRing has made, for the next one's address.
+    unsigned ringMappings = 0;
     std::map<std::string, std::string> numbers;
     std::vector<std::string> mountLines;
     std::string procLine;

@@ -290,6 +290,11 @@ void SimulatedPlatform::presentRings(RingForm form) {
     ringForm = form;
 }
 
+void SimulatedPlatform::presentRingInodes(RingInodes inodes) {
+    std::lock_guard<std::mutex> lock(mutex);
+    ringInodes = inodes;
+}
+
 unsigned SimulatedPlatform::ringsSetUp() const {
     std::lock_guard<std::mutex> lock(mutex);
     return ringCount;
@@ -297,7 +302,13 @@ unsigned SimulatedPlatform::ringsSetUp() const {
 
 void SimulatedPlatform::writeRingInfo(int fd, const std::string& files) {
     ::mkdir(systemPath("/proc/self/fdinfo").c_str(), 0755);
-    const std::string info = "pos:\t0\nflags:\t02000002\nmnt_id:\t15\nino:\t" + std::to_string(2000 + fd) +
+    bool shared;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        shared = ringInodes == RingInodes::shared;
+    }
+    const std::string info = "pos:\t0\nflags:\t02000002\nmnt_id:\t15\nino:\t" +
+                             std::to_string(shared ? 1044 : 2000 + fd) +
                              "\nSqMask:\t0x0\nSqHead:\t0\nSqTail:\t0\nCachedSqHead:\t0\nCqMask:\t0x1\nCqHead:\t0\n"
                              "CqTail:\t0\nCachedCqTail:\t0\nSQEs:\t0\nCQEs:\t0\n" +
                              files + "UserBufs:\t0\nPollList:\nCqOverflowList:\n";

@@ -117,6 +117,12 @@ public:
     // (ENOSYS: a kernel without io_uring).
     enum class RingForm { listsEmptySlots, leavesEmptySlotsOut, none };
     void presentRings(RingForm form);
+    // How the kernel numbers the inodes of rings: each ring an inode of its
+    // own (the default: this process's rings show 2000 plus their
+    // descriptor in their fdinfo's "ino:"), or every ring the one inode
+    // 1044, as older kernels do.
+    enum class RingInodes { eachItsOwn, shared };
+    void presentRingInodes(RingInodes inodes);
     // The rings this process has set up so far.
     unsigned ringsSetUp() const;
 
@@ -234,6 +240,7 @@ private:
     std::map<std::string, std::function<void(unsigned)>> openActions;
     std::map<std::string, unsigned> openCounts;
     RingForm ringForm = RingForm::listsEmptySlots;
+    RingInodes ringInodes = RingInodes::eachItsOwn;
     unsigned ringCount = 0;
     void writeRingInfo(int fd, const std::string& files);
     // The errno an access to `path` is refused with; 0 when it is not.
