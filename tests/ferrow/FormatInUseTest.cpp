@@ -7,6 +7,7 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <linux/io_uring.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
@@ -38,6 +39,14 @@ const std::string question = "Proceed with the format? (Y|N): ";
 // FNA bits: a format reaches every namespace; a secure erase does.
 constexpr uint8_t formatsAll = 0x1;
 constexpr uint8_t erasesAll = 0x2;
+
+// Where a program maps an io_uring besides its submission ring (offset 0):
+// the completion ring, the submission entries, the provided-buffer ring of
+// buffer group 0 and a region of the ring.
+constexpr uint64_t cqRing = IORING_OFF_CQ_RING;
+constexpr uint64_t sqEntries = IORING_OFF_SQES;
+constexpr uint64_t bufferRing = 0x80000000;
+constexpr uint64_t region = 0x20000000;
 
 struct Machine {
     Machine() {
@@ -119,6 +128,24 @@ std::vector<std::string> heldExclusively(Machine& machine) {
     return held;
 }
 
+// The kernel gives every io_uring one inode, as older kernels do.
+void oneInodeForEveryRing(Machine& machine) {
+    machine.rig.platform().presentRingInodes(morv::sim::SimulatedPlatform::RingInodes::shared);
+}
+
+// A hundred io_urings in program 4277, each with a descriptor and mapped at
+// every offset; ring 1 has registered the other namespace.
+void hundredRings(Machine& machine, bool oneInode) {
+    if (oneInode) {
+        oneInodeForEveryRing(machine);
+    }
+    machine.use.ioUring(4277, "ringd", {"nvme1n3"});
+    machine.use.mapRing(4277, 1044, {cqRing});
+    for (unsigned i = 1; i < 100; ++i) {
+        machine.use.anotherRing(4277, oneInode ? 1044 : 1044 + i, static_cast<int>(5 + i), {0, cqRing, sqEntries});
+    }
+}
+
 class FormatInUse : public ::testing::Test {
 protected:
     void SetUp() override { setenv("TERM", "dumb", 1); }
@@ -162,6 +189,8 @@ TEST_F(FormatInUse, EachWayTheSystemUsesANamespaceRefusesTheFormat) {
         "the kernel's SCSI target is loaded, but its configuration (/sys/kernel/config/target/core/";
     const std::string busyRing =
         "program ringd (pid 4275) keeps an io_uring busy whose registered files cannot be read" + unknownUse;
+    const std::string ringUnread =
+        "program ringd (pid 4274) uses an io_uring whose registered files cannot be read" + unknownUse;
     const int self = static_cast<int>(getpid());
     const size_t ringAll = static_cast<size_t>(-1);
     const bool byPath = true;
@@ -683,10 +712,89 @@ TEST_F(FormatInUse, EachWayTheSystemUsesANamespaceRefusesTheFormat) {
          "1", inUse, "program ringd (pid 4277) uses an io_uring whose registered files cannot be read" + unknownUse},
         {"second io_uring only mapped, counted on a shared inode", 0,
          [](Machine& m) {
+             oneInodeForEveryRing(m);
              m.use.ioUring(4277, "ringd", {"nvme1n3"});
              m.use.anotherRing(4277, 1044, 0);
          },
          "1", inUse, "program ringd (pid 4277) uses an io_uring whose registered files cannot be read" + unknownUse},
+        // Any mapping left keeps a ring and what it registered, at whichever
+        // offset: mapping the completion ring gives the whole ring where the
+        // kernel maps both rings as one.
+        {"io_uring mapped only at its completion ring and entries, descriptor closed, each ring its own inode", 0,
+         [](Machine& m) { m.use.ringWithoutDescriptor(4274, "ringd", {cqRing, sqEntries}); }, "1", inUse,
+         ringUnread},
+        {"io_uring mapped only at its completion ring and entries, descriptor registered with it and closed, one "
+         "inode for every ring",
+         0,
+         [](Machine& m) {
+             oneInodeForEveryRing(m);
+             m.use.ringWithoutDescriptor(4274, "ringd", {cqRing, sqEntries});
+         },
+         "1", inUse, ringUnread},
+        {"io_uring mapped only at its entries, each ring its own inode", 0,
+         [](Machine& m) { m.use.ringWithoutDescriptor(4274, "ringd", {sqEntries}); }, "1", inUse, ringUnread},
+        {"io_uring mapped only at its entries, one inode for every ring", 0,
+         [](Machine& m) {
+             oneInodeForEveryRing(m);
+             m.use.ringWithoutDescriptor(4274, "ringd", {sqEntries});
+         },
+         "1", inUse, ringUnread},
+        {"second io_uring only mapped at its completion ring and entries, by its own inode", 0,
+         [](Machine& m) {
+             m.use.ioUring(4277, "ringd", {"nvme1n3"});
+             m.use.mapRing(4277, 1045, {cqRing, sqEntries});
+         },
+         "1", inUse, "program ringd (pid 4277) uses an io_uring whose registered files cannot be read" + unknownUse},
+        {"second io_uring only mapped at its completion ring and entries, counted on a shared inode", 0,
+         [](Machine& m) {
+             oneInodeForEveryRing(m);
+             m.use.ioUring(4277, "ringd", {"nvme1n3"});
+             m.use.mapRing(4277, 1044, {cqRing, sqEntries});
+         },
+         "1", inUse, "program ringd (pid 4277) uses an io_uring whose registered files cannot be read" + unknownUse},
+        // Where each ring has an inode of its own, mappings of one inode are
+        // of one ring, however often it is mapped; where the tool cannot
+        // tell, they are counted.
+        {"io_uring mapped twice at offset 0 with its descriptor, each ring its own inode", 0,
+         [](Machine& m) {
+             m.use.ioUring(4277, "ringd", {"nvme1n3"});
+             m.use.mapRing(4277, 1044, {0});
+         },
+         "1", completed, ""},
+        {"io_uring mapped twice at offset 0 with its descriptor, on a kernel without io_uring for this tool", 0,
+         [](Machine& m) {
+             m.rig.platform().presentRings(morv::sim::SimulatedPlatform::RingForm::none);
+             m.use.ioUring(4277, "ringd", {"nvme1n3"});
+             m.use.mapRing(4277, 1044, {0});
+         },
+         "1", inUse, "program ringd (pid 4277) uses an io_uring whose registered files cannot be read" + unknownUse},
+        {"io_uring mapped at every offset with its descriptor, each ring its own inode", 0,
+         [](Machine& m) {
+             m.use.ioUring(4277, "ringd", {"nvme1n3"});
+             m.use.mapRing(4277, 1044, {cqRing, bufferRing, region});
+         },
+         "1", completed, ""},
+        {"io_uring of unrelated files mapped at every offset with its descriptor, one inode for every ring", 0,
+         [](Machine& m) {
+             oneInodeForEveryRing(m);
+             m.use.ioUring(4277, "ringd", {"nvme1n3", "/var/log/syslog"}, ringAll, byPath);
+             m.use.mapRing(4277, 1044, {cqRing, bufferRing, region});
+         },
+         "1", completed, ""},
+        {"idle io_urings mapped at every offset in three programs, one inode for every ring", 0,
+         [](Machine& m) {
+             oneInodeForEveryRing(m);
+             m.rig.platform().presentRings(morv::sim::SimulatedPlatform::RingForm::leavesEmptySlotsOut);
+             for (const int pid : {4276, 4277, 4278}) {
+                 m.use.ioUring(pid, "ringd", {}, ringAll, byPath);
+                 m.use.mapRing(pid, 1044, {cqRing, bufferRing});
+             }
+         },
+         "1", completed, ""},
+        {"a hundred io_urings in one program, each ring its own inode", 0,
+         [](Machine& m) { hundredRings(m, false); }, "1", completed, ""},
+        {"a hundred io_urings in one program, one inode for every ring", 0,
+         [](Machine& m) { hundredRings(m, true); }, "1", completed, ""},
         {"two io_urings with descriptors, each with its own inode", 0,
          [](Machine& m) {
              m.use.ioUring(4277, "ringd", {"nvme1n3"});
@@ -1093,6 +1201,41 @@ TEST_F(FormatInUse, TheKernelsFormOfRingFilesIsLearntOncePerCheckAndOnlyWhenARin
         machine.rig.platform().presentRings(row.form);
         machine.use.ioUring(4276, "ringd", row.files, static_cast<size_t>(-1), true);
         machine.use.ioUring(4277, "ringd", row.files, static_cast<size_t>(-1), true);
+
+        const ConsoleRun run = runFerrowWith({"-drive_index", "0", "-format", "1"}, "y\n");
+
+        expectOutcome(run, row.result, row.result == completed ? 1 : 0, machine);
+        EXPECT_EQ(row.ringsSetUp, machine.rig.platform().ringsSetUp());
+    }
+}
+
+TEST_F(FormatInUse, HowTheKernelNumbersRingsIsLearntOncePerCheckAndOnlyWhenACountNeedsIt) {
+    using RingInodes = morv::sim::SimulatedPlatform::RingInodes;
+    struct Row {
+        const char* name;
+        RingInodes inodes;
+        // Each program maps its ring at offset 0 once more.
+        bool mappedTwice;
+        std::string result;
+        unsigned ringsSetUp;
+    };
+    const Row rows[] = {
+        // Before the question and after the answer, for both programs' rings.
+        {"rings mapped twice, each its own inode", RingInodes::eachItsOwn, true, completed, 4},
+        // Refused at the first check.
+        {"rings mapped twice, one inode for every ring", RingInodes::shared, true, inUse, 2},
+        {"rings mapped once at each offset", RingInodes::shared, false, completed, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Machine machine;
+        machine.kernelDrives(true);
+        machine.rig.platform().presentRingInodes(row.inodes);
+        for (const int pid : {4276, 4277}) {
+            machine.use.ioUring(pid, "ringd", {"nvme1n3"});
+            machine.use.mapRing(pid, 1044, row.mappedTwice ? std::vector<uint64_t>{0, cqRing}
+                                                           : std::vector<uint64_t>{cqRing});
+        }
 
         const ConsoleRun run = runFerrowWith({"-drive_index", "0", "-format", "1"}, "y\n");
 

@@ -33,6 +33,16 @@ public:
     // this process and reading how the kernel lists it.
     Form form();
 
+    // How the kernel numbers the inodes of rings (the inode column of their
+    // mappings in /proc/PID/maps and their fdinfo's "ino:"): each ring an
+    // inode of its own; every ring one inode, as older kernels do; or it
+    // could not be found out.
+    enum class Inodes { eachRingItsOwn, shared, untold };
+
+    // Found once, by setting up two rings of this process side by side and
+    // comparing their inodes.
+    Inodes inodes();
+
     // A new look begins.
     void nextLook() { ++look; }
 
@@ -44,6 +54,8 @@ public:
 private:
     bool probed = false;
     Form found = Form::untold;
+    bool inodesProbed = false;
+    Inodes inodesFound = Inodes::untold;
     unsigned look = 0;
     std::map<std::string, std::pair<unsigned, std::string>> seen;
 };

@@ -343,17 +343,23 @@ private:
     }
 
     // Every ring the program has mapped must have a descriptor in one of
-    // its tables; one without (closed, or registered with a ring and
+    // its tables; one without (closed, or registered with the ring and
     // closed) keeps its registered files, which then cannot be read. A ring
-    // shows in /proc/PID/maps as mappings whose path is exactly
-    // ioUringLink, its submission ring at offset 0. Where each ring has an
-    // inode of its own they are matched by inode; where the kernel gives
-    // every ring one inode, the rings mapped with it are counted against
-    // the descriptors of rings with it.
+    // shows in /proc/PID/maps as mappings whose path is exactly ioUringLink,
+    // at whichever offsets the program mapped it (its submission ring at 0,
+    // its completion ring, its submission entries, provided-buffer rings,
+    // regions): any one of them keeps the ring, and the files registered
+    // with it, alive. Where each ring has an inode of its own, every inode
+    // mapped needs a descriptor with it. Where the kernel gives every ring
+    // one inode, the rings mapped with it are taken to be the most mappings
+    // at any one offset, and must not outnumber the descriptors with it.
+    // Only an inode that has descriptors, but fewer than that count, needs
+    // to know which form the kernel has; one it cannot tell is counted.
     ProgramLook ringsWithoutDescriptor(std::string& use) {
         TableLines table(directory + "/maps");
         std::string line;
-        std::map<std::string, unsigned> mapped;
+        // By inode, how many ring mappings each offset has.
+        std::map<std::string, std::map<std::string, unsigned>> mapped;
         while (table.next(line)) {
             std::istringstream fields(line);
             std::string range, permissions, offset, device, inode;
@@ -361,24 +367,37 @@ private:
                 continue;
             }
             const size_t at = line.find_first_not_of(" \t", static_cast<size_t>(fields.tellg()));
-            if (at != std::string::npos && line.compare(at, std::string::npos, ioUringLink) == 0 &&
-                offset.find_first_not_of('0') == std::string::npos) {
-                ++mapped[inode];
+            if (at != std::string::npos && line.compare(at, std::string::npos, ioUringLink) == 0) {
+                ++mapped[inode][offset];
             }
         }
         if (!table.whole()) {
             return failed(table.failure(), "memory map", use);
         }
+        bool outnumbered = false;
         for (const auto& ring : mapped) {
-            const auto described = ringDescriptors.find(ring.first);
-            if (described == ringDescriptors.end() || described->second < ring.second) {
-                use = "program " + program() +
-                      " uses an io_uring whose registered files cannot be read, so whether the drive is in use "
-                      "is unknown";
-                return ProgramLook::unknown;
+            unsigned most = 0;
+            for (const auto& offset : ring.second) {
+                most = std::max(most, offset.second);
             }
+            const auto described = ringDescriptors.find(ring.first);
+            const unsigned descriptors = described == ringDescriptors.end() ? 0 : described->second;
+            if (descriptors == 0) {
+                return ringUntold(use);
+            }
+            outnumbered = outnumbered || descriptors < most;
+        }
+        if (outnumbered && rings.inodes() != RingLooks::Inodes::eachRingItsOwn) {
+            return ringUntold(use);
         }
         return ProgramLook::nothing;
+    }
+
+    // A ring mapped without a descriptor to read its registered files by.
+    ProgramLook ringUntold(std::string& use) const {
+        use = "program " + program() +
+              " uses an io_uring whose registered files cannot be read, so whether the drive is in use is unknown";
+        return ProgramLook::unknown;
     }
 
     // A descriptor whose file cannot be stat'ed (for `error`) holds no
@@ -605,7 +624,54 @@ RingLooks::Form probeRingForm() {
     return form;
 }
 
+// How the kernel numbers rings' inodes, from two rings of this process
+// open at once (a ring's inode number may be given again once it is
+// closed): their fdinfo's "ino:" tells, or, where fdinfo has none, the
+// inode their descriptors stat with, as the look at a program takes it.
+RingLooks::Inodes probeRingInodes() {
+    platform::Platform& system = platform::current();
+    int ring[2] = {-1, -1};
+    std::string inode[2];
+    for (size_t i = 0; i < 2; ++i) {
+        struct io_uring_params parameters {};
+        ring[i] = system.ioUringSetup(1, parameters);
+        if (ring[i] < 0) {
+            MORV_LOG(info) << "Cannot set up an io_uring to learn how the kernel numbers the inodes of rings: "
+                           << core::errorText(errno);
+            break;
+        }
+        const std::string descriptor = std::to_string(ring[i]);
+        const RingReading reading = readRing("/proc/self/fdinfo/" + descriptor);
+        struct stat st {};
+        if (reading.whole && !reading.inode.empty()) {
+            inode[i] = reading.inode;
+        } else if (system.stat("/proc/self/fd/" + descriptor, st) == 0) {
+            inode[i] = std::to_string(st.st_ino);
+        } else {
+            MORV_LOG(info) << "Cannot read the inode of an io_uring of this process: " << core::errorText(errno);
+            break;
+        }
+    }
+    for (const int each : ring) {
+        if (each >= 0) {
+            system.close(each);
+        }
+    }
+    if (inode[0].empty() || inode[1].empty()) {
+        return RingLooks::Inodes::untold;
+    }
+    return inode[0] != inode[1] ? RingLooks::Inodes::eachRingItsOwn : RingLooks::Inodes::shared;
+}
+
 }  // namespace
+
+RingLooks::Inodes RingLooks::inodes() {
+    if (!inodesProbed) {
+        inodesProbed = true;
+        inodesFound = probeRingInodes();
+    }
+    return inodesFound;
+}
 
 RingLooks::Form RingLooks::form() {
     if (!probed) {
