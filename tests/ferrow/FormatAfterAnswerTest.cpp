@@ -57,16 +57,17 @@ const std::string serial = "VXN0000000000000000C";
 
 struct Machine {
     // `fna`: by default the format reaches both namespaces, and the
-    // confirmation asks the controller before the question too.
-    explicit Machine(Reach reach, uint8_t fna = formatsAll) {
+    // confirmation asks the controller before the question too. `count`:
+    // the drive's namespaces, the first or both.
+    explicit Machine(Reach reach, uint8_t fna = formatsAll, size_t count = 2) : count(count) {
         programs.add("lsb_release", "Distributor ID:\tLinux\n");
         programs.add("uname", "6.1.0\n");
         if (reach == Reach::kernel) {
-            n = &rig.addNvmeDrive(0, namespaces());
+            n = &rig.addNvmeDrive(0, namespaces(count));
             use.subsystem(0, {"nvme0"});
         } else {
             server = &rig.addDriverServer();
-            n = &rig.addNvmeController(namespaces());
+            n = &rig.addNvmeController(namespaces(count));
             server->addController("nvme0", *n);
         }
         n->identity().modelNumber = model;
@@ -77,10 +78,12 @@ struct Machine {
         }
     }
 
-    static std::vector<morv::sim::SimNvmeNamespace> namespaces() {
+    static std::vector<morv::sim::SimNvmeNamespace> namespaces(size_t count = 2) {
         morv::sim::SimNvmeNamespace first, second;
         second.nsid = 2;
-        return {first, second};
+        std::vector<morv::sim::SimNvmeNamespace> spaces{first, second};
+        spaces.resize(count);
+        return spaces;
     }
 
     // Another controller with the drive's namespace ids and FNA, and this
@@ -88,7 +91,7 @@ struct Machine {
     // first namespace reports an NGUID of `guidByte` bytes (0: none).
     morv::sim::SimNvmeController& restartAs(const std::string& newSerial, const std::string& newModel,
                                             uint8_t guidByte = 0) {
-        std::vector<morv::sim::SimNvmeNamespace> spaces = namespaces();
+        std::vector<morv::sim::SimNvmeNamespace> spaces = namespaces(count);
         spaces[0].namespaceGuid.fill(guidByte);
         morv::sim::SimNvmeController& other = rig.addNvmeController(spaces);
         other.identity() = n->identity();
@@ -121,6 +124,7 @@ struct Machine {
         return false;
     }
 
+    const size_t count;
     morv::test::FakeCommands programs;
     morv::sim::Rig rig;
     morv::sim::SimBlockUse use{rig};
@@ -602,6 +606,9 @@ TEST_F(FormatAfterAnswer, ADriveWithTheListedSerialAndModelButAnotherIdentityIsN
         std::vector<std::string> arguments;
         Change change;
         std::string note;
+        // The drive's namespaces: with one, the listing finds one node of
+        // the drive.
+        size_t count = 2;
     };
     const std::vector<std::string> byIndex{"-drive_index", "0", "-format", "1"};
     const std::vector<std::string> bySerial{"-drive_serial", serial, "-format", "1"};
@@ -637,10 +644,27 @@ TEST_F(FormatAfterAnswer, ADriveWithTheListedSerialAndModelButAnotherIdentityIsN
              ", not the drive that was confirmed (NQN nqn.2026-01.example.sim:subsystem0)"},
         {"kernel: nothing changes", Reach::kernel, formatsAll, byIndex,
          [](Machine&, morv::sim::SimNvmeController&) {}, ""},
+        {"driver, one namespace: a drive with an NQN takes the sockets", Reach::driver, formatsAll, byIndex,
+         [=](Machine& m, morv::sim::SimNvmeController&) { m.restartAs(serial, model).identity().subsystemNqn = otherNqn; },
+         driverNode + " now answers with NQN " + otherNqn + ", not the drive that was confirmed (NQN (none))", 1},
+        {"driver, one namespace, no NQN: a drive with another NGUID takes the sockets", Reach::driver, 0, bySerial,
+         [](Machine& m, morv::sim::SimNvmeController&) { m.restartAs(serial, model, 0xC3); },
+         driverNode + " now answers with NGUID c3c3c3c3c3c3c3c3c3c3c3c3c3c3c3c3 EUI64 0000000000000000, not the "
+                      "drive that was confirmed (NGUID 00000000000000000000000000000000 EUI64 0000000000000000)",
+         1},
+        {"driver, one namespace: the drive listed takes the sockets again", Reach::driver, formatsAll, byIndex,
+         [](Machine& m, morv::sim::SimNvmeController&) { m.restartAs(serial, model); }, "", 1},
+        {"kernel, one namespace: another drive's subsystem takes nvme0", Reach::kernel, formatsAll, byIndex,
+         [=](Machine& m, morv::sim::SimNvmeController&) {
+             m.rig.tree().file("/sys/class/nvme-subsystem/nvme-subsys0/subsysnqn", otherNqn + "\n");
+         },
+         "/dev/nvme0n1 now answers with NQN " + otherNqn +
+             ", not the drive that was confirmed (NQN nqn.2026-01.example.sim:subsystem0)",
+         1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Machine machine(row.reach, row.fna);
+        Machine machine(row.reach, row.fna, row.count);
         std::string block;
         const unsigned listing = identifiesWhile(*machine.n, [&block] { block = blockOfDrive(); });
         ASSERT_GT(listing, 0u);
@@ -649,8 +673,9 @@ TEST_F(FormatAfterAnswer, ADriveWithTheListedSerialAndModelButAnotherIdentityIsN
 
         const ConsoleRun run = runFerrowWith(row.arguments, "y\n");
 
-        expectOutcome(run, machine, confirmation(row.reach, row.fna), block, row.note.empty() ? completed : changed,
-                      row.note);
+        // One namespace is all a format can erase.
+        expectOutcome(run, machine, confirmation(row.reach, row.count == 1 ? 0 : row.fna), block,
+                      row.note.empty() ? completed : changed, row.note);
     }
 }
 

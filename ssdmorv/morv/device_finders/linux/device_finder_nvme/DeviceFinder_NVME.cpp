@@ -355,9 +355,11 @@ bool lowerNode(const std::string& a, const std::string& b) {
 // node of each namespace stays, holding the others, lowest first, as
 // alternatives for when it does not answer; nodes of unknown identity all
 // stay. The nodes meet in a map keyed by identity, so the work grows with
-// the number of nodes, not with its square.
+// the number of nodes, not with its square. The identity each node told is
+// kept with its device (see keepListedIdentity), a lone node's too: a format
+// later compares the drive it is about to send to with what was listed.
 void keepOneNodePerNamespace(std::vector<std::unique_ptr<core::Device>>& devices, size_t first) {
-    if (devices.size() < first + 2) {
+    if (devices.size() <= first) {
         return;
     }
     const std::map<std::string, std::string> subsystemOf = kernelSubsystems();
