@@ -82,12 +82,14 @@ std::string shown(const std::string& text) {
     return clean.empty() ? std::string("(none)") : clean;
 }
 
-// What tells the identity `now` from the one the listing read, for a line
-// that begins with the drive's path; empty when nothing does.
-std::string identityDifference(const morv::device_finders::nvme::DriveIdentity& listed,
+// What tells the identity `now` from the one the listing read (`change`
+// says how), for a line that begins with the drive's path; empty when
+// nothing does.
+std::string identityDifference(morv::device_finders::nvme::DriveIdentity::Change change,
+                               const morv::device_finders::nvme::DriveIdentity& listed,
                                const morv::device_finders::nvme::DriveIdentity& now) {
     using Change = morv::device_finders::nvme::DriveIdentity::Change;
-    switch (now.changeFrom(listed)) {
+    switch (change) {
     case Change::none:
         return std::string();
     case Change::untold:
@@ -272,9 +274,19 @@ FirmwareTargetCheck DriveRecord::checkFirmwareTarget(const FirmwareTarget& liste
 
     const std::string serial = morv::core::strings::cleanAscii(reported.serial);
     const std::string model = morv::core::strings::cleanAscii(reported.model);
-    const std::string identityChange = listed.identity.complete && !namespaceUnanswered
-                                           ? identityDifference(listed.identity, check.target.identity)
-                                           : std::string();
+    // The identity read before the first update where one was, then what the
+    // listing itself read of the drive (it read a lone driver socket's too).
+    nvme_finder::DriveIdentity kept;
+    const auto keptChange = nvme_finder::changeFromListed(device->getProperties(), check.target.identity, kept);
+    const bool identityKept = kept.complete;
+    std::string identityChange;
+    if (!namespaceUnanswered && listed.identity.complete) {
+        identityChange = identityDifference(check.target.identity.changeFrom(listed.identity), listed.identity,
+                                            check.target.identity);
+    }
+    if (!namespaceUnanswered && identityChange.empty()) {
+        identityChange = identityDifference(keptChange, kept, check.target.identity);
+    }
     check.otherDrive = serial != getSerialNumber() || model != getModelNumber() || !identityChange.empty();
     if (serial != getSerialNumber() || model != getModelNumber()) {
         check.difference = path + " now answers as serial " + shown(serial) + " model " + shown(model) +
@@ -283,7 +295,7 @@ FirmwareTargetCheck DriveRecord::checkFirmwareTarget(const FirmwareTarget& liste
     } else if (morv::core::strings::cleanAscii(revision) != getFirmware()) {
         check.difference = path + " now reports firmware revision " + shown(revision) + ", not " +
                            shown(getFirmware()) + " as listed";
-    } else if (listed.identity.complete && namespaceUnanswered) {
+    } else if ((listed.identity.complete || identityKept) && namespaceUnanswered) {
         check.difference = path + " did not answer when its identity was read again";
     } else if (!identityChange.empty()) {
         check.difference = path + identityChange;

@@ -127,11 +127,12 @@ public:
     // tells it from other drives (from sysfs for a kernel controller, from
     // the Identify data for a socket of the user-space driver, with the
     // namespace's Identify Namespace data when the controller reports no
-    // NQN), compared with `listed`'s when that is complete. Each read is
+    // NQN), compared with `listed`'s when that is complete and with what the
+    // listing kept of the drive (see keepListedIdentity). Each read is
     // asked a second time when its reply is lost, garbled, cut or late; a
     // drive that answers neither asking of its Identify Controller, or of
-    // the Identify Namespace that `listed`'s complete identity is compared
-    // with, is a difference too: it "did not answer". Other drives are not
+    // the Identify Namespace that an identity is compared with, is a
+    // difference too: it "did not answer". Other drives are not
     // read: `listed` comes back as it is, with no difference.
     FirmwareTargetCheck checkFirmwareTarget(const FirmwareTarget& listed) const;
 

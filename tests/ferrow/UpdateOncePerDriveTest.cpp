@@ -724,6 +724,83 @@ INSTANTIATE_TEST_SUITE_P(Rows, UpdateAfterAnswer, ::testing::ValuesIn(changeRows
 INSTANTIATE_TEST_SUITE_P(ReadAgain, UpdateAfterAnswer, ::testing::ValuesIn(readRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A drive of the driver listed alone: no identity is read before the first
+// update, and the drive read again is compared with what the listing read of
+// it. While its question waits, the driver starts again with a drive of the
+// same serial and model numbers and firmware revision under its sockets, or
+// a read again of its first namespace socket goes unanswered twice.
+TEST(UpdateAfterAnswerAlone, ADriveListedAloneIsComparedWithWhatTheListingRead) {
+    // The drive that takes the sockets: its NQN ("": none) and the bytes of
+    // its namespaces' NGUIDs.
+    const auto restart = [](const std::string& nqnNow, uint8_t guidByte) {
+        return [=](OncePerDriveMachine& m) {
+            std::vector<morv::sim::SimNvmeNamespace> spaces{OncePerDriveMachine::namespaceWith(1),
+                                                            OncePerDriveMachine::namespaceWith(2)};
+            for (morv::sim::SimNvmeNamespace& space : spaces) {
+                space.namespaceGuid.fill(guidByte);
+            }
+            morv::sim::SimNvmeController& now = m.rig.addNvmeController(spaces);
+            now.identity() = m.controllers[0]->identity();
+            now.identity().subsystemNqn = nqnNow;
+            now.setRevisionAfterCommit(target);
+            m.controllers.push_back(&now);
+            m.server->replaceController("nvme0", now);
+        };
+    };
+    const auto loseNamespaceRead = [](OncePerDriveMachine& m) {
+        for (int time = 0; time < 2; ++time) {
+            m.server->scriptFault(wire::adminRequest,
+                                  {Kind::closeMidRequest, 0, wire::identify, 1, driverSocket + "nvme0n1"});
+        }
+    };
+    struct Case {
+        const char* name;
+        std::function<void(OncePerDriveMachine&)> change;
+        // The line on standard error; empty: the drive is updated.
+        std::string note;
+        // Firmware still goes to the drive through its second namespace.
+        bool throughSecond;
+    };
+    const Case cases[] = {
+        {"another NQN", restart(otherNqn, 0),
+         driverSocket + "nvme0n1 now reports subsystem NQN " + otherNqn + ", not (none) as listed; nothing was sent to it",
+         false},
+        {"other namespace identifiers", restart("", 0x5A),
+         driverSocket +
+             "nvme0n1 now reports other namespace identifiers (NGUID and EUI64) than it did when it was listed; "
+             "nothing was sent to it",
+         false},
+        {"Identify Namespace lost twice", loseNamespaceRead,
+         driverSocket + "nvme0n1 did not answer when its identity was read again; nothing was sent to it", true},
+        {"the drive listed again", restart("", 0), "", true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        OncePerDriveMachine m(Row{"", Layout::driverNamespaces, {"", ""}, {serial, serial}, false, true});
+
+        const ConsoleRun run = runFerrowWith({}, "y\ny\n", [&m, &each] { each.change(m); });
+
+        size_t first = 0;
+        size_t second = 0;
+        for (const auto& message : m.server->messages()) {
+            first += message.opcode == firmwareDownload && message.socket == driverSocket + "nvme0n1";
+            second += message.opcode == firmwareDownload && message.socket == driverSocket + "nvme0n2";
+        }
+        EXPECT_EQ(m.controllers.back()->firmwareCommits().size(), each.throughSecond ? 1u : 0u);
+        EXPECT_EQ(second > 0, each.throughSecond && !each.note.empty());
+        if (each.note.empty()) {
+            EXPECT_EQ(run.err.find("nothing was sent"), std::string::npos) << run.err;
+            EXPECT_GT(first, 0u);
+            EXPECT_EQ(run.exitStatus, 0);
+        } else {
+            EXPECT_NE(run.err.find(noteLine(each.note)), std::string::npos) << run.err;
+            EXPECT_NE(run.out.find(failed), std::string::npos) << run.out;
+            EXPECT_EQ(first, 0u);
+            EXPECT_EQ(run.exitStatus, 1);
+        }
+    }
+}
+
 }  // namespace after_answer
 
 }  // namespace update_once_per_drive_test

@@ -154,15 +154,15 @@ std::string serialAndModel(const std::string& serial, const std::string& model) 
 
 const std::string notConfirmed = ", not the drive that was confirmed (";
 
-// How the identity the drive's node `node` answers with now differs from an
-// earlier one (`earlier`: what the confirmation read, or what the listing
-// read), as a line that names both: the serial and model numbers first, then
-// the NQN, then, without one, the namespace's NGUID and EUI64. Empty when
+// How the identity the drive's node `node` answers with now (`now`) differs
+// from an earlier one (`earlier`: what the confirmation read, or what the
+// listing read), `change` telling how, as a line that names both. Empty when
 // they agree.
-std::string identityDifference(const std::string& node, const device_finders::nvme::DriveIdentity& earlier,
+std::string identityDifference(const std::string& node, device_finders::nvme::DriveIdentity::Change change,
+                               const device_finders::nvme::DriveIdentity& earlier,
                                const device_finders::nvme::DriveIdentity& now) {
     using Change = device_finders::nvme::DriveIdentity::Change;
-    switch (now.changeFrom(earlier)) {
+    switch (change) {
     case Change::none:
     case Change::untold:
         break;
@@ -205,13 +205,8 @@ std::string listedNumbersDifference(const std::string& node, const core::Propert
 std::string listedIdentityDifference(const std::string& node, const core::PropertyMap& drive,
                                      const device_finders::nvme::DriveIdentity& now) {
     device_finders::nvme::DriveIdentity listed;
-    if (!device_finders::nvme::listedIdentity(drive, listed)) {
-        return std::string();
-    }
-    // The serial and model numbers are compared as the block showed them.
-    listed.serial = now.serial;
-    listed.model = now.model;
-    return identityDifference(node, listed, now);
+    const auto change = device_finders::nvme::changeFromListed(drive, now, listed);
+    return identityDifference(node, change, listed, now);
 }
 
 }  // namespace
@@ -682,7 +677,8 @@ core::Status NVMeFormat::checkIdentity() {
                                  "be the drive that was confirmed";
         }
     } else {
-        refusalNote = identityDifference(node, expectedIdentity, ownIdentity);
+        refusalNote =
+            identityDifference(node, ownIdentity.changeFrom(expectedIdentity), expectedIdentity, ownIdentity);
     }
     // Then with everything the listing read of the drive.
     if (refusalNote.empty()) {

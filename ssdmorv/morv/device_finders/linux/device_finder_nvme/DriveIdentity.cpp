@@ -246,11 +246,10 @@ void keepListedIdentity(core::PropertyMap& properties, const DriveIdentity& iden
 }
 
 bool listedIdentity(const core::PropertyMap& properties, DriveIdentity& identity) {
-    const auto nqn = core::findProperty(properties, subsystemNqnAttribute().getKey());
-    if (nqn == properties.end()) {
+    identity = DriveIdentity();
+    if (!core::hasProperty(properties, subsystemNqnAttribute())) {
         return false;
     }
-    identity = DriveIdentity();
     identity.subsystemNqn = core::getPropertyString(properties, subsystemNqnAttribute());
     if (identity.subsystemNqn.empty() &&
         (!identifierFrom(properties, core::attributes::NGUID(), identity.guid) ||
@@ -259,6 +258,16 @@ bool listedIdentity(const core::PropertyMap& properties, DriveIdentity& identity
     }
     identity.complete = true;
     return true;
+}
+
+DriveIdentity::Change changeFromListed(const core::PropertyMap& properties, const DriveIdentity& now,
+                                       DriveIdentity& listed) {
+    if (!listedIdentity(properties, listed)) {
+        return DriveIdentity::Change::none;
+    }
+    listed.serial = now.serial;
+    listed.model = now.model;
+    return now.changeFrom(listed);
 }
 
 bool readControllerIdentity(core::CommandPath& adminPath, DriveIdentity& identity) {

@@ -85,6 +85,13 @@ void keepListedIdentity(core::PropertyMap& properties, const DriveIdentity& iden
 // The NQN and, without one, the NGUID and EUI64 kept by keepListedIdentity
 // (route, serial and model left empty); false when the listing kept none.
 bool listedIdentity(const core::PropertyMap& properties, DriveIdentity& identity);
+// What first tells the identity `now` from the one the listing kept with the
+// drive's device, by DriveIdentity::changeFrom with the serial and model
+// numbers left out (the device keeps those as the drive's block shows them):
+// the NQN, or without one the NGUID and EUI64. None when the listing kept
+// none. `listed` gets what was kept, with `now`'s serial and model numbers.
+DriveIdentity::Change changeFromListed(const core::PropertyMap& properties, const DriveIdentity& now,
+                                       DriveIdentity& listed);
 
 // The serial and model numbers and the NQN a controller reports in its
 // Identify Controller data, read through its admin path; asked a second time
