@@ -205,7 +205,10 @@ morv::device_finders::nvme::DriveIdentity DriveRecord::askDriverIdentity(
     }
     if (!controller) {
         controller = nvme_finder::DriveIdentity();
-        controller->complete = nvme_finder::readControllerIdentity(*adminPath, *controller);
+        // Kept to compare the drive with before its update: an answer that
+        // tells nothing is asked again.
+        controller->complete =
+            nvme_finder::readControllerIdentity(*adminPath, *controller, nvme_finder::UntoldAnswer::askedAgain);
     }
     nvme_finder::DriveIdentity identity = *controller;
     if (identity.complete && identity.subsystemNqn.empty()) {
@@ -215,7 +218,8 @@ morv::device_finders::nvme::DriveIdentity DriveRecord::askDriverIdentity(
                                                     sizeof(uint32_t))
                 : 0;
         identity.complete = namespaceId != 0 && nvme_finder::readNamespaceIdentifiers(
-                                                    *adminPath, static_cast<uint32_t>(namespaceId), identity);
+                                                    *adminPath, static_cast<uint32_t>(namespaceId), identity,
+                                                    nvme_finder::UntoldAnswer::askedAgain);
     }
     return identity;
 }

@@ -525,7 +525,7 @@ void afterIdentify(morv::sim::SimNvmeController& controller, unsigned count,
 // serial and model numbers its block showed and the command named.
 TEST_F(FormatAfterAnswer, AnotherDriveThatTookTheNamesBeforeTheConfirmationIsNotFormatted) {
     const std::string otherSerial = "VXN0000000000000000D";
-    const std::string confirmedAs = ", not the drive that was confirmed (serial " + serial + " model " + model + ")";
+    const std::string listedAs = ", not the drive that was listed (serial " + serial + " model " + model + ")";
     struct Row {
         const char* name;
         Reach reach;
@@ -563,7 +563,7 @@ TEST_F(FormatAfterAnswer, AnotherDriveThatTookTheNamesBeforeTheConfirmationIsNot
         const std::string dev = row.reach == Reach::kernel ? "/dev/" : "/var/tmp/qrel/dev/";
         EXPECT_EQ(bannerText() + block + "\nResult: " + changed + "\n", run.out);
         EXPECT_EQ(confirmation(row.reach) +
-                      noteLine(dev + "nvme0n1 now answers as serial " + otherSerial + " model " + model + confirmedAs),
+                      noteLine(dev + "nvme0n1 now answers as serial " + otherSerial + " model " + model + listedAs),
                   run.err);
         EXPECT_EQ(1, run.exitStatus);
         EXPECT_FALSE(machine.formatSent());
@@ -615,14 +615,14 @@ TEST_F(FormatAfterAnswer, ADriveWithTheListedSerialAndModelButAnotherIdentityIsN
     const Row rows[] = {
         {"driver: a drive with an NQN takes the sockets", Reach::driver, formatsAll, byIndex,
          [=](Machine& m, morv::sim::SimNvmeController&) { m.restartAs(serial, model).identity().subsystemNqn = otherNqn; },
-         driverNode + " now answers with NQN " + otherNqn + ", not the drive that was confirmed (NQN (none))"},
+         driverNode + " now answers with NQN " + otherNqn + ", not the drive that was listed (NQN (none))"},
         {"driver, chosen by serial, FNA 0: a drive with an NQN takes the sockets", Reach::driver, 0, bySerial,
          [=](Machine& m, morv::sim::SimNvmeController&) { m.restartAs(serial, model).identity().subsystemNqn = otherNqn; },
-         driverNode + " now answers with NQN " + otherNqn + ", not the drive that was confirmed (NQN (none))"},
+         driverNode + " now answers with NQN " + otherNqn + ", not the drive that was listed (NQN (none))"},
         {"driver, no NQN: a drive with another NGUID takes the sockets", Reach::driver, formatsAll, byIndex,
          [](Machine& m, morv::sim::SimNvmeController&) { m.restartAs(serial, model, 0x5A); },
          driverNode + " now answers with NGUID 5a5a5a5a5a5a5a5a5a5a5a5a5a5a5a5a EUI64 0000000000000000, not the "
-                      "drive that was confirmed (NGUID 00000000000000000000000000000000 EUI64 0000000000000000)"},
+                      "drive that was listed (NGUID 00000000000000000000000000000000 EUI64 0000000000000000)"},
         {"driver, no NQN, FNA 0: a drive with another EUI64 takes the sockets", Reach::driver, 0, byIndex,
          [](Machine& m, morv::sim::SimNvmeController&) {
              morv::sim::SimNvmeController& other = m.restartAs(serial, model);
@@ -631,7 +631,7 @@ TEST_F(FormatAfterAnswer, ADriveWithTheListedSerialAndModelButAnotherIdentityIsN
              other.setNamespaces(spaces);
          },
          driverNode + " now answers with NGUID 00000000000000000000000000000000 EUI64 1717171717171717, not the "
-                      "drive that was confirmed (NGUID 00000000000000000000000000000000 EUI64 0000000000000000)"},
+                      "drive that was listed (NGUID 00000000000000000000000000000000 EUI64 0000000000000000)"},
         {"driver: the drive listed takes the sockets again", Reach::driver, formatsAll, byIndex,
          [](Machine& m, morv::sim::SimNvmeController&) { m.restartAs(serial, model); }, ""},
         {"driver, chosen by serial, FNA 0: the drive listed takes the sockets again", Reach::driver, 0, bySerial,
@@ -641,16 +641,16 @@ TEST_F(FormatAfterAnswer, ADriveWithTheListedSerialAndModelButAnotherIdentityIsN
              m.rig.tree().file("/sys/class/nvme-subsystem/nvme-subsys0/subsysnqn", otherNqn + "\n");
          },
          "/dev/nvme0n1 now answers with NQN " + otherNqn +
-             ", not the drive that was confirmed (NQN nqn.2026-01.example.sim:subsystem0)"},
+             ", not the drive that was listed (NQN nqn.2026-01.example.sim:subsystem0)"},
         {"kernel: nothing changes", Reach::kernel, formatsAll, byIndex,
          [](Machine&, morv::sim::SimNvmeController&) {}, ""},
         {"driver, one namespace: a drive with an NQN takes the sockets", Reach::driver, formatsAll, byIndex,
          [=](Machine& m, morv::sim::SimNvmeController&) { m.restartAs(serial, model).identity().subsystemNqn = otherNqn; },
-         driverNode + " now answers with NQN " + otherNqn + ", not the drive that was confirmed (NQN (none))", 1},
+         driverNode + " now answers with NQN " + otherNqn + ", not the drive that was listed (NQN (none))", 1},
         {"driver, one namespace, no NQN: a drive with another NGUID takes the sockets", Reach::driver, 0, bySerial,
          [](Machine& m, morv::sim::SimNvmeController&) { m.restartAs(serial, model, 0xC3); },
          driverNode + " now answers with NGUID c3c3c3c3c3c3c3c3c3c3c3c3c3c3c3c3 EUI64 0000000000000000, not the "
-                      "drive that was confirmed (NGUID 00000000000000000000000000000000 EUI64 0000000000000000)",
+                      "drive that was listed (NGUID 00000000000000000000000000000000 EUI64 0000000000000000)",
          1},
         {"driver, one namespace: the drive listed takes the sockets again", Reach::driver, formatsAll, byIndex,
          [](Machine& m, morv::sim::SimNvmeController&) { m.restartAs(serial, model); }, "", 1},
@@ -659,7 +659,7 @@ TEST_F(FormatAfterAnswer, ADriveWithTheListedSerialAndModelButAnotherIdentityIsN
              m.rig.tree().file("/sys/class/nvme-subsystem/nvme-subsys0/subsysnqn", otherNqn + "\n");
          },
          "/dev/nvme0n1 now answers with NQN " + otherNqn +
-             ", not the drive that was confirmed (NQN nqn.2026-01.example.sim:subsystem0)",
+             ", not the drive that was listed (NQN nqn.2026-01.example.sim:subsystem0)",
          1},
     };
     for (const Row& row : rows) {
@@ -679,6 +679,119 @@ TEST_F(FormatAfterAnswer, ADriveWithTheListedSerialAndModelButAnotherIdentityIsN
     }
 }
 
+// The listing keeps the identity a driver socket's drive tells (Identify
+// Controller and, without an NQN, Identify Namespace) to compare the drive
+// with before the format. A reply of all zero or all FFh bytes that tells
+// nothing is asked again, and the answer that tells is kept: the drive,
+// unchanged, formats, whether it is listed alone (one namespace) or beside
+// other drives. A reply that tells nothing twice is kept as it was read, so
+// the drive that tells later is refused; and a drive swapped in after the
+// listing asked again is still told from the drive listed.
+TEST_F(FormatAfterAnswer, AnIdentityReplyThatTellsNothingAtTheListingIsAskedAgain) {
+    constexpr int usual = morv::sim::SimNvmeController::usualAnswer;
+    const std::string driverNode = "/var/tmp/qrel/dev/nvme0n1";
+    const std::string listedNqn = "nqn.2026-01.test.vaxel:blank.listed";
+    const std::string otherNqn = "nqn.2026-01.test.vaxel:blank.other";
+    const std::string zeroIdentifiers = "NGUID 00000000000000000000000000000000 EUI64 0000000000000000";
+    // Without an NQN: namespace N's NGUID is of bytes 3Bh + N.
+    const std::string listedIdentifiers = "NGUID 3c3c3c3c3c3c3c3c3c3c3c3c3c3c3c3c EUI64 0000000000000000";
+    enum class Tells { nqn, namespaceIdentifiers };
+    struct Row {
+        const char* name;
+        Tells tells;
+        // The answers of the listing's identity read of drive 0 with this
+        // CNS in turn: 00h or FFh in every byte, or as usual.
+        uint8_t cns;
+        std::vector<int> fills;
+        // Drive 0's namespaces (one: listed as the only node of the
+        // drive), and the drives of their own beside it.
+        size_t count;
+        size_t others;
+        // A drive with drive 0's serial and model numbers but another NQN
+        // or NGUID takes its sockets once the listing is done.
+        bool swapped;
+        // The line on standard error; empty: the drive formats.
+        std::string note;
+    };
+    const Row rows[] = {
+        {"Identify Controller of zeros once, alone", Tells::nqn, cnsController, {0x00}, 1, 0, false, ""},
+        {"Identify Controller of FFh once, alone", Tells::nqn, cnsController, {0xFF}, 1, 0, false, ""},
+        {"Identify Controller of zeros once, one of two drives", Tells::nqn, cnsController, {0x00}, 2, 1, false, ""},
+        {"Identify Controller of FFh once, one of three drives", Tells::nqn, cnsController, {0xFF}, 1, 2, false, ""},
+        {"Identify Namespace of zeros once, alone", Tells::namespaceIdentifiers, cnsNamespace, {0x00}, 1, 0, false,
+         ""},
+        {"Identify Namespace of zeros once, one of three drives", Tells::namespaceIdentifiers, cnsNamespace, {0x00},
+         2, 2, false, ""},
+        {"Identify Namespace of FFh once, one of two drives", Tells::namespaceIdentifiers, cnsNamespace, {0xFF}, 1,
+         1, false, ""},
+        {"Identify Controller of zeros twice, alone", Tells::nqn, cnsController, {0x00, 0x00}, 1, 0, false,
+         driverNode + " now answers with NQN " + listedNqn + ", not the drive that was listed (NQN (none))"},
+        {"Identify Controller of zeros twice, one of two drives", Tells::nqn, cnsController, {0x00, 0x00}, 2, 1,
+         false, driverNode + " now answers with NQN " + listedNqn + ", not the drive that was listed (NQN (none))"},
+        {"Identify Namespace of zeros twice, alone", Tells::namespaceIdentifiers, cnsNamespace, {0x00, 0x00}, 1, 0,
+         false,
+         driverNode + " now answers with " + listedIdentifiers + ", not the drive that was listed (" +
+             zeroIdentifiers + ")"},
+        {"Identify Namespace of zeros twice, one of three drives", Tells::namespaceIdentifiers, cnsNamespace,
+         {0x00, 0x00}, 2, 2, false,
+         driverNode + " now answers with " + listedIdentifiers + ", not the drive that was listed (" +
+             zeroIdentifiers + ")"},
+        {"Identify Controller of zeros once, then another NQN", Tells::nqn, cnsController, {0x00}, 1, 1, true,
+         driverNode + " now answers with NQN " + otherNqn + ", not the drive that was listed (NQN " + listedNqn +
+             ")"},
+        {"Identify Namespace of zeros once, then another NGUID", Tells::namespaceIdentifiers, cnsNamespace, {0x00},
+         2, 0, true,
+         driverNode + " now answers with NGUID a5a5a5a5a5a5a5a5a5a5a5a5a5a5a5a5 EUI64 0000000000000000, not the "
+                      "drive that was listed (" +
+             listedIdentifiers + ")"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Machine machine(Reach::driver, formatsAll, row.count);
+        const auto identify = [&](morv::sim::SimNvmeController& c, uint8_t guidBase, const std::string& nqnOf) {
+            if (row.tells == Tells::nqn) {
+                c.identity().subsystemNqn = nqnOf;
+                return;
+            }
+            std::vector<morv::sim::SimNvmeNamespace> spaces = c.namespaces();
+            for (morv::sim::SimNvmeNamespace& space : spaces) {
+                space.namespaceGuid.fill(static_cast<uint8_t>(guidBase + space.nsid));
+            }
+            c.setNamespaces(spaces);
+        };
+        identify(*machine.n, 0x3B, listedNqn);
+        for (size_t other = 1; other <= row.others; ++other) {
+            morv::sim::SimNvmeController& drive = machine.rig.addNvmeController(Machine::namespaces(1));
+            drive.identity().modelNumber = model;
+            drive.identity().serialNumber = "VXN000000000000000E" + std::to_string(other);
+            identify(drive, static_cast<uint8_t>(0x40 + 0x10 * other), otherNqn + std::to_string(other));
+            machine.server->addController("nvme" + std::to_string(other), drive);
+        }
+        std::string block;
+        const unsigned listing = identifiesWhile(*machine.n, [&block] { block = blockOfDrive(); });
+        ASSERT_GT(listing, 0u);
+        // Identify Controller tests the controller socket and each
+        // namespace socket before the listing reads the first namespace's
+        // identity; Identify Namespace comes first as that read.
+        std::vector<int> fills = row.fills;
+        if (row.cns == cnsController) {
+            fills.insert(fills.begin(), row.count + 1, usual);
+        }
+        machine.n->queueBlankIdentify(row.cns, fills);
+        if (row.swapped) {
+            afterIdentify(*machine.n, listing + 1, [&machine, &identify, &otherNqn](morv::sim::SimNvmeController&) {
+                morv::sim::SimNvmeController& other = machine.restartAs(serial, model);
+                identify(other, 0xA4, otherNqn);
+            });
+        }
+
+        const ConsoleRun run = runFerrowWith({"-drive_index", "0", "-format", "1"}, "y\n");
+
+        expectOutcome(run, machine, confirmation(Reach::driver, row.count == 1 ? 0 : formatsAll), block,
+                      row.note.empty() ? completed : changed, row.note);
+    }
+}
+
 // A kernel controller whose serial and model numbers sysfs does not show is
 // still compared with the listing once the answer is in: its Identify
 // Controller data, read through the node as the listing read it, must tell
@@ -687,7 +800,7 @@ TEST_F(FormatAfterAnswer, ADriveWithTheListedSerialAndModelButAnotherIdentityIsN
 TEST_F(FormatAfterAnswer, AKernelControllerWithoutItsIdentityInSysfsIsComparedThroughIdentify) {
     using Change = std::function<void(morv::sim::SimNvmeController&)>;
     const std::string otherSerial = "VXN0000000000000000D";
-    const std::string confirmedAs = ", not the drive that was confirmed (serial " + serial + " model " + model + ")";
+    const std::string listedAs = ", not the drive that was listed (serial " + serial + " model " + model + ")";
     struct Row {
         const char* name;
         // What happens after the listing, before the confirmation; or, with
@@ -701,17 +814,17 @@ TEST_F(FormatAfterAnswer, AKernelControllerWithoutItsIdentityInSysfsIsComparedTh
         {"nothing changes", [](morv::sim::SimNvmeController&) {}, false, completed, ""},
         {"another serial number after the listing",
          [=](morv::sim::SimNvmeController& c) { c.identity().serialNumber = otherSerial; }, false, changed,
-         "/dev/nvme0n1 now answers as serial " + otherSerial + " model " + model + confirmedAs},
+         "/dev/nvme0n1 now answers as serial " + otherSerial + " model " + model + listedAs},
         {"another model while asked",
          [](morv::sim::SimNvmeController& c) { c.identity().modelNumber = "VAXEL VMU0512NMC3A1"; }, true, changed,
-         "/dev/nvme0n1 now answers as serial " + serial + " model VAXEL VMU0512NMC3A1" + confirmedAs},
+         "/dev/nvme0n1 now answers as serial " + serial + " model VAXEL VMU0512NMC3A1" + listedAs},
         {"a serial number of FFh bytes while asked",
          [](morv::sim::SimNvmeController& c) { c.identity().serialNumber = std::string(20, '\xff'); }, true, changed,
          "/dev/nvme0n1 now answers as serial " + [] {
              std::string escaped;
              for (int each = 0; each < 20; ++each) escaped += "\\377";
              return escaped;
-         }() + " model " + model + confirmedAs},
+         }() + " model " + model + listedAs},
         {"Identify Controller fails while asked",
          [](morv::sim::SimNvmeController& c) { c.failIdentify(cnsController, invalidField); }, true, notRead, ""},
         {"Identify Controller times out while asked",

@@ -66,6 +66,9 @@ enum class Layout {
     // The driver's controller socket nvme0 with namespace sockets nvme0n1
     // and nvme0n2.
     driverNamespaces,
+    // The driver's controller socket nvme0 with namespace socket nvme0n1
+    // alone.
+    driverOneNamespace,
     // nvme0 with namespace 1 and nvme1 with namespace 2; the kernel shows
     // each controller's serial and model numbers and subsystem NQN, and
     // puts controllers of one NQN in one subsystem entry.
@@ -113,8 +116,10 @@ public:
             controllers.push_back(&rig.addNvmeDrive(0, both));
             break;
         case Layout::driverNamespaces:
+        case Layout::driverOneNamespace:
             server = &rig.addDriverServer();
-            controllers.push_back(&rig.addNvmeController(both));
+            controllers.push_back(&rig.addNvmeController(
+                row.layout == Layout::driverNamespaces ? both : std::vector<morv::sim::SimNvmeNamespace>{both[0]}));
             server->addController("nvme0", *controllers[0]);
             break;
         case Layout::kernelControllers:
@@ -606,6 +611,19 @@ const ChangeRow changeRows[] = {
      Outcome::refused,
      "/dev/nvme1n2 no longer tells which drive it belongs to, as it did when it was listed; nothing was sent to "
      "it"},
+    // Without an NQN, B's namespace tells B by its NGUID and EUI64 together:
+    // one that keeps the NGUID but reports another EUI64 is another drive.
+    {"DriverNoNqnOtherEui64", Layout::driverOwnNamespaces,
+     [](OncePerDriveMachine& m) {
+         morv::sim::SimNvmeNamespace space = OncePerDriveMachine::identifiedNamespace(1);
+         space.extendedUniqueId[0] = 0xA5;
+         restartB(m, model, otherSerial, firmware, "").setNamespaces({space});
+     },
+     Outcome::refused,
+     driverSocket +
+         "nvme1n1 now reports other namespace identifiers (NGUID and EUI64) than it did when it was listed; nothing "
+         "was sent to it",
+     ""},
     // B was listed with A's serial and model numbers: only the identity the
     // listing read (the NQN, or without one the namespace's NGUID and
     // EUI64) tells that a second path of A took B's names.
@@ -730,12 +748,13 @@ INSTANTIATE_TEST_SUITE_P(ReadAgain, UpdateAfterAnswer, ::testing::ValuesIn(readR
 // same serial and model numbers and firmware revision under its sockets, or
 // a read again of its first namespace socket goes unanswered twice.
 TEST(UpdateAfterAnswerAlone, ADriveListedAloneIsComparedWithWhatTheListingRead) {
-    // The drive that takes the sockets: its NQN ("": none) and the bytes of
-    // its namespaces' NGUIDs.
-    const auto restart = [](const std::string& nqnNow, uint8_t guidByte) {
+    // The drive that takes the sockets (with `count` namespaces): its NQN
+    // ("": none) and the bytes of its namespaces' NGUIDs.
+    const auto restart = [](const std::string& nqnNow, uint8_t guidByte, size_t count = 2) {
         return [=](OncePerDriveMachine& m) {
             std::vector<morv::sim::SimNvmeNamespace> spaces{OncePerDriveMachine::namespaceWith(1),
                                                             OncePerDriveMachine::namespaceWith(2)};
+            spaces.resize(count);
             for (morv::sim::SimNvmeNamespace& space : spaces) {
                 space.namespaceGuid.fill(guidByte);
             }
@@ -760,6 +779,10 @@ TEST(UpdateAfterAnswerAlone, ADriveListedAloneIsComparedWithWhatTheListingRead) 
         std::string note;
         // Firmware still goes to the drive through its second namespace.
         bool throughSecond;
+        // The drive's NQN as listed ("": none), and its namespaces (one: the
+        // only node of the drive).
+        std::string listedNqn = "";
+        Layout layout = Layout::driverNamespaces;
     };
     const Case cases[] = {
         {"another NQN", restart(otherNqn, 0),
@@ -773,10 +796,24 @@ TEST(UpdateAfterAnswerAlone, ADriveListedAloneIsComparedWithWhatTheListingRead) 
         {"Identify Namespace lost twice", loseNamespaceRead,
          driverSocket + "nvme0n1 did not answer when its identity was read again; nothing was sent to it", true},
         {"the drive listed again", restart("", 0), "", true},
+        {"one namespace, with an NQN: another NQN", restart(otherNqn, 0, 1),
+         driverSocket + "nvme0n1 now reports subsystem NQN " + otherNqn + ", not " + nqn +
+             " as listed; nothing was sent to it",
+         false, nqn, Layout::driverOneNamespace},
+        {"one namespace, no NQN: other namespace identifiers", restart("", 0x5A, 1),
+         driverSocket +
+             "nvme0n1 now reports other namespace identifiers (NGUID and EUI64) than it did when it was listed; "
+             "nothing was sent to it",
+         false, "", Layout::driverOneNamespace},
+        {"one namespace, no NQN: an NQN", restart(nqn, 0, 1),
+         driverSocket + "nvme0n1 now reports subsystem NQN " + nqn + ", not (none) as listed; nothing was sent to it",
+         false, "", Layout::driverOneNamespace},
+        {"one namespace: the drive listed again", restart(nqn, 0, 1), "", false, nqn, Layout::driverOneNamespace},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
-        OncePerDriveMachine m(Row{"", Layout::driverNamespaces, {"", ""}, {serial, serial}, false, true});
+        OncePerDriveMachine m(Row{"", each.layout, {"", ""}, {serial, serial}, false, true});
+        m.controllers[0]->identity().subsystemNqn = each.listedNqn;
 
         const ConsoleRun run = runFerrowWith({}, "y\ny\n", [&m, &each] { each.change(m); });
 
@@ -786,7 +823,8 @@ TEST(UpdateAfterAnswerAlone, ADriveListedAloneIsComparedWithWhatTheListingRead) 
             first += message.opcode == firmwareDownload && message.socket == driverSocket + "nvme0n1";
             second += message.opcode == firmwareDownload && message.socket == driverSocket + "nvme0n2";
         }
-        EXPECT_EQ(m.controllers.back()->firmwareCommits().size(), each.throughSecond ? 1u : 0u);
+        const bool updated = each.note.empty() || each.throughSecond;
+        EXPECT_EQ(m.controllers.back()->firmwareCommits().size(), updated ? 1u : 0u);
         EXPECT_EQ(second > 0, each.throughSecond && !each.note.empty());
         if (each.note.empty()) {
             EXPECT_EQ(run.err.find("nothing was sent"), std::string::npos) << run.err;
@@ -798,6 +836,129 @@ TEST(UpdateAfterAnswerAlone, ADriveListedAloneIsComparedWithWhatTheListingRead) 
             EXPECT_EQ(first, 0u);
             EXPECT_EQ(run.exitStatus, 1);
         }
+    }
+}
+
+// The listing keeps the identity each drive of the driver tells and, with
+// more than one controller of the driver, update-all reads it again before
+// the first update: the drive must still tell both before its own update. An
+// answer of all zero or all FFh bytes that tells nothing is asked again and
+// the answer that tells is kept, so the unchanged drives are updated. One
+// that tells nothing twice is kept as it was read, and the drive, which tells
+// later, is sent nothing; a drive swapped in after such an answer is told
+// from the drive listed.
+TEST(UpdateAfterBlankAnswer, AnIdentityAnswerThatTellsNothingIsAskedAgain) {
+    constexpr int usual = morv::sim::SimNvmeController::usualAnswer;
+    constexpr uint8_t cnsNamespace = 0;
+    constexpr uint8_t cnsController = 1;
+    const size_t chunks = (bundledImage(target).size() + chunkDwords * dword - 1) / (chunkDwords * dword);
+    struct Case {
+        const char* name;
+        // A drive alone (one namespace, with NQN `nqn` or, with `nqnOfA`
+        // empty, an NGUID and EUI64 of its own), or drives A and B.
+        Layout layout;
+        std::string nqnOfA;
+        // The answers of drive `blanked` (0: A, 1: B) to Identify with
+        // this CNS in turn, from its first one (see listingRead and
+        // readBeforeUpdates).
+        size_t blanked;
+        uint8_t cns;
+        std::vector<int> fills;
+        // What changes while A's question waits.
+        std::function<void(OncePerDriveMachine&)> change;
+        // The line on standard error; empty: every drive is updated.
+        std::string note;
+    };
+    // Identify Controller of a controller of the driver with one namespace
+    // socket comes, in turn, as the test of its controller socket and of its
+    // namespace socket, the listing's identity read, the read of the drive's
+    // attributes and, with two controllers, update-all's read before the
+    // first update. The first Identify Namespace is the listing's identity
+    // read.
+    const auto listingRead = [usual](std::vector<int> fills) {
+        fills.insert(fills.begin(), 2, usual);
+        return fills;
+    };
+    const auto readBeforeUpdates = [usual](std::vector<int> fills) {
+        fills.insert(fills.begin(), 4, usual);
+        return fills;
+    };
+    const auto nothing = [](OncePerDriveMachine&) {};
+    // A drive with A's serial and model numbers and revision but another
+    // NQN takes A's sockets.
+    const auto anotherNqnForA = [](OncePerDriveMachine& m) {
+        morv::sim::SimNvmeController& now = m.rig.addNvmeController({OncePerDriveMachine::namespaceWith(1)});
+        now.identity() = m.controllers[0]->identity();
+        now.identity().subsystemNqn = otherNqn;
+        now.setRevisionAfterCommit(target);
+        m.controllers.push_back(&now);
+        m.server->replaceController("nvme0", now);
+    };
+    const std::string aChanged = driverSocket + "nvme0n1 now reports subsystem NQN " + nqn +
+                                 ", not (none) as listed; nothing was sent to it";
+    const std::string otherIdentifiers =
+        " now reports other namespace identifiers (NGUID and EUI64) than it did when it was listed; nothing was sent "
+        "to it";
+    const Case cases[] = {
+        {"alone: Identify Controller of zeros once", Layout::driverOneNamespace, nqn, 0, cnsController,
+         listingRead({0x00}), nothing, ""},
+        {"alone: Identify Controller of FFh once", Layout::driverOneNamespace, nqn, 0, cnsController,
+         listingRead({0xFF}), nothing, ""},
+        {"alone: Identify Controller of zeros twice", Layout::driverOneNamespace, nqn, 0, cnsController,
+         listingRead({0x00, 0x00}), nothing, aChanged},
+        {"alone, no NQN: Identify Namespace of zeros once", Layout::driverOneNamespace, "", 0, cnsNamespace, {0x00},
+         nothing, ""},
+        {"alone, no NQN: Identify Namespace of zeros twice", Layout::driverOneNamespace, "", 0, cnsNamespace,
+         {0x00, 0x00}, nothing, driverSocket + "nvme0n1" + otherIdentifiers},
+        {"alone: Identify Controller of zeros once, then another NQN", Layout::driverOneNamespace, nqn, 0,
+         cnsController, listingRead({0x00}), anotherNqnForA,
+         driverSocket + "nvme0n1 now reports subsystem NQN " + otherNqn + ", not " + nqn +
+             " as listed; nothing was sent to it"},
+        {"two drives: B's Identify Controller of FFh once", Layout::driverControllers, nqn, 1, cnsController,
+         listingRead({0xFF}), nothing, ""},
+        {"two drives: B's Identify Controller of zeros twice", Layout::driverControllers, nqn, 1, cnsController,
+         listingRead({0x00, 0x00}), nothing,
+         driverSocket + "nvme1n2 now reports subsystem NQN " + otherNqn +
+             ", not (none) as listed; nothing was sent to it"},
+        {"two drives: B's Identify Controller before the first update of zeros once", Layout::driverControllers, nqn,
+         1, cnsController, readBeforeUpdates({0x00}), nothing, ""},
+        {"two drives: B's Identify Controller before the first update of zeros twice", Layout::driverControllers, nqn,
+         1, cnsController, readBeforeUpdates({0x00, 0x00}), nothing,
+         driverSocket + "nvme1n2 now answers as serial " + otherSerial + " model " + model +
+             ", not the drive that was listed (serial (none) model (none)); nothing was sent to it"},
+        {"two drives, no NQN: B's Identify Namespace of zeros once", Layout::driverOwnNamespaces, "", 1,
+         cnsNamespace, {0x00}, nothing, ""},
+        {"two drives, no NQN: B's Identify Namespace of zeros twice", Layout::driverOwnNamespaces, "", 1,
+         cnsNamespace, {0x00, 0x00}, nothing, driverSocket + "nvme1n1" + otherIdentifiers},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const bool alone = each.layout == Layout::driverOneNamespace;
+        OncePerDriveMachine m(Row{"", each.layout, {each.nqnOfA, otherNqn}, {serial, otherSerial}, false, false});
+        if (alone) {
+            m.controllers[0]->identity().subsystemNqn = each.nqnOfA;
+            m.controllers[0]->setNamespaces({OncePerDriveMachine::identifiedNamespace(0)});
+        }
+        m.controllers[each.blanked]->queueBlankIdentify(each.cns, each.fills);
+
+        const ConsoleRun run = runFerrowWith({}, "y\ny\n", [&m, &each] { each.change(m); });
+
+        const bool refused = !each.note.empty();
+        const size_t last = alone ? 0 : 1;
+        EXPECT_EQ(run.out, bannerText() + (alone ? std::string() : offered + succeeded) +
+                               (refused ? bAsked + "\n" + failed : offered + succeeded));
+        if (refused) {
+            EXPECT_NE(run.err.find(noteLine(each.note)), std::string::npos) << run.err;
+        } else {
+            EXPECT_EQ(run.err.find("nothing was sent"), std::string::npos) << run.err;
+        }
+        EXPECT_EQ(run.exitStatus, refused ? 1 : 0);
+        EXPECT_EQ(m.downloads(last), refused ? 0u : chunks);
+        size_t commits = 0;
+        for (const morv::sim::SimNvmeController* controller : m.controllers) {
+            commits += controller->firmwareCommits().size();
+        }
+        EXPECT_EQ(commits, (alone ? 0u : 1u) + (refused ? 0u : 1u));
     }
 }
 

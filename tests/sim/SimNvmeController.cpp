@@ -212,6 +212,12 @@ void SimNvmeController::failIdentify(uint8_t cns, int status) {
     identifyFailures[cns] = status;
 }
 
+void SimNvmeController::queueBlankIdentify(uint8_t cns, const std::vector<int>& fills) {
+    std::lock_guard<std::mutex> lock(mutex);
+    std::deque<int>& queue = blankIdentifyFills[cns];
+    queue.insert(queue.end(), fills.begin(), fills.end());
+}
+
 void SimNvmeController::answerInactiveNamespaces() {
     std::lock_guard<std::mutex> lock(mutex);
     inactiveNamespacesAnswered = true;
@@ -416,6 +422,13 @@ int SimNvmeController::passThrough(unsigned long request, void* argument, SimDev
                 } else {
                     answer = identifyNamespaceData(command.nsid);
                 }
+            }
+            std::deque<int>& fills = blankIdentifyFills[cns];
+            if (!fills.empty()) {
+                if (status == 0 && fills.front() != usualAnswer) {
+                    answer.fill(static_cast<uint8_t>(fills.front()));
+                }
+                fills.pop_front();
             }
             if (status == 0 && data != nullptr) {
                 std::memcpy(data, answer.data(), std::min<size_t>(length, answer.size()));

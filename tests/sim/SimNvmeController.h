@@ -156,6 +156,12 @@ public:
     void failRequest(unsigned long request, int errorNumber);
     // The NVMe status Identify with this CNS ends with, instead of answering.
     void failIdentify(uint8_t cns, int status);
+    // The next Identify commands with this CNS answer in turn: with the data
+    // they ask for, every byte of it this value (00h or FFh, as a controller
+    // that has not read its identity answers), or, for `usualAnswer`, as
+    // usual; then as usual again.
+    static constexpr int usualAnswer = -1;
+    void queueBlankIdentify(uint8_t cns, const std::vector<int>& fills);
     // Identify Namespace of a namespace id the controller does not have
     // completes with all-zero data, as a controller answers for an inactive
     // namespace id, instead of ending with Invalid Namespace or Format.
@@ -229,6 +235,7 @@ private:
     std::vector<Format> formatCalls;
     std::vector<VendorCommand> vendorCalls;
     std::map<uint8_t, int> identifyFailures;
+    std::map<uint8_t, std::deque<int>> blankIdentifyFills;
     bool inactiveNamespacesAnswered = false;
     bool vendorReadAnswered = false;
     std::vector<uint8_t> vendorReadReply;

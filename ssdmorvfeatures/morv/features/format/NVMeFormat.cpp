@@ -152,27 +152,29 @@ std::string serialAndModel(const std::string& serial, const std::string& model) 
     return "serial " + identityText(serial) + " model " + identityText(model);
 }
 
+// Which earlier read of the drive a refusal line compares with.
 const std::string notConfirmed = ", not the drive that was confirmed (";
+const std::string notListed = ", not the drive that was listed (";
 
 // How the identity the drive's node `node` answers with now (`now`) differs
 // from an earlier one (`earlier`: what the confirmation read, or what the
-// listing read), `change` telling how, as a line that names both. Empty when
-// they agree.
+// listing read, `notEarlier` naming which), `change` telling how, as a line
+// that names both. Empty when they agree.
 std::string identityDifference(const std::string& node, device_finders::nvme::DriveIdentity::Change change,
                                const device_finders::nvme::DriveIdentity& earlier,
-                               const device_finders::nvme::DriveIdentity& now) {
+                               const device_finders::nvme::DriveIdentity& now, const std::string& notEarlier) {
     using Change = device_finders::nvme::DriveIdentity::Change;
     switch (change) {
     case Change::none:
     case Change::untold:
         break;
     case Change::serialOrModel:
-        return node + " now answers as " + serialAndModel(now.serial, now.model) + notConfirmed +
+        return node + " now answers as " + serialAndModel(now.serial, now.model) + notEarlier +
                serialAndModel(earlier.serial, earlier.model) + ")";
     case Change::subsystemNqn:
-        return node + " now answers with NQN " + nqnText(now) + notConfirmed + "NQN " + nqnText(earlier) + ")";
+        return node + " now answers with NQN " + nqnText(now) + notEarlier + "NQN " + nqnText(earlier) + ")";
     case Change::namespaceIdentifiers:
-        return node + " now answers with NGUID " + hexText(now.guid) + " EUI64 " + hexText(now.eui) + notConfirmed +
+        return node + " now answers with NGUID " + hexText(now.guid) + " EUI64 " + hexText(now.eui) + notEarlier +
                "NGUID " + hexText(earlier.guid) + " EUI64 " + hexText(earlier.eui) + ")";
     }
     return std::string();
@@ -194,7 +196,7 @@ std::string listedNumbersDifference(const std::string& node, const core::Propert
     if (core::strings::cleanAscii(now.serial) == serial && core::strings::cleanAscii(now.model) == model) {
         return std::string();
     }
-    return node + " now answers as " + serialAndModel(now.serial, now.model) + notConfirmed +
+    return node + " now answers as " + serialAndModel(now.serial, now.model) + notListed +
            serialAndModel(serial, model) + ")";
 }
 
@@ -206,7 +208,7 @@ std::string listedIdentityDifference(const std::string& node, const core::Proper
                                      const device_finders::nvme::DriveIdentity& now) {
     device_finders::nvme::DriveIdentity listed;
     const auto change = device_finders::nvme::changeFromListed(drive, now, listed);
-    return identityDifference(node, change, listed, now);
+    return identityDifference(node, change, listed, now, notListed);
 }
 
 }  // namespace
@@ -677,8 +679,8 @@ core::Status NVMeFormat::checkIdentity() {
                                  "be the drive that was confirmed";
         }
     } else {
-        refusalNote =
-            identityDifference(node, ownIdentity.changeFrom(expectedIdentity), expectedIdentity, ownIdentity);
+        refusalNote = identityDifference(node, ownIdentity.changeFrom(expectedIdentity), expectedIdentity,
+                                         ownIdentity, notConfirmed);
     }
     // Then with everything the listing read of the drive.
     if (refusalNote.empty()) {

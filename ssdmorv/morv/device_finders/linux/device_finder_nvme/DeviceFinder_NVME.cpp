@@ -292,7 +292,9 @@ NamespaceIdentity kernelIdentityOf(core::Device& device, const std::map<std::str
 }
 
 // A driver socket's identity: the driver knows nothing of subsystems, so the
-// controller's Identify data tells, each read asked twice at most.
+// controller's Identify data tells, each read asked twice at most. What is
+// read here is what the drive must still answer with when it is acted on: an
+// answer that tells nothing is asked again.
 NamespaceIdentity driverIdentityOf(core::Device& device) {
     NamespaceIdentity identity;
     std::shared_ptr<core::CommandPath> adminPath = device.getCommandPath(command_paths::nvme::commandPathName);
@@ -304,7 +306,7 @@ NamespaceIdentity driverIdentityOf(core::Device& device) {
         identity.nsid = namespaceIdOf(device);
     }
     if (identity.nsid != 0) {
-        identity.drive = reportedIdentity(*adminPath, identity.nsid);
+        identity.drive = reportedIdentity(*adminPath, identity.nsid, UntoldAnswer::askedAgain);
     }
     return identity;
 }

@@ -30,7 +30,8 @@ constexpr size_t serialOffset = 4, serialLength = 20;
 constexpr size_t modelOffset = 24, modelLength = 40;
 constexpr size_t firmwareRevisionOffset = 64, firmwareRevisionLength = 8;
 constexpr size_t subsystemNqnOffset = 768, subsystemNqnLength = 256;
-constexpr size_t namespaceGuidOffset = 104, extendedUniqueIdOffset = 120;
+constexpr size_t namespaceGuidOffset = 104, namespaceGuidLength = 16;
+constexpr size_t extendedUniqueIdOffset = 120, extendedUniqueIdLength = 8;
 constexpr size_t identifyLength = 4096;
 
 template <typename Bytes>
@@ -65,11 +66,17 @@ std::string unpaddedNqn(std::string nqn) {
     return nqn;
 }
 
+// Whether Identify data tells anything of the drive (see UntoldAnswer).
+using Telling = bool (*)(const core::Payload& data);
+
 // Identify data through a controller's admin path, asked a second time when
-// the first answer is lost or spoilt; empty when neither is usable, `failure`
-// (when given) then holding the second one's status.
-core::Payload identifyData(core::CommandPath& adminPath, uint8_t cns, uint32_t nsid,
-                           core::Status* failure = nullptr) {
+// the first answer is lost or spoilt, or, with `tells`, when it tells
+// nothing; empty when neither is usable, `failure` (when given) then holding
+// the second one's status. Of two usable answers that tell nothing the first
+// is kept.
+core::Payload identifyData(core::CommandPath& adminPath, uint8_t cns, uint32_t nsid, core::Status* failure = nullptr,
+                           Telling tells = nullptr) {
+    core::Payload untold;
     for (int attempt = 0; attempt < 2; ++attempt) {
         commands::nvme::Identify identify;
         identify.setCns(cns);
@@ -79,7 +86,13 @@ core::Payload identifyData(core::CommandPath& adminPath, uint8_t cns, uint32_t n
         core::Payload data = record.getOutputPayload();
         if (record.getStatus() == core::status::completedSuccessfully() && data.getData() != nullptr &&
             data.getSize() >= identifyLength) {
-            return data;
+            if (tells == nullptr || tells(data)) {
+                return data;
+            }
+            if (untold.getData() == nullptr) {
+                untold = data;
+            }
+            continue;
         }
         if (failure != nullptr) {
             // Short data with a success status is a read that failed too.
@@ -87,7 +100,33 @@ core::Payload identifyData(core::CommandPath& adminPath, uint8_t cns, uint32_t n
                                                                                     : record.getStatus();
         }
     }
-    return core::Payload();
+    return untold;
+}
+
+// A serial or model number that tells nothing: spaces and NULs, or FFh
+// bytes alone, as a controller that reads its identity from blank or erased
+// storage reports it.
+bool untoldText(const uint8_t* bytes, size_t length) {
+    return allBytesAre(std::string(reinterpret_cast<const char*>(bytes), length), 0xFF) ||
+           blank(std::string(reinterpret_cast<const char*>(bytes), length));
+}
+
+bool controllerDataTells(const core::Payload& data) {
+    const uint8_t* bytes = data.getData();
+    const std::string nqn =
+        unpaddedNqn(std::string(reinterpret_cast<const char*>(bytes + subsystemNqnOffset), subsystemNqnLength));
+    return !untoldText(bytes + serialOffset, serialLength) && !untoldText(bytes + modelOffset, modelLength) &&
+           (nqn.empty() || distinctive(nqn));
+}
+
+bool namespaceDataTells(const core::Payload& data) {
+    const uint8_t* bytes = data.getData();
+    return distinctive(std::string(bytes + namespaceGuidOffset, bytes + namespaceGuidOffset + namespaceGuidLength)) ||
+           distinctive(std::string(bytes + extendedUniqueIdOffset, bytes + extendedUniqueIdOffset + extendedUniqueIdLength));
+}
+
+Telling tellingFor(UntoldAnswer untold, Telling tells) {
+    return untold == UntoldAnswer::askedAgain ? tells : nullptr;
 }
 
 // The bytes of an identifier the kernel shows as hexadecimal digits with
@@ -174,14 +213,16 @@ DriveIdentity::Change DriveIdentity::changeFrom(const DriveIdentity& earlier) co
 namespace {
 
 bool controllerIdentity(core::CommandPath& adminPath, DriveIdentity& identity, std::string& firmwareRevision,
-                        core::Status* failure) {
-    const core::Payload controller = identifyData(adminPath, identifyControllerCns, 0, failure);
+                        core::Status* failure, UntoldAnswer untold) {
+    const core::Payload controller =
+        identifyData(adminPath, identifyControllerCns, 0, failure, tellingFor(untold, controllerDataTells));
     return controller.getData() != nullptr && controllerDataIdentity(controller, identity, firmwareRevision);
 }
 
-bool namespaceIdentifiers(core::CommandPath& adminPath, uint32_t nsid, DriveIdentity& identity,
-                          core::Status* failure) {
-    const core::Payload space = identifyData(adminPath, identifyNamespaceCns, nsid, failure);
+bool namespaceIdentifiers(core::CommandPath& adminPath, uint32_t nsid, DriveIdentity& identity, core::Status* failure,
+                          UntoldAnswer untold) {
+    const core::Payload space =
+        identifyData(adminPath, identifyNamespaceCns, nsid, failure, tellingFor(untold, namespaceDataTells));
     if (space.getData() == nullptr) {
         return false;
     }
@@ -270,32 +311,42 @@ DriveIdentity::Change changeFromListed(const core::PropertyMap& properties, cons
     return now.changeFrom(listed);
 }
 
-bool readControllerIdentity(core::CommandPath& adminPath, DriveIdentity& identity) {
+bool readControllerIdentity(core::CommandPath& adminPath, DriveIdentity& identity, UntoldAnswer untold) {
     std::string firmwareRevision;
-    return controllerIdentity(adminPath, identity, firmwareRevision, nullptr);
+    return controllerIdentity(adminPath, identity, firmwareRevision, nullptr, untold);
 }
 
 bool readControllerIdentity(core::CommandPath& adminPath, DriveIdentity& identity, std::string& firmwareRevision) {
-    return controllerIdentity(adminPath, identity, firmwareRevision, nullptr);
+    return controllerIdentity(adminPath, identity, firmwareRevision, nullptr, UntoldAnswer::taken);
 }
 
-bool readNamespaceIdentifiers(core::CommandPath& adminPath, uint32_t nsid, DriveIdentity& identity) {
-    return namespaceIdentifiers(adminPath, nsid, identity, nullptr);
+bool readNamespaceIdentifiers(core::CommandPath& adminPath, uint32_t nsid, DriveIdentity& identity,
+                              UntoldAnswer untold) {
+    return namespaceIdentifiers(adminPath, nsid, identity, nullptr, untold);
 }
 
-DriveIdentity reportedIdentity(core::CommandPath& adminPath, uint32_t nsid) {
-    core::Status failure;
-    return reportedIdentity(adminPath, nsid, failure);
-}
+namespace {
 
-DriveIdentity reportedIdentity(core::CommandPath& adminPath, uint32_t nsid, core::Status& failure) {
+DriveIdentity askedIdentity(core::CommandPath& adminPath, uint32_t nsid, core::Status& failure,
+                            UntoldAnswer untold) {
     DriveIdentity identity;
     std::string firmwareRevision;
     failure = core::status::completedSuccessfully();
     identity.complete =
-        controllerIdentity(adminPath, identity, firmwareRevision, &failure) &&
-        (!identity.subsystemNqn.empty() || namespaceIdentifiers(adminPath, nsid, identity, &failure));
+        controllerIdentity(adminPath, identity, firmwareRevision, &failure, untold) &&
+        (!identity.subsystemNqn.empty() || namespaceIdentifiers(adminPath, nsid, identity, &failure, untold));
     return identity;
+}
+
+}  // namespace
+
+DriveIdentity reportedIdentity(core::CommandPath& adminPath, uint32_t nsid, UntoldAnswer untold) {
+    core::Status failure;
+    return askedIdentity(adminPath, nsid, failure, untold);
+}
+
+DriveIdentity reportedIdentity(core::CommandPath& adminPath, uint32_t nsid, core::Status& failure) {
+    return askedIdentity(adminPath, nsid, failure, UntoldAnswer::taken);
 }
 
 std::map<std::string, std::string> kernelSubsystems() {

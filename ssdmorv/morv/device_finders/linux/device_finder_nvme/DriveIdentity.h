@@ -93,21 +93,35 @@ bool listedIdentity(const core::PropertyMap& properties, DriveIdentity& identity
 DriveIdentity::Change changeFromListed(const core::PropertyMap& properties, const DriveIdentity& now,
                                        DriveIdentity& listed);
 
+// How an identity read takes an answer that tells nothing: Identify
+// Controller data whose serial or model number is blank (spaces, NULs or
+// all FFh bytes) or whose NQN is all zero or all FFh bytes, or, without an
+// NQN, Identify Namespace data whose NGUID and EUI64 both tell nothing.
+// A read whose answer is kept to compare the drive with later (the listing's,
+// the one before the first update) asks once more, as for a lost answer, and
+// keeps the answer that tells; what tells nothing twice is kept as it was
+// first read. A read that compares the drive with such an answer takes what
+// it gets: a drive that answers blank now is not the drive that told.
+enum class UntoldAnswer { taken, askedAgain };
+
 // The serial and model numbers and the NQN a controller reports in its
 // Identify Controller data, read through its admin path; asked a second time
 // when the first answer is lost, garbled, cut or late. False (the identity
 // left as it was) when neither answer is usable.
-bool readControllerIdentity(core::CommandPath& adminPath, DriveIdentity& identity);
+bool readControllerIdentity(core::CommandPath& adminPath, DriveIdentity& identity,
+                            UntoldAnswer untold = UntoldAnswer::taken);
 // The same read, which also gives the firmware revision (FR) the same answer
 // reports, without the spaces that pad it.
 bool readControllerIdentity(core::CommandPath& adminPath, DriveIdentity& identity, std::string& firmwareRevision);
 // The NGUID and EUI64 of namespace `nsid` from its Identify Namespace data,
 // asked the same way.
-bool readNamespaceIdentifiers(core::CommandPath& adminPath, uint32_t nsid, DriveIdentity& identity);
+bool readNamespaceIdentifiers(core::CommandPath& adminPath, uint32_t nsid, DriveIdentity& identity,
+                              UntoldAnswer untold = UntoldAnswer::taken);
 // Both, the namespace's only when the controller reports no NQN: the
 // identity of a controller that tells it only when asked (a socket of the
 // user-space driver). Incomplete when a read fails twice.
-DriveIdentity reportedIdentity(core::CommandPath& adminPath, uint32_t nsid);
+DriveIdentity reportedIdentity(core::CommandPath& adminPath, uint32_t nsid,
+                               UntoldAnswer untold = UntoldAnswer::taken);
 // The same; when the identity is incomplete, `failure` gets the status of
 // the last answer that was not usable (a system error EIO for short data),
 // otherwise success.
