@@ -107,8 +107,8 @@ core::Payload identifyData(core::CommandPath& adminPath, uint8_t cns, uint32_t n
 // bytes alone, as a controller that reads its identity from blank or erased
 // storage reports it.
 bool untoldText(const uint8_t* bytes, size_t length) {
-    return allBytesAre(std::string(reinterpret_cast<const char*>(bytes), length), 0xFF) ||
-           blank(std::string(reinterpret_cast<const char*>(bytes), length));
+    const std::string text(reinterpret_cast<const char*>(bytes), length);
+    return blank(text) || allBytesAre(text, 0xFF);
 }
 
 bool controllerDataTells(const core::Payload& data) {
@@ -120,9 +120,10 @@ bool controllerDataTells(const core::Payload& data) {
 }
 
 bool namespaceDataTells(const core::Payload& data) {
-    const uint8_t* bytes = data.getData();
-    return distinctive(std::string(bytes + namespaceGuidOffset, bytes + namespaceGuidOffset + namespaceGuidLength)) ||
-           distinctive(std::string(bytes + extendedUniqueIdOffset, bytes + extendedUniqueIdOffset + extendedUniqueIdLength));
+    const uint8_t* guid = data.getData() + namespaceGuidOffset;
+    const uint8_t* eui = data.getData() + extendedUniqueIdOffset;
+    return distinctive(std::string(guid, guid + namespaceGuidLength)) ||
+           distinctive(std::string(eui, eui + extendedUniqueIdLength));
 }
 
 Telling tellingFor(UntoldAnswer untold, Telling tells) {
