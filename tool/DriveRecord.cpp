@@ -383,7 +383,9 @@ FormatConfirmation DriveRecord::formatConfirmation(uint8_t secureEraseSetting) c
     formatter.setSecureEraseSetting(secureEraseSetting);
     confirmation.erased = formatter.erasedNamespaces(confirmation.unsure);
     morv::core::Status unread;
-    confirmation.identity = formatter.driveIdentity(unread);
+    // What the checks after the answer compare the drive with: an answer
+    // that tells nothing is asked again.
+    confirmation.identity = formatter.driveIdentity(unread, morv::device_finders::nvme::UntoldAnswer::askedAgain);
     if (confirmation.erased.size() > 1) {
         confirmation.lines.push_back("This format erases every namespace of the drive:");
         for (const std::string& node : confirmation.erased) {

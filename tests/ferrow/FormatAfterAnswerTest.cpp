@@ -679,15 +679,15 @@ TEST_F(FormatAfterAnswer, ADriveWithTheListedSerialAndModelButAnotherIdentityIsN
     }
 }
 
-// The listing keeps the identity a driver socket's drive tells (Identify
-// Controller and, without an NQN, Identify Namespace) to compare the drive
-// with before the format. A reply of all zero or all FFh bytes that tells
-// nothing is asked again, and the answer that tells is kept: the drive,
-// unchanged, formats, whether it is listed alone (one namespace) or beside
-// other drives. A reply that tells nothing twice is kept as it was read, so
-// the drive that tells later is refused; and a drive swapped in after the
-// listing asked again is still told from the drive listed.
-TEST_F(FormatAfterAnswer, AnIdentityReplyThatTellsNothingAtTheListingIsAskedAgain) {
+// The listing and the confirmation keep the identity a driver socket's drive
+// tells (Identify Controller and, without an NQN, Identify Namespace) to
+// compare the drive with before the format. A reply of all zero or all FFh
+// bytes that tells nothing is asked again, and the answer that tells is kept:
+// the drive, unchanged, formats, whether it is listed alone (one namespace)
+// or beside other drives. A reply that tells nothing twice is kept as it was
+// read, so the drive that tells later is refused; and a drive swapped in
+// after the listing asked again is still told from the drive listed.
+TEST_F(FormatAfterAnswer, AnIdentityReplyThatTellsNothingIsAskedAgainWhereItIsKept) {
     constexpr int usual = morv::sim::SimNvmeController::usualAnswer;
     const std::string driverNode = "/var/tmp/qrel/dev/nvme0n1";
     const std::string listedNqn = "nqn.2026-01.test.vaxel:blank.listed";
@@ -696,6 +696,12 @@ TEST_F(FormatAfterAnswer, AnIdentityReplyThatTellsNothingAtTheListingIsAskedAgai
     // Without an NQN: namespace N's NGUID is of bytes 3Bh + N.
     const std::string listedIdentifiers = "NGUID 3c3c3c3c3c3c3c3c3c3c3c3c3c3c3c3c EUI64 0000000000000000";
     enum class Tells { nqn, namespaceIdentifiers };
+    // FFh bytes as the refusal line shows them.
+    const auto escapedFFh = [](size_t count) {
+        std::string escaped;
+        for (size_t each = 0; each < count; ++each) escaped += "\\377";
+        return escaped;
+    };
     struct Row {
         const char* name;
         Tells tells;
@@ -712,6 +718,9 @@ TEST_F(FormatAfterAnswer, AnIdentityReplyThatTellsNothingAtTheListingIsAskedAgai
         bool swapped;
         // The line on standard error; empty: the drive formats.
         std::string note;
+        // Whose read is answered so: the listing's, or (a drive of one
+        // namespace alone) the confirmation's.
+        bool atConfirmation = false;
     };
     const Row rows[] = {
         {"Identify Controller of zeros once, alone", Tells::nqn, cnsController, {0x00}, 1, 0, false, ""},
@@ -744,6 +753,20 @@ TEST_F(FormatAfterAnswer, AnIdentityReplyThatTellsNothingAtTheListingIsAskedAgai
          driverNode + " now answers with NGUID a5a5a5a5a5a5a5a5a5a5a5a5a5a5a5a5 EUI64 0000000000000000, not the "
                       "drive that was listed (" +
              listedIdentifiers + ")"},
+        {"the confirmation's Identify Controller of zeros once", Tells::nqn, cnsController, {0x00}, 1, 0, false, "",
+         true},
+        {"the confirmation's Identify Controller of FFh twice", Tells::nqn, cnsController, {0xFF, 0xFF}, 1, 0,
+         false,
+         driverNode + " now answers as serial " + serial + " model " + model +
+             ", not the drive that was confirmed (serial " + escapedFFh(20) + " model " + escapedFFh(40) + ")",
+         true},
+        {"the confirmation's Identify Namespace of zeros once", Tells::namespaceIdentifiers, cnsNamespace, {0x00},
+         1, 0, false, "", true},
+        {"the confirmation's Identify Namespace of zeros twice", Tells::namespaceIdentifiers, cnsNamespace,
+         {0x00, 0x00}, 1, 0, false,
+         driverNode + " now answers with " + listedIdentifiers + ", not the drive that was confirmed (" +
+             zeroIdentifiers + ")",
+         true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -772,11 +795,12 @@ TEST_F(FormatAfterAnswer, AnIdentityReplyThatTellsNothingAtTheListingIsAskedAgai
         ASSERT_GT(listing, 0u);
         // Identify Controller tests the controller socket and each
         // namespace socket before the listing reads the first namespace's
-        // identity; Identify Namespace comes first as that read.
+        // identity; Identify Namespace comes first as that read. Then the
+        // listing reads the drive's attributes (one of each), and, for a
+        // drive of one namespace alone, the confirmation reads the identity.
         std::vector<int> fills = row.fills;
-        if (row.cns == cnsController) {
-            fills.insert(fills.begin(), row.count + 1, usual);
-        }
+        const size_t before = row.cns == cnsController ? row.count + 1 : 0;
+        fills.insert(fills.begin(), row.atConfirmation ? before + 2 : before, usual);
         machine.n->queueBlankIdentify(row.cns, fills);
         if (row.swapped) {
             afterIdentify(*machine.n, listing + 1, [&machine, &identify, &otherNqn](morv::sim::SimNvmeController&) {

@@ -602,7 +602,8 @@ void NVMeFormat::expectIdentity(device_finders::nvme::DriveIdentity identity) {
     identityExpected = true;
 }
 
-device_finders::nvme::DriveIdentity NVMeFormat::driveIdentity(core::Status& failure) {
+device_finders::nvme::DriveIdentity NVMeFormat::driveIdentity(core::Status& failure,
+                                                              device_finders::nvme::UntoldAnswer untold) {
     namespace nvme_finder = device_finders::nvme;
     const core::PropertyMap& drive = device->getProperties();
     const std::string node = core::getPropertyString(drive, core::attributes::DevicePath());
@@ -633,7 +634,7 @@ device_finders::nvme::DriveIdentity NVMeFormat::driveIdentity(core::Status& fail
     }
     const auto nsid = static_cast<uint32_t>(readUnsignedInput(drive, core::attributes::NamespaceId().getKey(), 4));
     core::Status cause;
-    nvme_finder::DriveIdentity identity = nvme_finder::reportedIdentity(*adminPath, nsid, cause);
+    nvme_finder::DriveIdentity identity = nvme_finder::reportedIdentity(*adminPath, nsid, cause, untold);
     if (!identity.complete) {
         failure = unanswered(cause);
     }

@@ -102,9 +102,12 @@ public:
     // to another drive tells that drive's; a socket of the user-space driver
     // is asked its Identify Controller data and, without an NQN, its
     // Identify Namespace data, each asked a second time when the reply is
-    // lost or spoilt. Incomplete when they cannot be read, `failure` then
-    // saying how (as format's own reads do).
-    device_finders::nvme::DriveIdentity driveIdentity(core::Status& failure);
+    // lost or spoilt, and, with `untold` askedAgain, when it tells nothing.
+    // Incomplete when they cannot be read, `failure` then saying how (as
+    // format's own reads do).
+    device_finders::nvme::DriveIdentity driveIdentity(
+        core::Status& failure,
+        device_finders::nvme::UntoldAnswer untold = device_finders::nvme::UntoldAnswer::taken);
     // What the caller's confirmation of the format read as the drive's
     // identity (driveIdentity). From then on the checks before a format read
     // it again once the controller has answered its own reads, and refuse

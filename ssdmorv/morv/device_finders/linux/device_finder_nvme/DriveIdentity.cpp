@@ -346,8 +346,9 @@ DriveIdentity reportedIdentity(core::CommandPath& adminPath, uint32_t nsid, Unto
     return askedIdentity(adminPath, nsid, failure, untold);
 }
 
-DriveIdentity reportedIdentity(core::CommandPath& adminPath, uint32_t nsid, core::Status& failure) {
-    return askedIdentity(adminPath, nsid, failure, UntoldAnswer::taken);
+DriveIdentity reportedIdentity(core::CommandPath& adminPath, uint32_t nsid, core::Status& failure,
+                               UntoldAnswer untold) {
+    return askedIdentity(adminPath, nsid, failure, untold);
 }
 
 std::map<std::string, std::string> kernelSubsystems() {

@@ -97,11 +97,12 @@ DriveIdentity::Change changeFromListed(const core::PropertyMap& properties, cons
 // Controller data whose serial or model number is blank (spaces, NULs or
 // all FFh bytes) or whose NQN is all zero or all FFh bytes, or, without an
 // NQN, Identify Namespace data whose NGUID and EUI64 both tell nothing.
-// A read whose answer is kept to compare the drive with later (the listing's,
-// the one before the first update) asks once more, as for a lost answer, and
-// keeps the answer that tells; what tells nothing twice is kept as it was
-// first read. A read that compares the drive with such an answer takes what
-// it gets: a drive that answers blank now is not the drive that told.
+// A read whose answer is kept to compare the drive with later (the
+// listing's, the format's confirmation, update-all's before the first
+// update) asks once more, as for a lost answer, and keeps the answer that
+// tells; what tells nothing twice is kept as it was first read. A read that
+// compares the drive with such an answer takes what it gets: a drive that
+// answers blank now is not the drive that told.
 enum class UntoldAnswer { taken, askedAgain };
 
 // The serial and model numbers and the NQN a controller reports in its
@@ -125,7 +126,8 @@ DriveIdentity reportedIdentity(core::CommandPath& adminPath, uint32_t nsid,
 // The same; when the identity is incomplete, `failure` gets the status of
 // the last answer that was not usable (a system error EIO for short data),
 // otherwise success.
-DriveIdentity reportedIdentity(core::CommandPath& adminPath, uint32_t nsid, core::Status& failure);
+DriveIdentity reportedIdentity(core::CommandPath& adminPath, uint32_t nsid, core::Status& failure,
+                               UntoldAnswer untold = UntoldAnswer::taken);
 
 // Which NVM subsystem entry (/sys/class/nvme-subsystem/*/) each kernel
 // controller ("nvme0", ...) belongs to.
