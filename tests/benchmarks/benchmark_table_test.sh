@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # The table scripts/benchmark prints from a results file (its --table mode),
 # fed crafted results: no build and no benchmark run. A healthy set meets
-# every target without a note; slopes whose parts no run can give (a child
-# processes' slope below zero beside an own slope above the target, an own
+# every target without a note, and so does one whose update child process
+# takes more CPU in one run and less in another (that CPU is no part of the
+# update's slopes); an update whose own slope is above its target fails it,
+# however the child process's CPU falls; slopes whose parts no run can give (a
+# child processes' slope below zero in the list or the calculation, an own
 # slope of zero, a drive model's slope below zero) fail their targets with a
 # line that says why; a case without a result ends the table with status 1.
 # Usage: benchmark_table_test.sh PATH/TO/scripts/benchmark
@@ -116,7 +119,7 @@ expect_others_met() {
 strayed="which no run can give (the runs it comes from strayed, as on a busy machine)"
 list="list: CPU per drive, own + children (slope 16 to 64 drives)"
 calculation="calculation: CPU per field, slope 1,000 to 8,000 fields"
-update() { echo "update: CPU per MiB beyond the drive model, $1 to $2 MiB"; }
+update() { echo "update: own CPU per MiB beyond the drive model, $1 to $2 MiB"; }
 
 # The healthy set: every target met, the zero child slopes taken, no note.
 results healthy
@@ -127,14 +130,34 @@ rows=$(grep -c '^| ' "$work/healthy.out" || true)
 expect_others_met healthy
 expect_notes healthy
 expect_column healthy "$list" 2 "0.175 ms (own 0.175, children 0.000)"
-expect_column healthy "$(update 1 4)" 2 "1.00 ms (own 1.00, children 0.00)"
-expect_column healthy "$(update 4 32)" 2 "1.00 ms (own 1.00, children 0.00)"
+expect_column healthy "$(update 1 4)" 2 "1.00 ms (children per run 1.20, 1.20)"
+expect_column healthy "$(update 4 32)" 2 "1.00 ms (children per run 1.20, 1.30)"
 expect_column healthy "$calculation" 2 "1.57 us (own 1.57, children 0.00)"
 expect_column healthy "$calculation" 3 "<= 2 x 1.50 us"
 [[ ! -s $work/healthy.err ]] || fail "healthy: standard error: $(cat "$work/healthy.err")"
 
+# The child process of an update runs once whatever the size of the image:
+# the CPU it takes strays from run to run by a few ms, as on a quiet machine,
+# here more at 4 MiB than at 1 (added to the tool's own, the slope would be
+# 2.67, above the target) and less at 16 and 32 MiB than at 4, and at 32 than
+# at 16 (slopes below zero). The tool's own slope meets every target, and the
+# child process's CPU is no slope: no row fails and no note is written.
+results strayingChildren \
+  "Update/1048576 own_ms=4 children_ms=8.74 drive_ms=1 child_processes=1 peak_MB=14 package_MiB=1" \
+  "Update/4194304 own_ms=8.5 children_ms=13.75 drive_ms=2.5 child_processes=1 peak_MB=18 package_MiB=4" \
+  "Update/16777216 own_ms=26.5 children_ms=11.2 drive_ms=8.5 child_processes=1 peak_MB=33 package_MiB=16" \
+  "Update/33554432 own_ms=50.5 children_ms=9.9 drive_ms=16.5 child_processes=1 peak_MB=52 package_MiB=32"
+table strayingChildren
+expect_status strayingChildren 0
+expect_column strayingChildren "$(update 1 4)" 2 "1.00 ms (children per run 8.74, 13.75)"
+expect_column strayingChildren "$(update 4 32)" 2 "1.00 ms (children per run 13.75, 9.90)"
+expect_others_met strayingChildren
+expect_met strayingChildren "$(update 16 32)" "-"
+expect_notes strayingChildren
+
 # From 4 to 32 MiB the tool's own CPU grows by 3 ms per MiB, above the target
-# of 2, and the child processes' by -1.5: their sum would meet the target.
+# of 2, and the child processes' by -1.5: their sum would meet the target, and
+# the falling child process CPU is no reason for the row to fail, nor a note.
 results hiding \
   "Update/1048576 own_ms=4 children_ms=43.2 drive_ms=1 child_processes=1 peak_MB=14 package_MiB=1" \
   "Update/4194304 own_ms=8.5 children_ms=43.2 drive_ms=2.5 child_processes=1 peak_MB=18 package_MiB=4" \
@@ -142,22 +165,19 @@ results hiding \
   "Update/33554432 own_ms=106.5 children_ms=1.2 drive_ms=16.5 child_processes=1 peak_MB=52 package_MiB=32"
 table hiding
 expect_status hiding 0
-expect_column hiding "$(update 4 32)" 2 "1.50 ms (own 3.00, children -1.50)"
+expect_column hiding "$(update 4 32)" 2 "3.00 ms (children per run 43.20, 1.20)"
 expect_others_met hiding "$(update 4 32)=no"
 expect_met hiding "$(update 16 32)" "-"
-expect_notes hiding \
-  "benchmark: $(update 16 32): the slope of its child processes, -2.625 is below zero, $strayed" \
-  "benchmark: $(update 4 32): the slope of its child processes, -1.5 is below zero, $strayed; it fails its target"
+expect_notes hiding
 
 # The same from 1 to 4 MiB.
 results hidingSmall \
   "Update/1048576 own_ms=4 children_ms=7.2 drive_ms=1 child_processes=1 peak_MB=14 package_MiB=1" \
   "Update/4194304 own_ms=14.5 children_ms=1.2 drive_ms=2.5 child_processes=1 peak_MB=18 package_MiB=4"
 table hidingSmall
-expect_column hidingSmall "$(update 1 4)" 2 "1.00 ms (own 3.00, children -2.00)"
+expect_column hidingSmall "$(update 1 4)" 2 "3.00 ms (children per run 7.20, 1.20)"
 expect_others_met hidingSmall "$(update 1 4)=no"
-expect_notes hidingSmall \
-  "benchmark: $(update 1 4): the slope of its child processes, -2 is below zero, $strayed; it fails its target"
+expect_notes hidingSmall
 
 # The list and the calculation take no more of the tool's own CPU for more
 # drives or fields.
@@ -205,12 +225,12 @@ results zeroOwnUpdate \
   "Update/4194304 own_ms=5.5 children_ms=1.2 drive_ms=2.5 child_processes=1 peak_MB=18 package_MiB=4" \
   "Update/16777216 own_ms=11.5 children_ms=1.3 drive_ms=8.5 child_processes=1 peak_MB=33 package_MiB=16"
 table zeroOwnUpdate
-expect_column zeroOwnUpdate "$(update 1 4)" 2 "0.00 ms (own 0.00, children 0.00)"
+expect_column zeroOwnUpdate "$(update 1 4)" 2 "0.00 ms (children per run 1.20, 1.20)"
 expect_others_met zeroOwnUpdate "$(update 1 4)=no"
 expect_met zeroOwnUpdate "$(update 4 16)" "-"
 expect_notes zeroOwnUpdate \
-  "benchmark: $(update 1 4): its own slope, 0 is zero, though the larger run had more work to do, $strayed; it fails its target" \
-  "benchmark: $(update 4 16): its own slope, 0 is zero, though the larger run had more work to do, $strayed"
+  "benchmark: $(update 1 4): 0 is zero, though the larger run had more work to do, $strayed; it fails its target" \
+  "benchmark: $(update 4 16): 0 is zero, though the larger run had more work to do, $strayed"
 
 # The drive model's CPU falls from 1 to 4 MiB.
 results fallingDrive \
