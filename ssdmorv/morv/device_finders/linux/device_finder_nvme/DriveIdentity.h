@@ -95,8 +95,9 @@ DriveIdentity::Change changeFromListed(const core::PropertyMap& properties, cons
 
 // How an identity read takes an answer that tells nothing: Identify
 // Controller data whose serial or model number is blank (spaces, NULs or
-// all FFh bytes) or whose NQN is all zero or all FFh bytes, or, without an
-// NQN, Identify Namespace data whose NGUID and EUI64 both tell nothing.
+// all FFh bytes) or whose NQN is all FFh bytes (one of NULs is none), or,
+// without an NQN, Identify Namespace data whose NGUID and EUI64 both tell
+// nothing.
 // A read whose answer is kept to compare the drive with later (the
 // listing's, the format's confirmation, update-all's before the first
 // update) asks once more, as for a lost answer, and keeps the answer that
