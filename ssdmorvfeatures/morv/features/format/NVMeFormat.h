@@ -117,7 +117,8 @@ public:
     // was confirmed (serial S1 model M1)"), when its serial and model
     // numbers are not those the listing read (the drive's properties), nor
     // its NQN (without one: its namespace's NGUID and EUI64) where the
-    // listing read it (see device_finders::nvme::keepListedIdentity), or
+    // listing read it (see device_finders::nvme::keepListedIdentity), the
+    // note then ending "not the drive that was listed (...)", or
     // when the confirmation read no identity of a driver socket. An
     // identity that cannot be read again refuses as the controller's own
     // reads do; a kernel controller whose identity sysfs did not show at the

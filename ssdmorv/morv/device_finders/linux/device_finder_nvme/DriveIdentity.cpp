@@ -326,10 +326,13 @@ bool readNamespaceIdentifiers(core::CommandPath& adminPath, uint32_t nsid, Drive
     return namespaceIdentifiers(adminPath, nsid, identity, nullptr, untold);
 }
 
-namespace {
+DriveIdentity reportedIdentity(core::CommandPath& adminPath, uint32_t nsid, UntoldAnswer untold) {
+    core::Status failure;
+    return reportedIdentity(adminPath, nsid, failure, untold);
+}
 
-DriveIdentity askedIdentity(core::CommandPath& adminPath, uint32_t nsid, core::Status& failure,
-                            UntoldAnswer untold) {
+DriveIdentity reportedIdentity(core::CommandPath& adminPath, uint32_t nsid, core::Status& failure,
+                               UntoldAnswer untold) {
     DriveIdentity identity;
     std::string firmwareRevision;
     failure = core::status::completedSuccessfully();
@@ -337,18 +340,6 @@ DriveIdentity askedIdentity(core::CommandPath& adminPath, uint32_t nsid, core::S
         controllerIdentity(adminPath, identity, firmwareRevision, &failure, untold) &&
         (!identity.subsystemNqn.empty() || namespaceIdentifiers(adminPath, nsid, identity, &failure, untold));
     return identity;
-}
-
-}  // namespace
-
-DriveIdentity reportedIdentity(core::CommandPath& adminPath, uint32_t nsid, UntoldAnswer untold) {
-    core::Status failure;
-    return askedIdentity(adminPath, nsid, failure, untold);
-}
-
-DriveIdentity reportedIdentity(core::CommandPath& adminPath, uint32_t nsid, core::Status& failure,
-                               UntoldAnswer untold) {
-    return askedIdentity(adminPath, nsid, failure, untold);
 }
 
 std::map<std::string, std::string> kernelSubsystems() {
